@@ -1,0 +1,101 @@
+#include "PlayingEdition.h"
+
+#include "CommonKinds.h"
+#include "Data.h"
+#include "HouseCharts.h"
+#include "Presets.h"
+
+namespace {
+TEditionProfile MakeProfile() {
+    TEditionProfile p;
+    p.WindowCaption = QStringLiteral("Ludaven vs 2.0");
+    p.ApplicationTitle = QStringLiteral("Ludaven");
+    p.Version = QStringLiteral("2.0");
+    p.KindItems = {
+        {QStringLiteral("Kaarten + Namen "), TCodeKind::ckCardsNames, QStringLiteral("<br>Speelkaarten / "),
+         QStringLiteral("cards-names"), {}},
+        {QStringLiteral("Pyramide + Namen"), TCodeKind::ckPyramidNames, QStringLiteral("<br>Speelkaart PIRAMIDE / "),
+         QStringLiteral("pyramid-names"), {}},
+        {QStringLiteral("Kaarten in Tabel (transp)"), TCodeKind::ckCardsTable,
+         QStringLiteral("<br>Speelkaarteen Tabel / "), QStringLiteral("cards-table"), {}},
+        {QStringLiteral("Huizenkaart 32 + Trefw.4x8"), TCodeKind::ckHouseChart32,
+         QStringLiteral("<br>Speelkaart 32 Huizenkaart / "), QStringLiteral("house-chart-32"), {}},
+        {QStringLiteral("Huizenkaart 36 + Trefw.4x9"), TCodeKind::ckHouseChart36,
+         QStringLiteral("<br>Speelkaart 36 Huizenkaart (1883) / "), QStringLiteral("house-chart-36"), {}},
+        {QStringLiteral("Horoscoop Cirkel 12+1"), TCodeKind::ckHoroscopeCircle,
+         QStringLiteral("<br>Speelkaart Horoscoopcirkel / "), QStringLiteral("horoscope-circle"), kCircleQuestion},
+        {QStringLiteral("Astro-Horoscoop 3x12"), TCodeKind::ckAstroHoroscope,
+         QStringLiteral("<br>Speelkaart Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"), kCrossQuestion},
+    };
+    p.EditionTableKinds = HouseChartKinds();
+    p.NamesHtmlHeader = QStringLiteral("Speelkaart legging: ");
+    p.NamesTextHeader = QStringLiteral("Speelkaart Legging: ");
+    p.CardsNamesTail = QStringLiteral("<br>\r\n");
+    p.PyramidTail = QStringLiteral("<br>\r\n");
+    p.NamesOutputTail = QStringLiteral("\r\n");
+    p.GridOrigin = {36, 32};
+    p.ClearExtras = TClearExtras::None;
+    p.HelpLines = {
+        QStringLiteral("  Afbeeldingen in de map spk/spka1 plaatsen genummerd 00-52."),
+        QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
+        QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
+        QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
+        QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
+        QStringLiteral("  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart."),
+        QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
+        QStringLiteral("  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel."),
+        QStringLiteral("     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities."),
+        QStringLiteral("  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten."),
+        QStringLiteral("     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities."),
+        QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
+        QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
+        QStringLiteral("  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,"),
+        QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
+        QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
+        QStringLiteral("     Maak gebruik van het voorgestelde patroon om de nummers in te vullen."),
+        QStringLiteral(""),
+        QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
+        QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
+        QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+        QStringLiteral("  Kopieer met de Kopieerknop de code naar het geheugen en plak"),
+        QStringLiteral("  de code vervolgens in de doellocatie met de toetsen Ctrl+V."),
+        QStringLiteral("  Verder kun je de basic code als htm tekstbestand opslaan."),
+        QStringLiteral("  - Toets Esc = Sluiten."),
+        QStringLiteral("  * Met mijn Vistarel programma kan het resultaat snel bekeken"),
+        QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
+        QStringLiteral("  (Ludaven vs 2.0 / 18.11.2023)"),
+    };
+    p.CardListLines = {
+        QStringLiteral("01) Harten 1  | 14) Klaver 1   | 27) Ruiten 1   | 40) Schopp 1"),
+        QStringLiteral("02) Harten 2  | 15) Klaver 2   | 28) Ruiten 2   | 41) Schopp 2"),
+        QStringLiteral("03) Harten 3  | 16) Klaver 3   | 29) Ruiten 3   | 42) Schopp 3"),
+        QStringLiteral("04) Harten 4  | 17) Klaver 4   | 30) Ruiten 4   | 43) Schopp 4"),
+        QStringLiteral("05) Harten 5  | 18) Klaver 5   | 31) Ruiten 5   | 44) Schopp 5"),
+        QStringLiteral("06) Harten 6  | 19) Klaver 6   | 32) Ruiten 6   | 45) Schopp 6"),
+        QStringLiteral("07) Harten 7  | 20) Klaver 7   | 33) Ruiten 7   | 46) Schopp 7"),
+        QStringLiteral("08) Harten 8  | 21) Klaver 8   | 34) Ruiten 8   | 47) Schopp 8"),
+        QStringLiteral("09) Harten 9  | 22) Klaver 9   | 35) Ruiten 9   | 48) Schopp 9"),
+        QStringLiteral("10) Harten 10 | 23) Klaver 10 | 36) Ruiten 10 | 49) Schopp 10"),
+        QStringLiteral("11) Harten Bo.| 24) Klaver Bo.| 37) Ruiten Bo.| 50) Schopp Bo."),
+        QStringLiteral("12) Harten Vr.| 25) Klaver Vr.| 38) Ruiten Vr. | 51) Schopp Vr."),
+        QStringLiteral("13) Harten Hr.| 26) Klaver Hr.| 39) Ruiten Hr. | 52) Schopp Hr."),
+        QString(),
+    };
+    p.ClientSize = {518, 507};
+    p.MinHeight = 370;
+    p.MaxHeight = 545;
+    p.Centred = true;
+    p.HelpClientSize = {500, 365};
+    p.HelpMemoGeometry = {8, 8, 484, 329};
+    p.HelpMemoScrollBars = true;
+    p.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
+    p.SaveDefaultExtension = QStringLiteral("Html");
+    p.SaveFilter = QStringLiteral("Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt");
+    return p;
+}
+} // namespace
+
+const TEdition& PlayingEdition() {
+    static const TEdition edition(PlayingDeck(), MakeProfile());
+    return edition;
+}

@@ -1,0 +1,6 @@
+#include "GeneratorMain.h"
+#include "PlayingEdition.h"
+
+int main(int argc, char** argv) {
+    return GeneratorMain(argc, argv, PlayingEdition());
+}

@@ -1,0 +1,105 @@
+#include "TarotEdition.h"
+
+#include "Data.h"
+#include "Presets.h"
+#include "TwelveHouses.h"
+
+namespace {
+TEditionProfile MakeProfile() {
+    TEditionProfile p;
+    p.WindowCaption = QStringLiteral("Miravox vs 5.0");
+    p.ApplicationTitle = QStringLiteral("Miravox");
+    p.Version = QStringLiteral("5.0");
+    p.KindItems = {
+        {QStringLiteral("Kaarten + Namen"), TCodeKind::ckCardsNames, QStringLiteral("<br>Tarotkaarten + Namen / "),
+         QStringLiteral("cards-names"), {}},
+        {QStringLiteral("Piramide + Namen"), TCodeKind::ckPyramidNames,
+         QStringLiteral("<br>Tarot PIRAMIDE + Namen / "), QStringLiteral("pyramid-names"), {}},
+        {QStringLiteral("Kaarten in Tabel (transp.)"), TCodeKind::ckCardsTable,
+         QStringLiteral("<br>Tarotkaarten Tabel / "), QStringLiteral("cards-table"), {}},
+        {QStringLiteral("12 Huizen Astro 2x6 + Trefw."), TCodeKind::ckTwelveHouses,
+         QStringLiteral("<br>Tarot 12 Horoscoop Huizen / "), QStringLiteral("twelve-houses"), {}},
+        {QStringLiteral("Horoscoop Cirkel 12+1"), TCodeKind::ckHoroscopeCircle,
+         QStringLiteral("<br>Tarot Horoscoop Cirkel / "), QStringLiteral("horoscope-circle"), kCircleQuestion},
+        {QStringLiteral("Astro-Horoscoop 3x12"), TCodeKind::ckAstroHoroscope,
+         QStringLiteral("<br>Tarot Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"), kCrossQuestion},
+    };
+    p.EditionTableKinds = {TwelveHousesKind()};
+    p.NamesHtmlHeader = QStringLiteral("Tarot legging: ");
+    p.NamesTextHeader = QStringLiteral("Tarot legging: ");
+    p.CardsNamesTail = QStringLiteral("<br><br>\r\n");
+    p.PyramidTail = QStringLiteral("</td></tr>\r\n");
+    p.NamesOutputTail = QString();
+    p.GridOrigin = {40, 40};
+    p.ClearExtras = TClearExtras::FillFields;
+    p.HelpLines = {
+        QStringLiteral("  Afbeeldingen in de map tar/taro1 plaatsen genummerd 00-78."),
+        QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
+        QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
+        QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
+        QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
+        QStringLiteral("  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart."),
+        QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
+        QStringLiteral("  3) Kaarten in een transparante tabel."),
+        QStringLiteral("  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in."),
+        QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
+        QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
+        QStringLiteral("  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,"),
+        QStringLiteral("     Maak 4 blokken gescheiden met een kruis van 0-Waardes."),
+        QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
+        QStringLiteral(""),
+        QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
+        QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
+        QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+        QStringLiteral("  Kopieer met de Kopieerknop de code naar het geheugen en plak"),
+        QStringLiteral("  de code vervolgens in de doellocatie met de toetsen Ctrl+V."),
+        QStringLiteral("  Verder kun je de basic code als htm tekstbestand opslaan."),
+        QStringLiteral("  - Toets Esc = Sluiten."),
+        QStringLiteral("  * Met mijn Vistarel programma kan het resultaat snel bekeken"),
+        QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
+        QStringLiteral("  (Miravox vs 5.0 / 18.11.2023)"),
+    };
+    p.CardListLines = {
+        QStringLiteral("01) De Magiër        23) Bek.Aas        37) Sta.Aas       51) Mun.Aas       65) Zwd.Aas"),
+        QStringLiteral("02) Piesteres          24) Bek.Twee     38) Sta.Twee    52) Mun.Twee    66) Zwd.Twee"),
+        QStringLiteral("03) Keizerin            25) Bek.Drie        39) Sta.Drie      53) Mun.Drie      67) Zwd.Drie"),
+        QStringLiteral("04) Heerser            26) Bek.Vier        40) Sta.Vier      54) Mun.Vier       68) Zwd.Vier"),
+        QStringLiteral("05) Hogepriester    27) Bek.Vijf         41) Sta.Vijf       55) Mun.Vijf        69) Zwd.Vijf"),
+        QStringLiteral("06) Keuze               28) Bek.Zes        42) Sta.Zes       56) Mun.Zes       70) Zwd.Zes"),
+        QStringLiteral("07) Zegewagen      29) Bek.Zeven   43) Sta.Zeven   57) Mun.Zeven   71) Zwd.Zeven"),
+        QStringLiteral("08) Kracht              30) Bek.Acht      44) Sta.Acht      58) Mun.Acht      72) Zwd.Acht"),
+        QStringLiteral("09) Kluizenaar        31) Bek.Negen   45) Sta.Negen   59) Mun.Negen   73) Zwd.Negen"),
+        QStringLiteral("10) Rad v.Fortuin  32) Bek.Tien       46) Sta.Tien       60) Mun.Tien      74) Zwd.Tien"),
+        QStringLiteral("11) Gerechtigheid  33) Bek.Page     47) Sta.Page      61) Mun.Page     75) Zwd.Page"),
+        QStringLiteral("12) Gehangene      34) Bek.Ridder   48) Sta.Ridder   62) Mun.Ridder   76) Zwd.Ridder"),
+        QStringLiteral("13) Dood                35) Bek.Vrouw   49) Sta.Vrouw    63) Mun.Vrouw   77) Zwd.Vrouw"),
+        QStringLiteral("14) Gematigdheid   36) Bek.Heer     50) Sta.Heer      64) Mun.Heer      78) Zwd.Heer"),
+        QStringLiteral("15) Duivel"),
+        QStringLiteral("16) Toren"),
+        QStringLiteral("17) Ster"),
+        QStringLiteral("18) Maan"),
+        QStringLiteral("19) Zon"),
+        QStringLiteral("20) Oordeel"),
+        QStringLiteral("21) Wereld"),
+        QStringLiteral("22) Dwaas"),
+    };
+    p.ClientSize = {518, 552};
+    p.MinHeight = 0;
+    p.MaxHeight = 590;
+    p.Centred = false;
+    p.DesignedPosition = {686, 386};
+    p.HelpClientSize = {455, 510};
+    p.HelpMemoGeometry = {8, 8, 440, 466};
+    p.HelpMemoScrollBars = false;
+    p.HelpMemoTabStop = false;
+    p.SaveTitle = QString();
+    p.SaveDefaultExtension = QStringLiteral("htm");
+    p.SaveFilter = QStringLiteral("Html (*.htm)|*.htm|Html (*.html)|*.html|Tekst (*.txt)|*.txt");
+    return p;
+}
+} // namespace
+
+const TEdition& TarotEdition() {
+    static const TEdition edition(TarotDeck(), MakeProfile());
+    return edition;
+}

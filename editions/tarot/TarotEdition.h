@@ -1,0 +1,6 @@
+#pragma once
+// Miravox, the tarot edition of the generator.
+
+#include "Edition.h"
+
+const TEdition& TarotEdition();

@@ -1,0 +1,23 @@
+#include "TwelveHouses.h"
+
+#include "CommonKinds.h"
+
+TTableKind TwelveHousesKind() {
+    const QString titles1 = QStringLiteral("<tr><td>Huis 1</td><td>Huis 2</td><td>Huis 3</td><td>Huis 4</td>"
+                                           "<td>Huis 5</td><td>Huis 6</td></tr>");
+    const QString keywords1 = QStringLiteral("<tr><td>Situatie</td><td>Talenten</td><td>Leren</td><td>Thuis</td>"
+                                             "<td>Creatief</td><td>Arbeid</td></tr>");
+    const QString spacer = QStringLiteral("<tr><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td>"
+                                          "<td>&nbsp</td><td>&nbsp</td></tr>");
+    const QString titles7 = QStringLiteral("<tr><td>Huis 7</td><td>Huis 8</td><td>Huis 9</td><td>Huis 10</td>"
+                                           "<td>Huis 11</td><td>Huis 12</td></tr>");
+    const QString keywords7 = QStringLiteral("<tr><td>Relaties</td><td>Transformatie</td><td>Uitbreiding</td>"
+                                             "<td>Carrière</td><td>Maatschappij</td><td>Geheimen</td></tr>");
+    const QString cardsEnd = QStringLiteral("</td></tr>\r\n");
+    return {TCodeKind::ckTwelveHouses,
+            kBorderedTable,
+            {
+                {titles1 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords1 + kCrLf},
+                {spacer + kCrLf + titles7 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords7 + kCrLf},
+            }};
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The twelve astrological houses of the tarot edition: two rows of six cards,
+// each between a row of house titles and a row of keywords, a spacer row between them.
+
+#include "EditionProfile.h"
+
+TTableKind TwelveHousesKind();

@@ -1,0 +1,43 @@
+#pragma once
+// An edition: its deck, its profile and its hooks into the scan and the code assembly.
+
+#include "DeckTable.h"
+#include "EditionProfile.h"
+
+#include <vector>
+
+struct TScanResult;
+
+class TEdition {
+public:
+    TEdition(TDeckTable deck, TEditionProfile profile);
+    virtual ~TEdition() = default;
+
+    const TDeckTable& Deck() const { return DeckTable; }
+    const TEditionProfile& Profile() const { return EditionProfile; }
+    int MaxCardNumber() const { return DeckTable.MaxCardNumber(); }
+
+    // Every table kind of the edition, common ones first; ScanGrid fills one accumulator each.
+    const std::vector<TTableKind>& TableKinds() const { return Tables; }
+    int TableIndex(TCodeKind kind) const; // -1 when the kind is not a table kind
+
+    // Hook for every card the scan meets (numbers 0..MaxCardNumber), in row-major order.
+    virtual void PerCard(TScanResult&, int /*number*/) const {}
+
+    // The closing texts; an edition may make them depend on the scan.
+    virtual QString CardsNamesTail(const TScanResult&) const { return EditionProfile.CardsNamesTail; }
+    virtual QString NamesOutputTail(const TScanResult&, bool /*html*/) const {
+        return EditionProfile.NamesOutputTail;
+    }
+
+    // The edition's extra label (the Magic Card label): texts at start, after clearing,
+    // after a scan. Empty texts mean the edition has no such label.
+    virtual QString ExtraLabelAtStart() const { return {}; }
+    virtual QString ExtraLabelCleared() const { return {}; }
+    virtual QString ExtraLabelAfterScan(const TScanResult&) const { return {}; }
+
+private:
+    TDeckTable DeckTable;
+    TEditionProfile EditionProfile;
+    std::vector<TTableKind> Tables;
+};

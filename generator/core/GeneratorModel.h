@@ -1,0 +1,52 @@
+#pragma once
+// The state of a generator window and every operation on it. The window only shows this
+// model and passes the user's actions in; it decides nothing itself.
+
+#include "Assemble.h"
+#include "Edition.h"
+#include "SpreadGrid.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class TGeneratorModel {
+public:
+    explicit TGeneratorModel(const TEdition& edition);
+
+    const TEdition& Edition() const { return Ed; }
+
+    TSpreadGrid Grid;
+    int CurrentCell = 0;
+    int FillRowCount = 0;
+    int FillColCount = 0;
+    QString RijText = QStringLiteral("0");
+    QString KolText = QStringLiteral("0");
+    int SelectedItem = 0;
+    QString ExtraLabel; // the Magic Card label; empty in editions without one
+
+    // A cell's text changed (typed or pasted): store it and re-validate every cell.
+    std::optional<TCellError> SetCellText(int cell, const QString& text);
+    void SetRijText(const QString& text);
+    void SetKolText(const QString& text);
+
+    bool Navigate(TNavigationKey key) { return NavigateCells(CurrentCell, key); }
+    void ClearGrid(); // the cells and the edition's extras
+    void FillZeros();
+
+    TCodeKind SelectedKind() const;
+    // Selects an item; returns the preset question it asks, empty when it asks none.
+    QString SelectItem(int index);
+    // Writes the example pattern of a kind (after a Yes to its question).
+    void ApplyPreset(TCodeKind kind);
+
+    // Scans the grid and assembles the selected kind's code; a scan updates the extra label.
+    TOutput CopyCode(const QDateTime& now);
+    // Selects item 0, scans and gives the names.
+    TOutput Names(TNamesForm form, const QDateTime& now);
+
+private:
+    void AfterScan(const TScanResult& pieces);
+    const TEdition& Ed;
+};

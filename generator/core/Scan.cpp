@@ -1,0 +1,83 @@
+#include "Scan.h"
+
+#include "Edition.h"
+
+const QString& TScanResult::Rows(const TEdition& edition, TCodeKind kind) const {
+    static const QString empty;
+    const int index = edition.TableIndex(kind);
+    return index >= 0 && size_t(index) < TableRows.size() ? TableRows[size_t(index)] : empty;
+}
+
+std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edition, TScanResult& pieces) {
+    const TDeckTable& deck = edition.Deck();
+    const int maxCard = edition.MaxCardNumber();
+    const std::vector<TTableKind>& tables = edition.TableKinds();
+
+    pieces.CardsLine.truncate(0);
+    pieces.NamesLine.truncate(0);
+    pieces.TableRows.resize(tables.size());
+    for (QString& rows : pieces.TableRows)
+        rows.truncate(0);
+    pieces.RowNumber = 0;
+    pieces.MagicCardSum = 0;
+
+    QString rowCells, astroCells, rowNames;
+    bool rowHasContent = false;
+    bool rowHasNames = false;
+
+    for (int i = 0; i < kCellCount; ++i) {
+        const int column = i % kGridColumns + 1;
+        const QString& text = grid.Cells[i].Text;
+        if (!text.isEmpty()) {
+            const std::optional<int> n = CellNumber(text);
+            if (!n)
+                return TCellError{i, text};
+            rowHasContent = true;
+            // A negative number (pasted) and a number above the deck (only a marker cell can keep one)
+            // make the row a content row and add nothing else: the deck tables are never read past N.
+            if (*n >= 0 && *n <= maxCard) {
+                const QString& image = deck.CardImages[*n];
+                rowCells += column == 1 ? QStringLiteral("<tr><td>") : QStringLiteral("</td><td>");
+                rowCells += image;
+                astroCells += QStringLiteral("</td><td>");
+                astroCells += image;
+                if (*n >= 1) {
+                    if (rowHasNames)
+                        rowNames += QStringLiteral(" - ");
+                    rowNames += deck.CardNames[*n];
+                    rowHasNames = true;
+                }
+                pieces.CardsLine += QStringLiteral("&nbsp");
+                pieces.CardsLine += image;
+                edition.PerCard(pieces, *n);
+            }
+        }
+        if (column == kGridColumns) {
+            if (rowHasContent) {
+                const size_t k = size_t(pieces.RowNumber++);
+                for (size_t t = 0; t < tables.size(); ++t) {
+                    if (k >= tables[t].Rows.size())
+                        continue;
+                    const TRowTemplate& row = tables[t].Rows[k];
+                    QString& out = pieces.TableRows[t];
+                    out += row.Before;
+                    if (row.Piece == TRowPiece::RowCells)
+                        out += rowCells;
+                    else if (row.Piece == TRowPiece::AstroCells)
+                        out += astroCells;
+                    out += row.After;
+                }
+                pieces.CardsLine += QStringLiteral("<br>\r\n");
+                pieces.NamesLine += u' ';
+                pieces.NamesLine += rowNames;
+                pieces.NamesLine += QStringLiteral("<br>\r\n");
+            }
+            rowCells.truncate(0);
+            astroCells.truncate(0);
+            rowNames.truncate(0);
+            rowHasContent = false;
+            rowHasNames = false;
+        }
+    }
+    return std::nullopt;
+}

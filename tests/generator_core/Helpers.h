@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers for the generator-core tests.
+
+#include "Assemble.h"
+#include "Edition.h"
+#include "Scan.h"
+#include "SpreadGrid.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+// The time of the worked examples: 5 March 2024, 09:07:03.
+inline QDateTime ExampleTime() {
+    return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
+}
+
+// A grid from {row, column, text} triples (1-based rows and columns).
+struct TPlaced {
+    int Row, Column;
+    const char* Text;
+};
+inline TSpreadGrid GridOf(std::initializer_list<TPlaced> cells) {
+    TSpreadGrid grid;
+    for (const TPlaced& c : cells)
+        grid.Cells[size_t(12 * (c.Row - 1) + c.Column - 1)].Text = QString::fromLatin1(c.Text);
+    return grid;
+}
+
+inline TScanResult Scanned(const TSpreadGrid& grid, const TEdition& edition) {
+    TScanResult pieces;
+    auto error = ScanGrid(grid, edition, pieces);
+    if (error)
+        pieces.CardsLine = QStringLiteral("SCAN ERROR");
+    return pieces;
+}
+
+inline QString Image(const TEdition& e, int n) {
+    return e.Deck().CardImages[n];
+}
+inline QString Name(const TEdition& e, int n) {
+    return e.Deck().CardNames[n];
+}
