@@ -2,12 +2,11 @@
 
 const TDeckTable& LenormandDeck() {
     static const TDeckTable deck = [] {
-        const char* titles[] = {"Ruiter", "Klaverblad", "Schip",   "Huis",    "Boom",    "Wolken",   "Slang",
-                                "Lijkkist", "Ruiker",   "Zeisen",  "Roede",   "Vogels",  "Kindje",   "Vosje",
-                                "Beer",   "Ster",       "Ooievaar", "Hond",   "Toren",   "Tuin",     "Berg",
-                                "Wegen",  "Muizen",     "Hart",    "Ring",    "Boek",    "Brief",    "Heer",
-                                "Vrouw",  "Lelie",      "Zonne",   "Maantje", "Sleutel", "Vissen",   "Anker",
-                                "Kruis"};
+        const char* titles[] = {
+            "Ruiter", "Klaverblad", "Schip",  "Huis",   "Boom",    "Wolken",  "Slang",  "Lijkkist", "Ruiker",
+            "Zeisen", "Roede",      "Vogels", "Kindje", "Vosje",   "Beer",    "Ster",   "Ooievaar", "Hond",
+            "Toren",  "Tuin",       "Berg",   "Wegen",  "Muizen",  "Hart",    "Ring",   "Boek",     "Brief",
+            "Heer",   "Vrouw",      "Lelie",  "Zonne",  "Maantje", "Sleutel", "Vissen", "Anker",    "Kruis"};
         QStringList names;
         int number = 1;
         for (const char* title : titles)

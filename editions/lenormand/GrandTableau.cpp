@@ -13,7 +13,8 @@ QString Cells(const QStringList& cells) {
 TTableKind Tableau(TCodeKind kind, const QStringList (&below)[4]) {
     TTableKind tableau{kind, kBorderedTable, {}};
     for (const QStringList& cells : below)
-        tableau.Rows.push_back({QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + Cells(cells) + kCrLf});
+        tableau.Rows.push_back(
+            {QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + Cells(cells) + kCrLf});
     return tableau;
 }
 } // namespace

@@ -13,8 +13,8 @@ QString Cells(std::initializer_list<const char*> cells) {
 TTableKind Chart(TCodeKind kind, const QString (&above)[4], const QString (&below)[4]) {
     TTableKind chart{kind, kBorderedTable, {}};
     for (int k = 0; k < 4; ++k)
-        chart.Rows.push_back({above[k] + kCrLf, TRowPiece::RowCells,
-                              QStringLiteral("</td></tr>\r\n") + below[k] + kCrLf});
+        chart.Rows.push_back(
+            {above[k] + kCrLf, TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + below[k] + kCrLf});
     return chart;
 }
 } // namespace
@@ -30,7 +30,8 @@ std::vector<TTableKind> HouseChartKinds() {
         Cells({"Thuis", "Relatie", "Harmonie", "Verlangen", "Oplossing", "Kinderen", "Vriendin", "Vriend"}),
         Cells({"Carrière", "Geld", "Verrassing", "Erfenis", "Werk", "Mediator", "Afspraken", "Rechtszaak"}),
         Cells({"Ambitie", "Verandering", "Reis", "Starten", "Berichten", "Familie", "Zorgzaam", "Steun"}),
-        Cells({"Scheiding", "Afstand", "Afgunst", "Ergernis", "Gezondheid", "Waarheid", "Desillusie", "Instantie"}),
+        Cells({"Scheiding", "Afstand", "Afgunst", "Ergernis", "Gezondheid", "Waarheid", "Desillusie",
+               "Instantie"}),
     };
     const QString numbers36[4] = {
         Cells({"1", "2", "3", "4", "5", "6", "7", "8", "9"}),
@@ -39,12 +40,12 @@ std::vector<TTableKind> HouseChartKinds() {
         Cells({"28", "29", "30", "31", "32", "33", "34", "35", "36"}),
     };
     const QString keywords36[4] = {
-        Cells({"Situatie", "Tevredenheid", "Meevaller", "Hoop", "Het Toeval", "Begeerten", "Onrecht", "Ondank",
-               "Verbintenis"}),
+        Cells({"Situatie", "Tevredenheid", "Meevaller", "Hoop", "Het Toeval", "Begeerten", "Onrecht",
+               "Ondank", "Verbintenis"}),
         Cells({"Verlies", "Lasten", "Toestand", "Blijdschap", "Liefde", "Voorspoed", "Huwelijk", "Verdriet",
                "Genoegens"}),
-        Cells({"Erfenis", "Bedrog", "Mededingers", "Geschenk", "Minnaar(es)", "Promotie", "Sympathie", "Onderneming",
-               "Verandering"}),
+        Cells({"Erfenis", "Bedrog", "Mededingers", "Geschenk", "Minnaar(es)", "Promotie", "Sympathie",
+               "Onderneming", "Verandering"}),
         Cells({"Dood", "Beloning", "Tegenspoed", "Geluk", "Rijkdom", "Onverschillig", "Gunsten", "Eerzucht",
                "Ziekte"}),
     };

@@ -11,18 +11,32 @@ TEditionProfile MakeProfile() {
     p.ApplicationTitle = QStringLiteral("Miravox");
     p.Version = QStringLiteral("5.0");
     p.KindItems = {
-        {QStringLiteral("Kaarten + Namen"), TCodeKind::ckCardsNames, QStringLiteral("<br>Tarotkaarten + Namen / "),
-         QStringLiteral("cards-names"), {}},
-        {QStringLiteral("Piramide + Namen"), TCodeKind::ckPyramidNames,
-         QStringLiteral("<br>Tarot PIRAMIDE + Namen / "), QStringLiteral("pyramid-names"), {}},
-        {QStringLiteral("Kaarten in Tabel (transp.)"), TCodeKind::ckCardsTable,
-         QStringLiteral("<br>Tarotkaarten Tabel / "), QStringLiteral("cards-table"), {}},
-        {QStringLiteral("12 Huizen Astro 2x6 + Trefw."), TCodeKind::ckTwelveHouses,
-         QStringLiteral("<br>Tarot 12 Horoscoop Huizen / "), QStringLiteral("twelve-houses"), {}},
+        {QStringLiteral("Kaarten + Namen"),
+         TCodeKind::ckCardsNames,
+         QStringLiteral("<br>Tarotkaarten + Namen / "),
+         QStringLiteral("cards-names"),
+         {}},
+        {QStringLiteral("Piramide + Namen"),
+         TCodeKind::ckPyramidNames,
+         QStringLiteral("<br>Tarot PIRAMIDE + Namen / "),
+         QStringLiteral("pyramid-names"),
+         {}},
+        {QStringLiteral("Kaarten in Tabel (transp.)"),
+         TCodeKind::ckCardsTable,
+         QStringLiteral("<br>Tarotkaarten Tabel / "),
+         QStringLiteral("cards-table"),
+         {}},
+        {QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
+         TCodeKind::ckTwelveHouses,
+         QStringLiteral("<br>Tarot 12 Horoscoop Huizen / "),
+         QStringLiteral("twelve-houses"),
+         {}},
         {QStringLiteral("Horoscoop Cirkel 12+1"), TCodeKind::ckHoroscopeCircle,
-         QStringLiteral("<br>Tarot Horoscoop Cirkel / "), QStringLiteral("horoscope-circle"), kCircleQuestion},
+         QStringLiteral("<br>Tarot Horoscoop Cirkel / "), QStringLiteral("horoscope-circle"),
+         kCircleQuestion},
         {QStringLiteral("Astro-Horoscoop 3x12"), TCodeKind::ckAstroHoroscope,
-         QStringLiteral("<br>Tarot Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"), kCrossQuestion},
+         QStringLiteral("<br>Tarot Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"),
+         kCrossQuestion},
     };
     p.EditionTableKinds = {TwelveHousesKind()};
     p.NamesHtmlHeader = QStringLiteral("Tarot legging: ");
@@ -60,20 +74,31 @@ TEditionProfile MakeProfile() {
         QStringLiteral("  (Miravox vs 5.0 / 18.11.2023)"),
     };
     p.CardListLines = {
-        QStringLiteral("01) De Magiër        23) Bek.Aas        37) Sta.Aas       51) Mun.Aas       65) Zwd.Aas"),
-        QStringLiteral("02) Piesteres          24) Bek.Twee     38) Sta.Twee    52) Mun.Twee    66) Zwd.Twee"),
-        QStringLiteral("03) Keizerin            25) Bek.Drie        39) Sta.Drie      53) Mun.Drie      67) Zwd.Drie"),
-        QStringLiteral("04) Heerser            26) Bek.Vier        40) Sta.Vier      54) Mun.Vier       68) Zwd.Vier"),
-        QStringLiteral("05) Hogepriester    27) Bek.Vijf         41) Sta.Vijf       55) Mun.Vijf        69) Zwd.Vijf"),
-        QStringLiteral("06) Keuze               28) Bek.Zes        42) Sta.Zes       56) Mun.Zes       70) Zwd.Zes"),
+        QStringLiteral(
+            "01) De Magiër        23) Bek.Aas        37) Sta.Aas       51) Mun.Aas       65) Zwd.Aas"),
+        QStringLiteral(
+            "02) Piesteres          24) Bek.Twee     38) Sta.Twee    52) Mun.Twee    66) Zwd.Twee"),
+        QStringLiteral(
+            "03) Keizerin            25) Bek.Drie        39) Sta.Drie      53) Mun.Drie      67) Zwd.Drie"),
+        QStringLiteral(
+            "04) Heerser            26) Bek.Vier        40) Sta.Vier      54) Mun.Vier       68) Zwd.Vier"),
+        QStringLiteral(
+            "05) Hogepriester    27) Bek.Vijf         41) Sta.Vijf       55) Mun.Vijf        69) Zwd.Vijf"),
+        QStringLiteral(
+            "06) Keuze               28) Bek.Zes        42) Sta.Zes       56) Mun.Zes       70) Zwd.Zes"),
         QStringLiteral("07) Zegewagen      29) Bek.Zeven   43) Sta.Zeven   57) Mun.Zeven   71) Zwd.Zeven"),
-        QStringLiteral("08) Kracht              30) Bek.Acht      44) Sta.Acht      58) Mun.Acht      72) Zwd.Acht"),
+        QStringLiteral(
+            "08) Kracht              30) Bek.Acht      44) Sta.Acht      58) Mun.Acht      72) Zwd.Acht"),
         QStringLiteral("09) Kluizenaar        31) Bek.Negen   45) Sta.Negen   59) Mun.Negen   73) Zwd.Negen"),
-        QStringLiteral("10) Rad v.Fortuin  32) Bek.Tien       46) Sta.Tien       60) Mun.Tien      74) Zwd.Tien"),
+        QStringLiteral(
+            "10) Rad v.Fortuin  32) Bek.Tien       46) Sta.Tien       60) Mun.Tien      74) Zwd.Tien"),
         QStringLiteral("11) Gerechtigheid  33) Bek.Page     47) Sta.Page      61) Mun.Page     75) Zwd.Page"),
-        QStringLiteral("12) Gehangene      34) Bek.Ridder   48) Sta.Ridder   62) Mun.Ridder   76) Zwd.Ridder"),
-        QStringLiteral("13) Dood                35) Bek.Vrouw   49) Sta.Vrouw    63) Mun.Vrouw   77) Zwd.Vrouw"),
-        QStringLiteral("14) Gematigdheid   36) Bek.Heer     50) Sta.Heer      64) Mun.Heer      78) Zwd.Heer"),
+        QStringLiteral(
+            "12) Gehangene      34) Bek.Ridder   48) Sta.Ridder   62) Mun.Ridder   76) Zwd.Ridder"),
+        QStringLiteral(
+            "13) Dood                35) Bek.Vrouw   49) Sta.Vrouw    63) Mun.Vrouw   77) Zwd.Vrouw"),
+        QStringLiteral(
+            "14) Gematigdheid   36) Bek.Heer     50) Sta.Heer      64) Mun.Heer      78) Zwd.Heer"),
         QStringLiteral("15) Duivel"),
         QStringLiteral("16) Toren"),
         QStringLiteral("17) Ster"),

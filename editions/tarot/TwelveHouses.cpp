@@ -5,8 +5,9 @@
 TTableKind TwelveHousesKind() {
     const QString titles1 = QStringLiteral("<tr><td>Huis 1</td><td>Huis 2</td><td>Huis 3</td><td>Huis 4</td>"
                                            "<td>Huis 5</td><td>Huis 6</td></tr>");
-    const QString keywords1 = QStringLiteral("<tr><td>Situatie</td><td>Talenten</td><td>Leren</td><td>Thuis</td>"
-                                             "<td>Creatief</td><td>Arbeid</td></tr>");
+    const QString keywords1 =
+        QStringLiteral("<tr><td>Situatie</td><td>Talenten</td><td>Leren</td><td>Thuis</td>"
+                       "<td>Creatief</td><td>Arbeid</td></tr>");
     const QString spacer = QStringLiteral("<tr><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td>"
                                           "<td>&nbsp</td><td>&nbsp</td></tr>");
     const QString titles7 = QStringLiteral("<tr><td>Huis 7</td><td>Huis 8</td><td>Huis 9</td><td>Huis 10</td>"

@@ -52,26 +52,27 @@ std::optional<TCellError> BuildCircleTable(const TSpreadGrid& grid, const TEditi
     table.clear();
     table += QStringLiteral("<tr>") + nb + nb + nb + top + QStringLiteral("Carrière<br>") + P1 +
              QStringLiteral("</td>") + nb + nb + nb + QStringLiteral("</tr>\r\n");
-    table += QStringLiteral("<tr>") + nb + nb + top + QStringLiteral("Wereld<br>") + P12 + QStringLiteral("</td>") +
-             top + QStringLiteral("Expansie<br>") + P14 + QStringLiteral("</td>") + nb + nb +
-             QStringLiteral("</tr>\r\n");
-    table += QStringLiteral("<tr>") + nb + top + QStringLiteral("Loslaten<br>") + P24 + QStringLiteral("</td>") +
-             nb + top + QStringLiteral("Macht<br>") + P26 + QStringLiteral("</td>") + nb +
-             QStringLiteral("</tr>\r\n");
+    table += QStringLiteral("<tr>") + nb + nb + top + QStringLiteral("Wereld<br>") + P12 +
+             QStringLiteral("</td>") + top + QStringLiteral("Expansie<br>") + P14 + QStringLiteral("</td>") +
+             nb + nb + QStringLiteral("</tr>\r\n");
+    table += QStringLiteral("<tr>") + nb + top + QStringLiteral("Loslaten<br>") + P24 +
+             QStringLiteral("</td>") + nb + top + QStringLiteral("Macht<br>") + P26 +
+             QStringLiteral("</td>") + nb + QStringLiteral("</tr>\r\n");
     table += QStringLiteral("<tr>") + mid + P36 + QStringLiteral("<br>Identiteit</td>") + nb + mid + P37 +
-             QStringLiteral("<br>Result</td>") + nb + mid + P38 + QStringLiteral("<br>Relaties</td></tr>\r\n");
-    table += QStringLiteral("<tr>") + bottom + P48 + QStringLiteral("<br>Talenten</td>") + nb + nb + bottom + P50 +
-             QStringLiteral("<br>Werk</td></tr>\r\n");
-    table += QStringLiteral("<tr>") + nb + bottom + P60 + QStringLiteral("<br>Onderwijs</td>") + nb + bottom + P62 +
-             QStringLiteral("<br>Creatief</td>") + nb + QStringLiteral("</tr>\r\n");
+             QStringLiteral("<br>Result</td>") + nb + mid + P38 +
+             QStringLiteral("<br>Relaties</td></tr>\r\n");
+    table += QStringLiteral("<tr>") + bottom + P48 + QStringLiteral("<br>Talenten</td>") + nb + nb + bottom +
+             P50 + QStringLiteral("<br>Werk</td></tr>\r\n");
+    table += QStringLiteral("<tr>") + nb + bottom + P60 + QStringLiteral("<br>Onderwijs</td>") + nb + bottom +
+             P62 + QStringLiteral("<br>Creatief</td>") + nb + QStringLiteral("</tr>\r\n");
     table += QStringLiteral("<tr> ") + nb + nb + bottom + P73 + QStringLiteral("<br>Afkomst</td>") + nb + nb +
              QStringLiteral("</tr>\r\n");
     table += QStringLiteral("<tr>") + nb + nb + nb + nb + nb + nb + QStringLiteral("</tr>\r\n");
     return std::nullopt;
 }
 
-QString AssembleCode(TCodeKind kind, const TSpreadGrid& grid, const TScanResult& pieces, const TEdition& edition,
-                     const QDateTime& now) {
+QString AssembleCode(TCodeKind kind, const TSpreadGrid& grid, const TScanResult& pieces,
+                     const TEdition& edition, const QDateTime& now) {
     const TKindItem* item = edition.Profile().Item(kind);
     QString code;
     code.reserve(pieces.CardsLine.size() * 2 + 4096);
@@ -117,14 +118,15 @@ QString AssembleCode(TCodeKind kind, const TSpreadGrid& grid, const TScanResult&
 }
 
 QString NamesHtml(const TScanResult& pieces, const TEdition& edition, const QDateTime& now) {
-    return edition.Profile().NamesHtmlHeader + DateTimeText(now) + QStringLiteral("<br>\r\n") + pieces.NamesLine +
-           edition.NamesOutputTail(pieces, true);
+    return edition.Profile().NamesHtmlHeader + DateTimeText(now) + QStringLiteral("<br>\r\n") +
+           pieces.NamesLine + edition.NamesOutputTail(pieces, true);
 }
 
 QString NamesText(const TScanResult& pieces, const TEdition& edition, const QDateTime& now) {
     QString names = pieces.NamesLine;
     names.remove(QStringLiteral("<br>"));
-    return edition.Profile().NamesTextHeader + DateTimeText(now) + kCrLf + names + edition.NamesOutputTail(pieces, false);
+    return edition.Profile().NamesTextHeader + DateTimeText(now) + kCrLf + names +
+           edition.NamesOutputTail(pieces, false);
 }
 
 TOutput SpreadCode(const TSpreadGrid& grid, const TEdition& edition, TCodeKind kind, const QDateTime& now) {

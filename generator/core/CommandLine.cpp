@@ -159,11 +159,13 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
 
     QDateTime now = QDateTime::currentDateTime();
     if (options.HasTime) {
-        static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
+        static const QRegularExpression pattern(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
         const QDate date = QDate::fromString(options.Time.left(10), QStringLiteral("yyyy-MM-dd"));
         const QTime time = QTime::fromString(options.Time.mid(11), QStringLiteral("HH:mm:ss"));
         if (!pattern.match(options.Time).hasMatch() || !date.isValid() || !time.isValid())
-            return usageError(QStringLiteral("--time '%1' is not of the form YYYY-MM-DDTHH:MM:SS").arg(options.Time));
+            return usageError(
+                QStringLiteral("--time '%1' is not of the form YYYY-MM-DDTHH:MM:SS").arg(options.Time));
         // The stamp only writes the fields, so no time zone can shift or reject them.
         now = QDateTime(date, time, Qt::UTC);
     }
@@ -192,13 +194,18 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
         }
         TSpreadFileError error;
         if (!ParseSpreadFile(bytes, edition.MaxCardNumber(), grid, error)) {
-            Print(err, QStringLiteral("%1:%2:%3: %4\n").arg(fileName).arg(error.Line).arg(error.Column).arg(error.Message));
+            Print(err, QStringLiteral("%1:%2:%3: %4\n")
+                           .arg(fileName)
+                           .arg(error.Line)
+                           .arg(error.Column)
+                           .arg(error.Message));
             return 2;
         }
     }
 
-    const TOutput output = item ? SpreadCode(grid, edition, item->Kind, now)
-                                : SpreadNames(grid, edition, options.NamesHtml ? TNamesForm::Html : TNamesForm::Text, now);
+    const TOutput output =
+        item ? SpreadCode(grid, edition, item->Kind, now)
+             : SpreadNames(grid, edition, options.NamesHtml ? TNamesForm::Html : TNamesForm::Text, now);
     if (options.HasOutput) {
         const QString reason = WriteCodeFile(options.Output, output.Text);
         if (!reason.isEmpty()) {

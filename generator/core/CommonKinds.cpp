@@ -14,7 +14,6 @@ const QString kBlankRow = QStringLiteral(
     "<tr><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td>"
     "<td>&nbsp&nbsp</td><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td><td>&nbsp&nbsp</td></tr>");
 
-
 namespace {
 // The keyword rows of the astro-horoscope, K1 to K7.
 QString KeywordRow(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
@@ -27,7 +26,8 @@ QString KeywordRow(const char* a, const char* b, const char* c, const char* d, c
 
 TRowTemplate AstroRow(const char* left, const char* right, const QString& keywords) {
     return {QStringLiteral("<tr><td>") + QString::fromLatin1(left), TRowPiece::AstroCells,
-            QStringLiteral("<td>") + QString::fromLatin1(right) + QStringLiteral("</td></tr>\r\n") + keywords + kCrLf};
+            QStringLiteral("<td>") + QString::fromLatin1(right) + QStringLiteral("</td></tr>\r\n") +
+                keywords + kCrLf};
 }
 } // namespace
 
@@ -38,12 +38,16 @@ std::vector<TTableKind> CommonTableKinds() {
     TTableKind astro{TCodeKind::ckAstroHoroscope, kBorderedTable, {}};
     astro.Rows = {
         AstroRow("10", "9", KeywordRow("Toekomst", "Plicht", "Omzichtig", "Onderzoeken", "Eer", "Idealen")),
-        AstroRow("11", "8", KeywordRow("Vriendschap", "Verantwoord", "Verrassend", "Omzetting", "Macht", "Problemen")),
-        AstroRow("12", "7", KeywordRow("Verlies", "Loslaten", "Fantasie", "Verzoenend", "Harmonie", "Samenwerk")),
+        AstroRow("11", "8",
+                 KeywordRow("Vriendschap", "Verantwoord", "Verrassend", "Omzetting", "Macht", "Problemen")),
+        AstroRow("12", "7",
+                 KeywordRow("Verlies", "Loslaten", "Fantasie", "Verzoenend", "Harmonie", "Samenwerk")),
         TRowTemplate{kBlankRow + kCrLf, TRowPiece::None, QString()},
-        AstroRow("1", "6", KeywordRow("Zelfverzekerd", "Ik Ben", "Ondernemen", "Nauwlettend", "Keuze", "Dienstbaar")),
+        AstroRow("1", "6",
+                 KeywordRow("Zelfverzekerd", "Ik Ben", "Ondernemen", "Nauwlettend", "Keuze", "Dienstbaar")),
         AstroRow("2", "5", KeywordRow("Inkomsten", "Bezit", "Praktisch", "Creativiteit", "Ik Wil", "Liefde")),
-        AstroRow("3", "4", KeywordRow("Contacten", "Ik Denk", "Kennis", "Sentiment", "Verzamelen", "Verleden")),
+        AstroRow("3", "4",
+                 KeywordRow("Contacten", "Ik Denk", "Kennis", "Sentiment", "Verzamelen", "Verleden")),
     };
     return {table, astro};
 }

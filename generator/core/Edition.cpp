@@ -4,7 +4,8 @@
 
 TEdition::TEdition(TDeckTable deck, TEditionProfile profile)
     : DeckTable(std::move(deck)), EditionProfile(std::move(profile)), Tables(CommonTableKinds()) {
-    Tables.insert(Tables.end(), EditionProfile.EditionTableKinds.begin(), EditionProfile.EditionTableKinds.end());
+    Tables.insert(Tables.end(), EditionProfile.EditionTableKinds.begin(),
+                  EditionProfile.EditionTableKinds.end());
 }
 
 int TEdition::TableIndex(TCodeKind kind) const {

@@ -29,7 +29,7 @@ struct TTableKind {
 };
 
 struct TKindItem {
-    QString Text;     // the kind selector's item text
+    QString Text; // the kind selector's item text
     TCodeKind Kind;
     QString Title;    // the title line that starts the kind's code
     QString CliName;  // stable command-line name
@@ -48,17 +48,17 @@ struct TControlSpec {
     QRect Geometry; // left, top, width, height within the client area
     QString Caption;
     QString Hint;
-    QString Colour;         // font colour name ("red", "navy", "blue"); empty = default
-    int FontPixels = 0;     // 0 = the window's font
-    QString FontFamily;     // empty = the window's font
+    QString Colour;     // font colour name ("red", "navy", "blue"); empty = default
+    int FontPixels = 0; // 0 = the window's font
+    QString FontFamily; // empty = the window's font
     bool Bold = false;
     bool Underline = false;
     bool Flat = false;
     bool HandCursor = false;
     bool TabStop = true;
-    bool Default = false;   // the window's default button
+    bool Default = false; // the window's default button
     bool WordWrap = false;
-    bool Centred = false;   // text alignment of an edit
+    bool Centred = false;    // text alignment of an edit
     bool ScrollBars = false; // memo: vertical scroll bar
 };
 

@@ -3,7 +3,8 @@
 #include "Presets.h"
 #include "Scan.h"
 
-TGeneratorModel::TGeneratorModel(const TEdition& edition) : ExtraLabel(edition.ExtraLabelAtStart()), Ed(edition) {}
+TGeneratorModel::TGeneratorModel(const TEdition& edition)
+    : ExtraLabel(edition.ExtraLabelAtStart()), Ed(edition) {}
 
 std::optional<TCellError> TGeneratorModel::SetCellText(int cell, const QString& text) {
     Grid.Cells[cell].Text = text;

@@ -3,11 +3,12 @@
 const QString kCircleQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
                                                "Vul de kaartnummers precies in op dit patroon.\r"
                                                "De blauwe cel op 0 laten staan als je die niet wilt.\r");
-const QString kCircleQuestionLenormand = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
-                                                        "Vul de kaartnummers precies in op dit patroon.\r"
-                                                        "Huis 1 is links op regel 4, vul in naar beneden en ga\r"
-                                                        "in een cirkel opzij en weer omhoog tot die rond is.\r"
-                                                        "De blauwe cel op 0 laten staan als je die niet wilt.\r");
+const QString kCircleQuestionLenormand =
+    QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
+                   "Vul de kaartnummers precies in op dit patroon.\r"
+                   "Huis 1 is links op regel 4, vul in naar beneden en ga\r"
+                   "in een cirkel opzij en weer omhoog tot die rond is.\r"
+                   "De blauwe cel op 0 laten staan als je die niet wilt.\r");
 const QString kCrossQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
                                               "Vul de kaartnummers in op de groene cellen.\r"
                                               "Laat de blauwgekleurde cellen op 0 staan.\r");

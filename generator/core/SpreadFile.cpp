@@ -96,7 +96,8 @@ bool ParseSpreadFile(const QByteArray& raw, int maxCard, TSpreadGrid& grid, TSpr
                 if (token.size() > 2)
                     return fail(QStringLiteral("'%1' has more than two digits").arg(token));
                 if (token.toInt() > maxCard)
-                    return fail(QStringLiteral("card %1 is above the highest card %2").arg(token).arg(maxCard));
+                    return fail(
+                        QStringLiteral("card %1 is above the highest card %2").arg(token).arg(maxCard));
                 cellText = token;
             }
             result.Cells[size_t(l * kGridColumns + cellsOnLine)].Text = cellText;

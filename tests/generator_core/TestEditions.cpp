@@ -1,0 +1,127 @@
+#include "Helpers.h"
+
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
+
+#include <gtest/gtest.h>
+
+TEST(Decks, NamesAndPicturesOfChosenCards) {
+    const struct {
+        const TEdition* e;
+        int n;
+        const char* name;
+        const char* image;
+    } cases[] = {
+        {&PlayingEdition(), 0, "0", "<img src=\"spk/spka1/00.jpg\">"},
+        {&PlayingEdition(), 10, "Harten 10", "<img src=\"spk/spka1/10.jpg\">"},
+        {&PlayingEdition(), 11, "Harten Bo.", nullptr},
+        {&PlayingEdition(), 13, "Harten Hr.", nullptr},
+        {&PlayingEdition(), 14, "Klaver 1", nullptr},
+        {&PlayingEdition(), 27, "Ruiten 1", nullptr},
+        {&PlayingEdition(), 40, "Schoppen 1", nullptr},
+        {&PlayingEdition(), 52, "Schoppen Hr.", "<img src=\"spk/spka1/52.jpg\">"},
+        {&TarotEdition(), 0, "0", "<img src=\"tar/taro1/00.jpg\">"},
+        {&TarotEdition(), 1, "I De Magi\u00ebr", nullptr},
+        {&TarotEdition(), 21, "XXI De Wereld", nullptr},
+        {&TarotEdition(), 22, "0 De Dwaas", "<img src=\"tar/taro1/22.jpg\">"},
+        {&TarotEdition(), 23, "Bekers Aas", nullptr},
+        {&TarotEdition(), 36, "Bekers Heer", nullptr},
+        {&TarotEdition(), 37, "Staven Aas", nullptr},
+        {&TarotEdition(), 51, "Munten Aas", nullptr},
+        {&TarotEdition(), 65, "Zwaarden Aas", nullptr},
+        {&TarotEdition(), 78, "Zwaarden Heer", "<img src=\"tar/taro1/78.jpg\">"},
+        {&LenormandEdition(), 0, "0", "<img src=\"len/leno1/00.jpg\">"},
+        {&LenormandEdition(), 7, "7) Slang", "<img src=\"len/leno1/07.jpg\">"},
+        {&LenormandEdition(), 11, "11) Roede", nullptr},
+        {&LenormandEdition(), 18, "18) Hond", nullptr},
+        {&LenormandEdition(), 31, "31) Zonne", nullptr},
+        {&LenormandEdition(), 36, "36) Kruis", "<img src=\"len/leno1/36.jpg\">"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Name(*c.e, c.n), QString::fromUtf8(c.name)) << c.n;
+        if (c.image)
+            EXPECT_EQ(Image(*c.e, c.n), QString::fromLatin1(c.image)) << c.n;
+    }
+    EXPECT_EQ(PlayingEdition().MaxCardNumber(), 52);
+    EXPECT_EQ(TarotEdition().MaxCardNumber(), 78);
+    EXPECT_EQ(LenormandEdition().MaxCardNumber(), 36);
+    EXPECT_EQ(PlayingEdition().Deck().CardImages.size(), 53);
+}
+
+TEST(Profiles, KindItemsInTheirOrder) {
+    auto texts = [](const TEdition& e) {
+        QStringList list;
+        for (const TKindItem& item : e.Profile().KindItems)
+            list << item.Text + u'|' + CodeKindName(item.Kind) + u'|' + item.Title;
+        return list;
+    };
+    EXPECT_EQ(
+        texts(PlayingEdition()),
+        QStringList({"Kaarten + Namen |cards-names|<br>Speelkaarten / ",
+                     "Pyramide + Namen|pyramid-names|<br>Speelkaart PIRAMIDE / ",
+                     "Kaarten in Tabel (transp)|cards-table|<br>Speelkaarteen Tabel / ",
+                     "Huizenkaart 32 + Trefw.4x8|house-chart-32|<br>Speelkaart 32 Huizenkaart / ",
+                     "Huizenkaart 36 + Trefw.4x9|house-chart-36|<br>Speelkaart 36 Huizenkaart (1883) / ",
+                     "Horoscoop Cirkel 12+1|horoscope-circle|<br>Speelkaart Horoscoopcirkel / ",
+                     "Astro-Horoscoop 3x12|astro-horoscope|<br>Speelkaart Astro-Horoscoop Extra / "}));
+    EXPECT_EQ(texts(TarotEdition()),
+              QStringList({"Kaarten + Namen|cards-names|<br>Tarotkaarten + Namen / ",
+                           "Piramide + Namen|pyramid-names|<br>Tarot PIRAMIDE + Namen / ",
+                           "Kaarten in Tabel (transp.)|cards-table|<br>Tarotkaarten Tabel / ",
+                           "12 Huizen Astro 2x6 + Trefw.|twelve-houses|<br>Tarot 12 Horoscoop Huizen / ",
+                           "Horoscoop Cirkel 12+1|horoscope-circle|<br>Tarot Horoscoop Cirkel / ",
+                           "Astro-Horoscoop 3x12|astro-horoscope|<br>Tarot Astro-Horoscoop Extra / "}));
+    EXPECT_EQ(
+        texts(LenormandEdition()),
+        QStringList({"Kaarten + Namen|cards-names|<br>Lenormand Kaarten / ",
+                     "Pyramide + Namen|pyramid-names|<br>Lenormand PIRAMIDE / ",
+                     "Kaarten in Tabel (transp)|cards-table|<br>Lenormand Tabel / ",
+                     "Grand Tableau 4x9 + Nr.|grand-tableau|<br>Lenormand Grand Tableau + numrs. / ",
+                     "GrT. 4x9 + Nr.+ Huizen|grand-tableau-houses|<br>Lenormand 36 Huizenkaart + Titels. / ",
+                     "Horoscoop Cirkel 12+1|horoscope-circle|<br>Lenormand Horoscoopcirkel / ",
+                     "Astro-Horoscoop 3x12|astro-horoscope|<br>Lenormand Astro-Horoscoop Extra / ",
+                     "Jaaroverzicht 3x12|year-overview|<br>Lenormand Jaaroverzicht / "}));
+    for (const TEdition* e : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()})
+        for (const TKindItem& item : e->Profile().KindItems)
+            EXPECT_EQ(item.CliName, CodeKindName(item.Kind));
+}
+
+TEST(Profiles, CaptionsTitlesAndMemoTexts) {
+    const TEditionProfile& lud = PlayingEdition().Profile();
+    const TEditionProfile& tar = TarotEdition().Profile();
+    const TEditionProfile& len = LenormandEdition().Profile();
+    EXPECT_EQ(lud.WindowCaption, QStringLiteral("Ludaven vs 2.0"));
+    EXPECT_EQ(tar.WindowCaption, QStringLiteral("Miravox vs 5.0"));
+    EXPECT_EQ(len.WindowCaption, QStringLiteral("Corbalin vs 5.0"));
+    EXPECT_EQ(lud.ApplicationTitle + tar.ApplicationTitle + len.ApplicationTitle,
+              QStringLiteral("LudavenMiravoxCorbalin"));
+    EXPECT_EQ(lud.GridOrigin, QPoint(36, 32));
+    EXPECT_EQ(tar.GridOrigin, QPoint(40, 40));
+    EXPECT_EQ(len.GridOrigin, QPoint(40, 40));
+
+    EXPECT_EQ(lud.CardListLines.size(), 14);
+    EXPECT_TRUE(lud.CardListLines.last().isEmpty());
+    EXPECT_EQ(lud.CardListLines[11],
+              QStringLiteral("12) Harten Vr.| 25) Klaver Vr.| 38) Ruiten Vr. | 51) Schopp Vr."));
+    EXPECT_EQ(tar.CardListLines.size(), 22);
+    EXPECT_EQ(tar.CardListLines[21], QStringLiteral("22) Dwaas"));
+    EXPECT_TRUE(len.CardListLines.isEmpty());
+
+    EXPECT_EQ(len.HelpLines.size(), 35);
+    EXPECT_EQ(len.HelpLines[0],
+              QStringLiteral(" Afbeeldingen in de map len/leno1 plaatsen genummerd 00-36."));
+    EXPECT_TRUE(len.HelpLines[25].isEmpty());
+    EXPECT_EQ(lud.HelpLines.size(), 28);
+    EXPECT_EQ(tar.HelpLines.size(), 25);
+    const struct {
+        const TEditionProfile* p;
+        const char* versionAndDate;
+    } closings[] = {{&lud, "vs 2.0"}, {&tar, "vs 5.0"}, {&len, "vs 5.0 / 18.11.2023"}};
+    for (const auto& c : closings) {
+        const QString last = c.p->HelpLines.last();
+        EXPECT_TRUE(last.startsWith(QStringLiteral("  (")) && last.endsWith(u')')) << last.toStdString();
+        EXPECT_TRUE(last.contains(QLatin1String(c.versionAndDate)) &&
+                    last.contains(QStringLiteral("18.11.2023")));
+    }
+}
