@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make pkg-config python3
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev

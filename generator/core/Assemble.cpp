@@ -8,13 +8,12 @@
 QString DateTimeText(const QDateTime& now) {
     const QDate d = now.date();
     const QTime t = now.time();
-    return QStringLiteral("%1-%2-%3 / %4:%5:%6")
-        .arg(d.day())
-        .arg(d.month())
-        .arg(d.year())
-        .arg(t.hour())
-        .arg(t.minute())
-        .arg(t.second());
+    QString text;
+    text.reserve(24);
+    text += QString::number(d.day()) + u'-' + QString::number(d.month()) + u'-' + QString::number(d.year()) +
+            QStringLiteral(" / ") + QString::number(t.hour()) + u':' + QString::number(t.minute()) + u':' +
+            QString::number(t.second());
+    return text;
 }
 
 QString SpreadStamp(const QDateTime& now) {

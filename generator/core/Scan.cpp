@@ -1,6 +1,9 @@
 #include "Scan.h"
 
 #include "Edition.h"
+#include "TextAppender.h"
+
+#include <deque>
 
 const QString& TScanResult::Rows(const TEdition& edition, TCodeKind kind) const {
     static const QString empty;
@@ -21,9 +24,14 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
     pieces.RowNumber = 0;
     pieces.MagicCardSum = 0;
 
-    QString rowCells, astroCells, rowNames;
+    TTextAppender cardsLine(pieces.CardsLine);
+    TTextAppender namesLine(pieces.NamesLine);
+    std::deque<TTextAppender> tableRows;
+    for (QString& rows : pieces.TableRows)
+        tableRows.emplace_back(rows);
+    QString rowCellsText, astroCellsText, rowNamesText;
+    TTextAppender rowCells(rowCellsText), astroCells(astroCellsText), rowNames(rowNamesText);
     bool rowHasContent = false;
-    bool rowHasNames = false;
 
     for (int i = 0; i < kCellCount; ++i) {
         const int column = i % kGridColumns + 1;
@@ -37,18 +45,20 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
             // make the row a content row and add nothing else: the deck tables are never read past N.
             if (*n >= 0 && *n <= maxCard) {
                 const QString& image = deck.CardImages[*n];
-                rowCells += column == 1 ? QStringLiteral("<tr><td>") : QStringLiteral("</td><td>");
+                if (column == 1)
+                    rowCells += u"<tr><td>";
+                else
+                    rowCells += u"</td><td>";
                 rowCells += image;
-                astroCells += QStringLiteral("</td><td>");
+                astroCells += u"</td><td>";
                 astroCells += image;
                 if (*n >= 1) {
-                    if (rowHasNames)
-                        rowNames += QStringLiteral(" - ");
+                    if (rowNames.size() > 0)
+                        rowNames += u" - ";
                     rowNames += deck.CardNames[*n];
-                    rowHasNames = true;
                 }
-                pieces.CardsLine += QStringLiteral("&nbsp");
-                pieces.CardsLine += image;
+                cardsLine += u"&nbsp";
+                cardsLine += image;
                 edition.PerCard(pieces, *n);
             }
         }
@@ -59,24 +69,23 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
                     if (k >= tables[t].Rows.size())
                         continue;
                     const TRowTemplate& row = tables[t].Rows[k];
-                    QString& out = pieces.TableRows[t];
+                    TTextAppender& out = tableRows[t];
                     out += row.Before;
                     if (row.Piece == TRowPiece::RowCells)
-                        out += rowCells;
+                        out += rowCells.View();
                     else if (row.Piece == TRowPiece::AstroCells)
-                        out += astroCells;
+                        out += astroCells.View();
                     out += row.After;
                 }
-                pieces.CardsLine += QStringLiteral("<br>\r\n");
-                pieces.NamesLine += u' ';
-                pieces.NamesLine += rowNames;
-                pieces.NamesLine += QStringLiteral("<br>\r\n");
+                cardsLine += u"<br>\r\n";
+                namesLine += u' ';
+                namesLine += rowNames.View();
+                namesLine += u"<br>\r\n";
             }
-            rowCells.truncate(0);
-            astroCells.truncate(0);
-            rowNames.truncate(0);
+            rowCells.Truncate(0);
+            astroCells.Truncate(0);
+            rowNames.Truncate(0);
             rowHasContent = false;
-            rowHasNames = false;
         }
     }
     return std::nullopt;

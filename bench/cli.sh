@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Times the command-line mode as a whole process against a bare QCoreApplication program that
+# prints the same bytes, in the same run, and prints the ratio. Usage: bench/cli.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:?build dir}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A full grid of Lenormand cards.
+for row in $(seq 0 11); do
+  line=""
+  for col in $(seq 0 11); do line+="$(( (row * 12 + col) % 37 )) "; done
+  echo "$line"
+done > "$work/grid.txt"
+
+cmd=("$build/bin/Corbalin" --kind grand-tableau-houses --grid "$work/grid.txt" --time 2024-03-05T09:07:03)
+"${cmd[@]}" > "$work/code.htm"
+
+echo "== Command-line run (Corbalin, full grid) against a bare QCoreApplication printing the same $(wc -c < "$work/code.htm") bytes"
+hyperfine --warmup 10 --runs 200 -N --export-json "$work/times.json" \
+  "${cmd[*]}" "$build/bin/bare_print $work/code.htm" > /dev/null
+python3 - "$work/times.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+cli, bare = r[0]["mean"] * 1000, r[1]["mean"] * 1000
+print(f"generator  {cli:7.2f} ms")
+print(f"bare       {bare:7.2f} ms")
+print(f"ratio      {cli / bare:7.2f} (goal: within 1.2)")
+PY
