@@ -1,0 +1,153 @@
+#include "DemoDeck.h"
+
+#include "GifFile.h"
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QRect NumberBox(4, 8, CardWidth - 8, 32);
+const QRect NameBox(8, 50, CardWidth - 16, 60);
+const QRect SetLabelBox(4, CardHeight - 24, CardWidth - 8, 16);
+constexpr int LargestNamePixels = 14;
+constexpr int Frame = 5;
+const QColor Ink(30, 30, 30);
+
+// The colour mixed with white; amount 1 is white.
+QColor Tint(const QColor& colour, double amount) {
+    auto mix = [amount](int c) { return int(c + (255 - c) * amount); };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+QFont CardFont(int pixels) {
+    // Liberation Sans comes with the build's packages, so every machine draws the same deck; it is
+    // narrow enough for the longest names at a readable size.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+// "tar/taro2" -> "taro2": tells the sets of one deck apart on the card itself.
+QString SetLabel(const TPictureSet& set) {
+    return set.Folder.section(QLatin1Char('/'), -1);
+}
+
+} // namespace
+
+const std::vector<TPictureSet>& DemoPictureSets() {
+    static const std::vector<TPictureSet> sets{
+        {QStringLiteral("tar/taro1"), &TarotEdition().Deck(), QColor(139, 26, 26)},
+        {QStringLiteral("tar/taro2"), &TarotEdition().Deck(), QColor(31, 78, 154)},
+        {QStringLiteral("tar/taro3"), &TarotEdition().Deck(), QColor(46, 125, 50)},
+        {QStringLiteral("tar/taro4"), &TarotEdition().Deck(), QColor(106, 27, 154)},
+        {QStringLiteral("len/leno1"), &LenormandEdition().Deck(), QColor(0, 105, 92)},
+        {QStringLiteral("len/leno2"), &LenormandEdition().Deck(), QColor(199, 91, 0)},
+        {QStringLiteral("len/leno3"), &LenormandEdition().Deck(), QColor(93, 107, 0)},
+        {QStringLiteral("len/leno4"), &LenormandEdition().Deck(), QColor(40, 53, 147)},
+        {QStringLiteral("spk/spka1"), &PlayingEdition().Deck(), QColor(55, 71, 79)},
+        {QStringLiteral("spk/spka2"), &PlayingEdition().Deck(), QColor(173, 20, 87)},
+    };
+    return sets;
+}
+
+int NamePixelSize(const QString& name) {
+    for (int pixels = LargestNamePixels; pixels >= SmallestNamePixels; --pixels) {
+        const QRect needed =
+            QFontMetrics(CardFont(pixels)).boundingRect(NameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
+        if (needed.width() <= NameBox.width() && needed.height() <= NameBox.height())
+            return pixels;
+    }
+    return 0;
+}
+
+QImage DrawCardFace(const TPictureSet& set, int number, const QString& name) {
+    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(image.rect(), set.Colour);
+    painter.fillRect(image.rect().adjusted(Frame, Frame, -Frame, -Frame), Tint(set.Colour, 0.75));
+
+    painter.setPen(set.Colour);
+    painter.setFont(CardFont(24));
+    painter.drawText(NumberBox, Qt::AlignCenter, QString::number(number));
+    painter.drawLine(14, 44, CardWidth - 15, 44);
+    painter.setFont(CardFont(9));
+    painter.drawText(SetLabelBox, Qt::AlignCenter, SetLabel(set));
+
+    // A name too long even at the smallest size is still drawn, clipped, rather than left out.
+    painter.setPen(Ink);
+    painter.setFont(CardFont(std::max(NamePixelSize(name), SmallestNamePixels)));
+    painter.setClipRect(NameBox);
+    painter.drawText(NameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
+    return image;
+}
+
+QImage DrawCardBack(const TPictureSet& set) {
+    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), set.Colour);
+
+    const QRect inner = image.rect().adjusted(Frame + 2, Frame + 2, -Frame - 2, -Frame - 2);
+    const QColor light = Tint(set.Colour, 0.45);
+    painter.save();
+    painter.setClipRect(inner);
+    painter.setPen(QPen(light, 1));
+    for (int offset = -CardHeight; offset < CardWidth + CardHeight; offset += 10) {
+        painter.drawLine(offset, 0, offset + CardHeight, CardHeight);
+        painter.drawLine(offset, CardHeight, offset + CardHeight, 0);
+    }
+    painter.restore();
+    painter.setPen(QPen(light, 2));
+    painter.drawRect(inner);
+
+    const QRect medallion(CardWidth / 2 - 22, CardHeight / 2 - 22, 44, 44);
+    painter.setBrush(Tint(set.Colour, 0.75));
+    painter.drawEllipse(medallion);
+    painter.setPen(set.Colour);
+    painter.setFont(CardFont(10));
+    painter.drawText(medallion, Qt::AlignCenter, SetLabel(set));
+    return image;
+}
+
+QImage DrawTransparentBack(const TPictureSet& set) {
+    QImage image(CardWidth, CardHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    // Plain rectangles without smoothing: a GIF has one transparent colour and no partial alpha.
+    QPainter painter(&image);
+    constexpr int line = 2;
+    painter.fillRect(0, 0, CardWidth, line, set.Colour);
+    painter.fillRect(0, CardHeight - line, CardWidth, line, set.Colour);
+    painter.fillRect(0, 0, line, CardHeight, set.Colour);
+    painter.fillRect(CardWidth - line, 0, line, CardHeight, set.Colour);
+    return image;
+}
+
+QString WriteDemoDeck(const QString& root) {
+    for (const TPictureSet& set : DemoPictureSets()) {
+        const QString folder = root + QLatin1Char('/') + set.Folder;
+        if (!QDir().mkpath(folder))
+            return folder + QStringLiteral(": cannot make the folder");
+        for (int number = 0; number <= set.Deck->MaxCardNumber(); ++number) {
+            const QImage picture =
+                number == 0 ? DrawCardBack(set) : DrawCardFace(set, number, set.Deck->CardNames[number]);
+            const QString path = folder + QStringLiteral("/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+            if (!picture.save(path, "JPG", 90))
+                return path + QStringLiteral(": cannot write the picture");
+        }
+        const QString error =
+            WriteTransparentGif(folder + QStringLiteral("/00.gif"), DrawTransparentBack(set));
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
