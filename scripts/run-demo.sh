@@ -1,13 +1,62 @@
 #!/usr/bin/env bash
-# make run: shows the suite at work on a sample spread.
+# make run: a demo folder with the drawn demo deck and two spreads written by the generators,
+# and the viewer opened on the Lenormand Grand Tableau there.
+# Usage: run-demo.sh [BUILD_DIR]   (the build tree that `make build` made; default: build)
 set -euo pipefail
-build=${1:-build}
-bin="$build/bin"
-sample=$(mktemp)
-trap 'rm -f "$sample"' EXIT
-printf '1 2 3 4 5 6\n0 7 . 8\n' > "$sample"
-for program in Ludaven Miravox Corbalin; do
-  echo "== $program --kind cards-names"
-  "$bin/$program" --kind cards-names --grid "$sample"
-  echo
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+bin=$build/bin
+deck=$build/demo-deck
+demo=$build/demo
+spreads=$root/tools/demo-deck/spreads
+
+if [ ! -d "$deck" ]; then
+  echo "make run: the demo deck has not been drawn ($deck is missing); build first." >&2
+  exit 1
+fi
+
+mkdir -p "$demo"
+# The decks are linked, so a rebuilt deck shows at once. A folder the user put there instead,
+# with pictures of their own, is left alone.
+for folder in tar len spk; do
+  if [ -L "$demo/$folder" ] || [ ! -e "$demo/$folder" ]; then
+    ln -sfn "../demo-deck/$folder" "$demo/$folder"
+  fi
 done
+
+"$bin/Corbalin" --kind grand-tableau --grid "$spreads/grand-tableau.txt" -o "$demo/grand-tableau.htm"
+"$bin/Miravox" --kind twelve-houses --grid "$spreads/twelve-houses.txt" -o "$demo/twelve-houses.htm"
+spread=$demo/grand-tableau.htm
+
+# The viewer shows its help page from the working folder at start. Once the user has declined it,
+# the viewer renamed it, and it is not brought back.
+help=$root/viewer/help/HELP-HTML-RozarOdudiri.html
+if [ -f "$help" ] && [ ! -e "$demo/HELP-HTMLKaartLegging.html" ]; then
+  cp -f "$help" "$demo/"
+fi
+
+echo "Demo folder: $demo"
+echo "Demo spreads: $spread, $demo/twelve-houses.htm"
+
+viewer=$bin/Vistarel
+if [ ! -x "$viewer" ]; then
+  echo "The viewer Vistarel is not built yet ($viewer is missing)."
+  echo "Open the demo spread in a web browser instead: $spread"
+  exit 0
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "make run: no display to open the viewer on; the demo spread is $spread" >&2
+  exit 1
+fi
+
+# Chromium's sandbox, which the viewer's display runs in, cannot run as root; for any other user
+# it stays on.
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Running as root: the display's sandbox is turned off for this run."
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+
+cd "$demo"
+exec "$viewer" "$spread"
