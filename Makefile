@@ -1,7 +1,7 @@
 # make run: install what is missing, build, and show the suite at work.
 # make test: install what is missing, build, and run every test.
 PRESET ?= default
-BUILD := build
+BUILD := $(if $(filter debug,$(PRESET)),build-debug,build)
 
 .PHONY: all deps configure build test run bench clean
 

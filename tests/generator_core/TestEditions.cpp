@@ -40,8 +40,9 @@ TEST(Decks, NamesAndPicturesOfChosenCards) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Name(*c.e, c.n), QString::fromUtf8(c.name)) << c.n;
-        if (c.image)
+        if (c.image) {
             EXPECT_EQ(Image(*c.e, c.n), QString::fromLatin1(c.image)) << c.n;
+        }
     }
     EXPECT_EQ(PlayingEdition().MaxCardNumber(), 52);
     EXPECT_EQ(TarotEdition().MaxCardNumber(), 78);
