@@ -4,6 +4,7 @@
 #include "GrandTableau.h"
 #include "MagicCard.h"
 #include "Presets.h"
+#include "Window.h"
 #include "YearOverview.h"
 
 namespace {
@@ -97,8 +98,10 @@ TEditionProfile MakeProfile() {
     p.MaxHeight = 380;
     p.Centred = false;
     p.DesignedPosition = {686, 386};
+    p.Controls = LenormandControls();
     p.HelpClientSize = {496, 429};
     p.HelpMemoGeometry = {8, 8, 484, 385};
+    p.HelpButtonGeometry = {417, 399, 75, 25};
     p.HelpMemoScrollBars = true;
     p.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
     p.SaveDefaultExtension = QStringLiteral("Html");

@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "HouseCharts.h"
 #include "Presets.h"
+#include "Window.h"
 
 namespace {
 TEditionProfile MakeProfile() {
@@ -102,8 +103,10 @@ TEditionProfile MakeProfile() {
     p.MinHeight = 370;
     p.MaxHeight = 545;
     p.Centred = true;
+    p.Controls = PlayingControls();
     p.HelpClientSize = {500, 365};
     p.HelpMemoGeometry = {8, 8, 484, 329};
+    p.HelpButtonGeometry = {417, 338, 75, 25};
     p.HelpMemoScrollBars = true;
     p.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
     p.SaveDefaultExtension = QStringLiteral("Html");

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "Presets.h"
 #include "TwelveHouses.h"
+#include "Window.h"
 
 namespace {
 TEditionProfile MakeProfile() {
@@ -113,8 +114,10 @@ TEditionProfile MakeProfile() {
     p.MaxHeight = 590;
     p.Centred = false;
     p.DesignedPosition = {686, 386};
+    p.Controls = TarotControls();
     p.HelpClientSize = {455, 510};
     p.HelpMemoGeometry = {8, 8, 440, 466};
+    p.HelpButtonGeometry = {373, 479, 75, 25};
     p.HelpMemoScrollBars = false;
     p.HelpMemoTabStop = false;
     p.SaveTitle = QString();

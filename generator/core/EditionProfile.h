@@ -42,15 +42,35 @@ enum class TClearExtras { None, FillFields, MagicCardLabel };
 // A control of the generator window, as data: the window builds itself from a list of these.
 enum class TControlKind { Label, Edit, Button, SpeedButton, RadioGroup, Memo, Shape };
 
+// What a control does in the window. The window binds its behaviour to the role, so that the
+// editions may name their controls as they please (btCopyHtml in one, CopyCode in another).
+enum class TControlRole {
+    None,         // decoration: frames, captions, number labels
+    FillRows,     // edRij
+    FillCols,     // edKol
+    Fill,         // btVullen
+    Clear,        // btWissen
+    KindSelector, // RadioGroup1, items from KindItems
+    CopyCode,     // btCopyHtml / CopyCode
+    SaveCode,     // btBewaar
+    NamesHtml,    // btCopyNamen / btCopyNames
+    NamesText,    // btCopyTekst / btCopyText
+    Help,         // btHelp
+    Url,          // lbUrl, the maker's web address
+    ExtraLabel,   // lbMC, the Magic Card label
+    CardList,     // Memo1, lines from CardListLines
+};
+
+// Every member has a default, so that a description names only what it sets.
 struct TControlSpec {
-    QString Name;
+    QString Name{};
     TControlKind Kind = TControlKind::Label;
-    QRect Geometry; // left, top, width, height within the client area
-    QString Caption;
-    QString Hint;
-    QString Colour;     // font colour name ("red", "navy", "blue"); empty = default
-    int FontPixels = 0; // 0 = the window's font
-    QString FontFamily; // empty = the window's font
+    QRect Geometry{}; // left, top, width, height within the client area
+    QString Caption{};
+    QString Hint{};
+    QString Colour{};     // font colour name ("red", "navy", "blue"); empty = default
+    int FontPixels = 0;   // 0 = the window's font
+    QString FontFamily{}; // empty = the window's font
     bool Bold = false;
     bool Underline = false;
     bool Flat = false;
@@ -60,6 +80,8 @@ struct TControlSpec {
     bool WordWrap = false;
     bool Centred = false;    // text alignment of an edit
     bool ScrollBars = false; // memo: vertical scroll bar
+    TControlRole Role = TControlRole::None;
+    bool AutoSize = false; // a label that widens to the right to show its whole text
 };
 
 struct TEditionProfile {
@@ -90,6 +112,7 @@ struct TEditionProfile {
     // Help window.
     QSize HelpClientSize;
     QRect HelpMemoGeometry;
+    QRect HelpButtonGeometry; // the "Sluit" button
     bool HelpMemoScrollBars = true;
     bool HelpMemoTabStop = true;
 

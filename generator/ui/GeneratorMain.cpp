@@ -6,16 +6,45 @@
 #include <QString>
 #include <QStringList>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+using TRunWindow = int (*)(int*, char**, const TEdition*, int);
+
+// The window module lies at a fixed place relative to the program, in the build tree as
+// well as where it is installed.
+std::filesystem::path WindowModulePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path() / WINDOW_MODULE;
+}
+} // namespace
 
 int GeneratorMain(int argc, char** argv, const TEdition& edition) {
+    if (argc <= 1)
+        return OpenGeneratorWindow(argc, argv, edition, false);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    if (args.isEmpty()) {
-        const QByteArray usage = CommandLineUsage(edition).toUtf8();
-        fwrite(usage.constData(), 1, size_t(usage.size()), stdout);
-        return 0;
-    }
     return RunCommandLine(args, edition, stdout, stderr, stdin);
+}
+
+int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint) {
+    const std::filesystem::path module = WindowModulePath();
+    // The module stays loaded until the process ends: Qt keeps pointers into it.
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "%s: cannot open the window: %s\n", argv[0], dlerror());
+        return 1;
+    }
+    const auto run = reinterpret_cast<TRunWindow>(dlsym(handle, "KaartleggingRunWindow"));
+    if (!run) {
+        std::fprintf(stderr, "%s: cannot open the window: %s\n", argv[0], dlerror());
+        return 1;
+    }
+    return run(&argc, argv, &edition, quitAfterFirstPaint ? 1 : 0);
 }

@@ -4,3 +4,7 @@
 class TEdition;
 
 int GeneratorMain(int argc, char** argv, const TEdition& edition);
+
+// Loads the window module that belongs to this program and runs the window. quitAfterFirstPaint
+// ends the program after the window's first paint (start-up test and benchmark).
+int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint);

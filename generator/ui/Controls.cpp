@@ -1,0 +1,263 @@
+#include "Controls.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+constexpr int kWindowFontPixels = 11;
+constexpr int kSmallestPixels = 7;
+constexpr char kDesignedFont[] = "designedFont";
+constexpr char kDesignedGeometry[] = "designedGeometry";
+constexpr char kAutoSize[] = "autoSize";
+
+// QLineEdit keeps this many pixels between its frame and its text on either side.
+constexpr int kLineEditMargin = 2;
+
+void SetTextColour(QWidget* w, QPalette::ColorRole role, const QString& colour) {
+    if (colour.isEmpty())
+        return;
+    QPalette palette = w->palette();
+    palette.setColor(role, QColor(colour));
+    w->setPalette(palette);
+}
+
+QFont SpecFont(const TControlSpec& spec, const QFont& windowFont) {
+    QFont font = windowFont;
+    if (!spec.FontFamily.isEmpty())
+        font.setFamily(spec.FontFamily);
+    if (spec.FontPixels > 0)
+        font.setPixelSize(spec.FontPixels);
+    font.setBold(spec.Bold);
+    font.setUnderline(spec.Underline);
+    return font;
+}
+
+QWidget* CreateWidget(const TControlSpec& spec, QWidget* parent) {
+    switch (spec.Kind) {
+    case TControlKind::Label: {
+        auto* label = new QLabel(spec.Caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(spec.WordWrap);
+        SetTextColour(label, QPalette::WindowText, spec.Colour);
+        return label;
+    }
+    case TControlKind::Edit: {
+        auto* edit = new QLineEdit(spec.Caption, parent);
+        if (spec.Centred)
+            edit->setAlignment(Qt::AlignCenter);
+        SetTextColour(edit, QPalette::Text, spec.Colour);
+        return edit;
+    }
+    case TControlKind::Button: {
+        auto* button = new QPushButton(spec.Caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(spec.Default);
+        button->setFlat(spec.Flat);
+        SetTextColour(button, QPalette::ButtonText, spec.Colour);
+        return button;
+    }
+    case TControlKind::SpeedButton: {
+        // A speed button never takes the focus.
+        auto* button = new QToolButton(parent);
+        button->setText(spec.Caption);
+        button->setAutoRaise(spec.Flat);
+        button->setFocusPolicy(Qt::NoFocus);
+        SetTextColour(button, QPalette::ButtonText, spec.Colour);
+        return button;
+    }
+    case TControlKind::RadioGroup:
+        return new QGroupBox(spec.Caption, parent);
+    case TControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setVerticalScrollBarPolicy(spec.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab belongs to the grid; in the memo it must not insert a tab character.
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    case TControlKind::Shape: {
+        // A white rectangle with a black pen, behind the cells.
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
+    }
+    return nullptr;
+}
+
+QRect PushButtonTextArea(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+QRect ToolButtonTextArea(const QToolButton* button) {
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return button->rect().adjusted(frame, frame, -frame, -frame);
+}
+
+QRect RadioTextArea(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+}
+
+QRect LineEditTextArea(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.marginsRemoved(margins).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+// Text in one line, judged by its advance and by the ink it puts down, so that a large glyph
+// in a small button fits when none of its pixels is clipped.
+bool LineFits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool byInk) {
+    if (text.isEmpty())
+        return true;
+    const int height = byInk ? metrics.tightBoundingRect(text).height() : metrics.height();
+    return metrics.horizontalAdvance(text) <= area.width() && height <= area.height();
+}
+
+bool LabelFits(const QLabel* label) {
+    const QRect area = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (!label->wordWrap())
+        return LineFits(metrics, label->text(), area, false);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), INT_MAX / 2),
+                                              Qt::TextWordWrap | Qt::AlignLeft, label->text());
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+bool GroupTitleFits(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return box->rect().contains(title) && box->fontMetrics().horizontalAdvance(box->title()) <= title.width();
+}
+} // namespace
+
+void InstallFontFallbacks() {
+    // Liberation Sans has the widths of Arial, closest to Tahoma and Segoe UI among the free fonts;
+    // Liberation Serif has those of Times New Roman. DejaVu is the last resort.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont WindowFont() {
+    return PixelFont(QStringLiteral("Tahoma"), kWindowFontPixels);
+}
+
+QWidget* CreateControl(const TControlSpec& spec, QWidget* parent, const QFont& windowFont) {
+    QWidget* control = CreateWidget(spec, parent);
+    control->setObjectName(spec.Name);
+    control->setGeometry(spec.Geometry);
+    control->setFont(SpecFont(spec, windowFont));
+    if (!spec.Hint.isEmpty())
+        control->setToolTip(spec.Hint);
+    if (spec.HandCursor)
+        control->setCursor(Qt::PointingHandCursor);
+    if (!spec.TabStop && control->focusPolicy() != Qt::NoFocus)
+        control->setFocusPolicy(Qt::ClickFocus);
+    control->setProperty(kDesignedFont, control->font());
+    control->setProperty(kDesignedGeometry, spec.Geometry);
+    control->setProperty(kAutoSize, spec.AutoSize);
+    return control;
+}
+
+void AddRadioItems(QGroupBox* box, const QStringList& items, QButtonGroup* group) {
+    if (items.isEmpty())
+        return;
+    const QRect inside = box->contentsRect();
+    const double pitch = double(inside.height()) / double(items.size());
+    const int indent = box->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, box) / 2;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        button->setObjectName(QStringLiteral("%1_item%2").arg(box->objectName()).arg(i));
+        const int top = inside.top() + int(std::lround(i * pitch));
+        const int bottom = inside.top() + int(std::lround((i + 1) * pitch));
+        button->setGeometry(inside.left() + indent, top, inside.width() - indent, bottom - top);
+        group->addButton(button, i);
+    }
+}
+
+bool TextFits(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return LabelFits(label);
+    if (const auto* button = qobject_cast<const QPushButton*>(control))
+        return LineFits(button->fontMetrics(), button->text(), PushButtonTextArea(button), true);
+    if (const auto* button = qobject_cast<const QToolButton*>(control))
+        return LineFits(button->fontMetrics(), button->text(), ToolButtonTextArea(button), true);
+    if (const auto* button = qobject_cast<const QRadioButton*>(control))
+        return LineFits(button->fontMetrics(), button->text(), RadioTextArea(button), false);
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return GroupTitleFits(box);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return LineFits(edit->fontMetrics(), edit->text(), LineEditTextArea(edit), false);
+    return true;
+}
+
+void FitText(QWidget* control, int rightLimit) {
+    const QVariant designedFont = control->property(kDesignedFont);
+    const QVariant designedGeometry = control->property(kDesignedGeometry);
+    if (designedFont.isValid())
+        control->setFont(designedFont.value<QFont>());
+    if (designedGeometry.isValid())
+        control->setGeometry(designedGeometry.toRect());
+    if (auto* label = qobject_cast<QLabel*>(control); label && control->property(kAutoSize).toBool()) {
+        const QMargins margins = label->contentsMargins();
+        const int wanted =
+            label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right();
+        const int room = rightLimit - label->x();
+        if (wanted > label->width())
+            label->resize(std::min(wanted, room), label->height());
+    }
+    QFont font = control->font();
+    while (!TextFits(control) && font.pixelSize() > kSmallestPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        control->setFont(font);
+    }
+}

@@ -1,0 +1,72 @@
+#include "Desktop.h"
+
+#include "EditionProfile.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <memory>
+
+TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile) {
+    return {profile.SaveTitle, DialogFilters(profile.SaveFilter), profile.SaveDefaultExtension, QString()};
+}
+
+QString DisplayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+QMessageBox* MakeQuestionBox(QWidget* parent, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, DisplayText(text),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& text) {
+    return new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+}
+
+void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!settings.Title.isEmpty())
+        dialog.setWindowTitle(settings.Title);
+    dialog.setNameFilters(settings.Filters);
+    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    // QFileDialog asks before overwriting unless told otherwise.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!settings.StartFile.isEmpty())
+        dialog.selectFile(settings.StartFile);
+}
+
+bool TSystemDesktop::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+    std::unique_ptr<QMessageBox> box(MakeQuestionBox(parent, title, text));
+    return box->exec() == QMessageBox::Yes;
+}
+
+void TSystemDesktop::ShowError(QWidget* parent, const QString& title, const QString& text) {
+    std::unique_ptr<QMessageBox> box(MakeErrorBox(parent, title, text));
+    box->exec();
+}
+
+QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) {
+    QFileDialog dialog(parent);
+    ConfigureSaveDialog(dialog, settings);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TSystemDesktop::OpenUrl(const QUrl& url) {
+    // The browser's answer is of no use to the window: a failure is not reported.
+    QDesktopServices::openUrl(url);
+}
+
+QDateTime TSystemDesktop::Now() {
+    return QDateTime::currentDateTime();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What a generator window asks of the user and of the desktop besides its own controls:
+// questions, messages, the save dialog, the browser and the clock. The window depends on
+// this interface only, so that tests answer it without real dialogs.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QMessageBox;
+class QUrl;
+class QWidget;
+struct TEditionProfile;
+
+struct TSaveDialogSettings {
+    QString Title; // empty = the platform's default title
+    QStringList Filters;
+    QString DefaultSuffix;
+    QString StartFile; // the file name the dialog remembers from the last save
+};
+
+TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile);
+
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen file name, or an empty text when the user cancels.
+    virtual QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) = 0;
+    virtual void OpenUrl(const QUrl& url) = 0;
+    virtual QDateTime Now() = 0;
+};
+
+// The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.
+class TSystemDesktop : public TDesktop {
+public:
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) override;
+    void OpenUrl(const QUrl& url) override;
+    QDateTime Now() override;
+};
+
+// The question texts break their lines with a lone carriage return; a message box needs line feeds.
+QString DisplayText(const QString& text);
+
+// The boxes and the dialog that TSystemDesktop shows, built apart so that their settings can be checked.
+QMessageBox* MakeQuestionBox(QWidget* parent, const QString& title, const QString& text);
+QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& text);
+void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings);

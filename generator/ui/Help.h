@@ -1,0 +1,26 @@
+#pragma once
+// The help window of a generator: the edition's help text in a read-only memo and a button
+// that closes it. It lives as long as the main window and is only hidden when closed, so it
+// keeps its place in the text.
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+struct TEditionProfile;
+
+class TFormHelp : public QWidget {
+    Q_OBJECT
+public:
+    TFormHelp(const TEditionProfile& profile, QWidget* mainForm);
+
+    // Shows the window without blocking the main window, or brings it to the front.
+    void ShowHelp();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* btSluit = nullptr;
+
+private:
+    void btSluitClick();
+    bool PlacedOnce = false;
+};

@@ -1,0 +1,409 @@
+#include "Kaartje.h"
+
+#include "Controls.h"
+#include "Desktop.h"
+#include "Help.h"
+#include "TextFile.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QToolButton>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+constexpr int kCellSize = 21;
+constexpr int kCellPitch = 22;
+// The designed outer heights include the caption and the frame: 38 pixels over the client area.
+constexpr int kDesignedFrameHeight = 38;
+
+std::optional<TNavigationKey> NavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return TNavigationKey::Up;
+    case Qt::Key_Down:
+        return TNavigationKey::Down;
+    case Qt::Key_Left:
+        return TNavigationKey::Left;
+    case Qt::Key_Right:
+        return TNavigationKey::Right;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab moves forward like Tab
+        return TNavigationKey::Tab;
+    default:
+        return std::nullopt;
+    }
+}
+
+void ConnectClick(QWidget* control, QObject* receiver, std::function<void()> handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, receiver, [handler] { handler(); });
+}
+} // namespace
+
+TMyForm::TMyForm(const TEdition& edition, TDesktop& desktop, QWidget* parent)
+    : QWidget(parent), FModel(edition), FDesktop(desktop) {
+    InstallFontFallbacks();
+    const TEditionProfile& profile = edition.Profile();
+    setObjectName(QStringLiteral("MyForm"));
+    setWindowTitle(profile.WindowCaption);
+    setFont(WindowFont());
+
+    resize(profile.ClientSize);
+    setFixedWidth(profile.ClientSize.width());
+    if (profile.MinHeight > 0)
+        setMinimumHeight(profile.MinHeight - kDesignedFrameHeight);
+    if (profile.MaxHeight > 0)
+        setMaximumHeight(profile.MaxHeight - kDesignedFrameHeight);
+
+    CreateControls();
+    CreateCells();
+    FHelp = new TFormHelp(profile, this);
+
+    // Key preview: the window sees every key of its controls first.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!FHelp->isAncestorOf(child) && child != FHelp)
+            child->installEventFilter(this);
+
+    ShowModel();
+    PlaceWindow();
+}
+
+QWidget* TMyForm::Control(TControlRole role) const {
+    const auto found = Controls.find(role);
+    return found == Controls.end() ? nullptr : found->second;
+}
+
+QColor TMyForm::CellColour(TCellColour colour) const {
+    switch (colour) {
+    case TCellColour::clWindow:
+        return palette().color(QPalette::Base);
+    case TCellColour::clYellow:
+        return QColor(255, 255, 0);
+    case TCellColour::clMoneyGreen:
+        return QColor(192, 220, 192);
+    case TCellColour::clAqua:
+        return QColor(0, 255, 255);
+    }
+    return {};
+}
+
+void TMyForm::CreateControls() {
+    const TEditionProfile& profile = FModel.Edition().Profile();
+    const QFont windowFont = font();
+    QList<QWidget*> created;
+    for (const TControlSpec& spec : profile.Controls) {
+        QWidget* control = CreateControl(spec, this, windowFont);
+        created.append(control);
+        if (spec.Role != TControlRole::None)
+            Controls[spec.Role] = control;
+    }
+
+    if (auto* box = qobject_cast<QGroupBox*>(Control(TControlRole::KindSelector))) {
+        RadioGroup1 = new QButtonGroup(this);
+        QStringList items;
+        for (const TKindItem& item : profile.KindItems)
+            items.append(item.Text);
+        AddRadioItems(box, items, RadioGroup1);
+        connect(RadioGroup1, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
+            if (checked && !Showing)
+                RadioGroup1Click(item);
+        });
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Control(TControlRole::CardList)))
+        memo->setPlainText(profile.CardListLines.join(u'\n'));
+    if (auto* url = qobject_cast<QLabel*>(Control(TControlRole::Url))) {
+        // The label shows the address without its scheme; a click opens the whole address.
+        const QUrl address(QStringLiteral(MAKER_URL));
+        url->setText(address.host() + address.path());
+        url->setToolTip(address.toString());
+    }
+
+    const auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
+    for (TControlRole role : {TControlRole::FillRows, TControlRole::FillCols}) {
+        if (auto* edit = qobject_cast<QLineEdit*>(Control(role))) {
+            edit->setMaxLength(2);
+            edit->setValidator(digits);
+        }
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillRows)))
+        connect(edit, &QLineEdit::textEdited, this, &TMyForm::edRijChange);
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillCols)))
+        connect(edit, &QLineEdit::textEdited, this, &TMyForm::edKolChange);
+
+    ConnectClick(Control(TControlRole::Fill), this, [this] { btVullenClick(); });
+    ConnectClick(Control(TControlRole::Clear), this, [this] { btWissenClick(); });
+    ConnectClick(Control(TControlRole::CopyCode), this, [this] { btCopyHtmlClick(); });
+    ConnectClick(Control(TControlRole::SaveCode), this, [this] { btBewaarClick(); });
+    ConnectClick(Control(TControlRole::NamesHtml), this, [this] { btCopyNamenClick(); });
+    ConnectClick(Control(TControlRole::NamesText), this, [this] { btCopyTekstClick(); });
+    ConnectClick(Control(TControlRole::Help), this, [this] { btHelpClick(); });
+
+    for (QWidget* control : created)
+        FitText(control, width());
+    for (QAbstractButton* item : RadioGroup1 ? RadioGroup1->buttons() : QList<QAbstractButton*>())
+        FitText(item, item->parentWidget()->width());
+}
+
+void TMyForm::CreateCells() {
+    const QPoint origin = FModel.Edition().Profile().GridOrigin;
+    for (int i = 0; i < kCellCount; ++i) {
+        auto* cell = new QLineEdit(this);
+        cell->setObjectName(QStringLiteral("Cell%1").arg(i));
+        cell->setGeometry(origin.x() + kCellPitch * (i % kGridColumns),
+                          origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
+        cell->setMaxLength(2);
+        cell->setProperty("cellIndex", i);
+        connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });
+        Cells[size_t(i)] = cell;
+        ShownColours[size_t(i)] = TCellColour::clWindow;
+    }
+}
+
+void TMyForm::PlaceWindow() {
+    const TEditionProfile& profile = FModel.Edition().Profile();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->availableGeometry();
+    // The frame is the window manager's and unknown before the window is shown; the designed
+    // outer size stands in for it.
+    const QSize outer(profile.OuterWidth, height() + kDesignedFrameHeight);
+    QPoint place = profile.Centred ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                                   : profile.DesignedPosition;
+    // A designed place off a small screen would hide the window; keep it on the desktop.
+    place.setX(
+        std::clamp(place.x(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - outer.width())));
+    place.setY(
+        std::clamp(place.y(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - outer.height())));
+    move(place);
+}
+
+bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    const QVariant cellIndex = widget->property("cellIndex");
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(key))
+            return true;
+        if (cellIndex.isValid())
+            return CellKeyDown(key);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        if (cellIndex.isValid())
+            TrackFocusedCell(cellIndex.toInt());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (widget == Control(TControlRole::Url) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            lbUrlClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TMyForm::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event))
+        QWidget::keyPressEvent(event);
+}
+
+void TMyForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ShownOnce)
+        return;
+    ShownOnce = true;
+    FModel.CurrentCell = 0;
+    Cells[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void TMyForm::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, also while the help window is open.
+    FHelp->hide();
+    QWidget::closeEvent(event);
+}
+
+bool TMyForm::focusNextPrevChild(bool) {
+    return true;
+}
+
+bool TMyForm::FormKeyDown(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        btCopyHtmlClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMyForm::CellKeyDown(const QKeyEvent* event) {
+    if (const std::optional<TNavigationKey> key = NavigationKey(event->key())) {
+        if (FModel.Navigate(*key)) {
+            // As a keyboard move, the new cell selects its text so that typing replaces it.
+            Cells[size_t(FModel.CurrentCell)]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // Tab stays in the grid even when there is nowhere to go; arrows then move the caret.
+        return *key == TNavigationKey::Tab;
+    }
+    // Typed characters pass only as digits; control characters (backspace) and shortcuts
+    // (Ctrl+V, whose paste the cell check then judges) pass.
+    const QString text = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !shortcut && !text.isEmpty() && text[0].isPrint() && FilterCellKey(text[0]).isNull();
+}
+
+void TMyForm::CellChange(int cell, const QString& text) {
+    const std::optional<TCellError> error = FModel.SetCellText(cell, text);
+    ShowModel();
+    if (error)
+        ShowCellError(*error);
+}
+
+void TMyForm::TrackFocusedCell(int cell) {
+    FModel.CurrentCell = cell;
+}
+
+void TMyForm::edRijChange(const QString& text) {
+    FModel.SetRijText(text);
+    ShowModel();
+}
+
+void TMyForm::edKolChange(const QString& text) {
+    FModel.SetKolText(text);
+    ShowModel();
+}
+
+void TMyForm::btVullenClick() {
+    FModel.FillZeros();
+    ShowModel();
+}
+
+void TMyForm::btWissenClick() {
+    FModel.ClearGrid();
+    ShowModel();
+}
+
+void TMyForm::RadioGroup1Click(int item) {
+    const QString question = FModel.SelectItem(item);
+    if (question.isEmpty())
+        return;
+    if (FDesktop.AskYesNo(this, FModel.Edition().Profile().ApplicationTitle, question)) {
+        FModel.ApplyPreset(FModel.SelectedKind());
+        ShowModel();
+    }
+}
+
+void TMyForm::btCopyHtmlClick() {
+    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    ShowModel();
+    PutOnClipboard(output);
+}
+
+void TMyForm::btBewaarClick() {
+    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    ShowModel();
+    if (!PutOnClipboard(output))
+        return;
+    TSaveDialogSettings settings = SaveDialogSettings(FModel.Edition().Profile());
+    settings.StartFile = LastSaveName;
+    const QString fileName = FDesktop.AskSaveFileName(this, settings);
+    if (fileName.isEmpty())
+        return;
+    LastSaveName = fileName;
+    // The file gets the code itself, which is what the clipboard was just given.
+    const QString reason = WriteCodeFile(fileName, output.Text);
+    if (!reason.isEmpty())
+        FDesktop.ShowError(
+            this, FModel.Edition().Profile().ApplicationTitle,
+            QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+void TMyForm::btCopyNamenClick() {
+    const TOutput output = FModel.Names(TNamesForm::Html, FDesktop.Now());
+    ShowModel();
+    PutOnClipboard(output);
+}
+
+void TMyForm::btCopyTekstClick() {
+    const TOutput output = FModel.Names(TNamesForm::Text, FDesktop.Now());
+    ShowModel();
+    PutOnClipboard(output);
+}
+
+void TMyForm::btHelpClick() {
+    FHelp->ShowHelp();
+}
+
+void TMyForm::lbUrlClick() {
+    FDesktop.OpenUrl(QUrl(QStringLiteral(MAKER_URL)));
+}
+
+void TMyForm::ShowModel() {
+    Showing = true;
+    for (int i = 0; i < kCellCount; ++i) {
+        const TCell& model = FModel.Grid.Cells[size_t(i)];
+        QLineEdit* cell = Cells[size_t(i)];
+        if (cell->text() != model.Text)
+            cell->setText(model.Text);
+        if (ShownColours[size_t(i)] != model.Colour) {
+            QPalette palette = cell->palette();
+            palette.setColor(QPalette::Base, CellColour(model.Colour));
+            cell->setPalette(palette);
+            ShownColours[size_t(i)] = model.Colour;
+        }
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillRows));
+        edit && edit->text() != FModel.RijText)
+        edit->setText(FModel.RijText);
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillCols));
+        edit && edit->text() != FModel.KolText)
+        edit->setText(FModel.KolText);
+    if (RadioGroup1) {
+        if (QAbstractButton* item = RadioGroup1->button(FModel.SelectedItem); item && !item->isChecked())
+            item->setChecked(true);
+    }
+    if (auto* label = qobject_cast<QLabel*>(Control(TControlRole::ExtraLabel));
+        label && label->text() != FModel.ExtraLabel) {
+        label->setText(FModel.ExtraLabel);
+        FitText(label, width());
+    }
+    Showing = false;
+}
+
+bool TMyForm::PutOnClipboard(const TOutput& output) {
+    if (output.Error) {
+        ShowCellError(*output.Error);
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(output.Text);
+    return true;
+}
+
+void TMyForm::ShowCellError(const TCellError& error) {
+    FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error.Message());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A desktop that answers the window's questions from a list and records what it was asked,
+// with a clock that stands still.
+
+#include "Desktop.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QUrl>
+
+struct TAsked {
+    QString Title;
+    QString Text;
+};
+
+class TFakeDesktop : public TDesktop {
+public:
+    bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
+        Questions.append({title, text});
+        if (Answers.isEmpty()) {
+            Unanswered = true;
+            return false;
+        }
+        return Answers.takeFirst();
+    }
+    void ShowError(QWidget*, const QString& title, const QString& text) override {
+        Errors.append({title, text});
+    }
+    QString AskSaveFileName(QWidget*, const TSaveDialogSettings& settings) override {
+        SaveDialogs.append(settings);
+        return SaveAnswer;
+    }
+    void OpenUrl(const QUrl& url) override { OpenedUrls.append(url); }
+    QDateTime Now() override { return Clock; }
+
+    QList<bool> Answers;     // answers to the coming questions, true = Yes
+    bool Unanswered = false; // a question came when no answer was left
+    QString SaveAnswer;      // the file name the save dialog returns; empty = cancelled
+    QDateTime Clock{QDate(2024, 3, 5), QTime(9, 7, 3)};
+
+    QList<TAsked> Questions;
+    QList<TAsked> Errors;
+    QList<TSaveDialogSettings> SaveDialogs;
+    QList<QUrl> OpenedUrls;
+};

@@ -1,0 +1,1027 @@
+// The generator windows of the three editions, driven with key and mouse events.
+
+#include "FakeDesktop.h"
+
+#include "Assemble.h"
+#include "Controls.h"
+#include "Help.h"
+#include "Kaartje.h"
+#include "Presets.h"
+
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+Q_DECLARE_METATYPE(TCellColour)
+
+namespace {
+const TEdition& EditionNamed(const QString& name) {
+    if (name == QLatin1String("Miravox"))
+        return TarotEdition();
+    if (name == QLatin1String("Corbalin"))
+        return LenormandEdition();
+    return PlayingEdition();
+}
+
+const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
+
+using TCells = std::vector<std::pair<int, QString>>;
+
+TSpreadGrid GridOf(const TCells& cells) {
+    TSpreadGrid grid;
+    for (const auto& [cell, text] : cells)
+        grid.Cells[size_t(cell)].Text = text;
+    return grid;
+}
+
+QString ShownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    return {};
+}
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+} // namespace
+
+class TestKaartje : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFakeDesktop> Desktop;
+    std::unique_ptr<TMyForm> Form;
+
+    void Open(const QString& edition) {
+        Desktop = std::make_unique<TFakeDesktop>();
+        Form = std::make_unique<TMyForm>(EditionNamed(edition), *Desktop);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    const TEdition& Edition() const { return Form->Model().Edition(); }
+
+    template <class T> T* Find(const char* name) const {
+        T* control = Form->findChild<T*>(QLatin1String(name));
+        if (!control)
+            qWarning("no control %s", name);
+        return control;
+    }
+
+    QAbstractButton* Item(int index) const {
+        return Form->findChild<QAbstractButton*>(QStringLiteral("RadioGroup1_item%1").arg(index));
+    }
+
+    // Clicks into a cell, selects what it holds and types keys, as a user does.
+    void Type(int cell, const QString& keys) {
+        QLineEdit* edit = Form->Cell(cell);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+    }
+
+    void TypeSpread(const TCells& cells) {
+        for (const auto& [cell, text] : cells)
+            Type(cell, text);
+    }
+
+    void TypeInto(QWidget* edit, const QString& keys) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        qobject_cast<QLineEdit*>(edit)->selectAll();
+        QTest::keyClicks(edit, keys);
+    }
+
+    // Every cell shows the model's text in the colour of its state.
+    void CheckCellsShowModel() {
+        for (int i = 0; i < kCellCount; ++i) {
+            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
+            QCOMPARE(Form->Cell(i)->text(), cell.Text);
+            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
+        }
+    }
+
+    QString ExpectedCode(const TCells& cells, TCodeKind kind) const {
+        return SpreadCode(GridOf(cells), Edition(), kind, Desktop->Clock).Text;
+    }
+
+private Q_SLOTS:
+    void cleanup() {
+        Form.reset();
+        Desktop.reset();
+    }
+
+    void windowFrame_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("minHeight");
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("Ludaven") << "Ludaven"
+                                 << "Ludaven vs 2.0" << QSize(518, 507) << 332 << 507 << QPoint(36, 32);
+        QTest::newRow("Miravox") << "Miravox"
+                                 << "Miravox vs 5.0" << QSize(518, 552) << 0 << 552 << QPoint(40, 40);
+        QTest::newRow("Corbalin") << "Corbalin"
+                                  << "Corbalin vs 5.0" << QSize(518, 342) << 342 << 342 << QPoint(40, 40);
+    }
+    void windowFrame() {
+        QFETCH(QString, edition);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(int, minHeight);
+        QFETCH(int, maxHeight);
+        QFETCH(QPoint, origin);
+        Open(edition);
+        QCOMPARE(Form->windowTitle(), caption);
+        QCOMPARE(Form->size(), client);
+        QCOMPARE(Form->minimumWidth(), 518);
+        QCOMPARE(Form->maximumWidth(), 518);
+        QCOMPARE(Form->minimumHeight(), minHeight);
+        QCOMPARE(Form->maximumHeight(), maxHeight);
+        QCOMPARE(Form->Cell(0)->geometry(), QRect(origin, QSize(21, 21)));
+        QCOMPARE(Form->Cell(13)->geometry(), QRect(origin + QPoint(22, 22), QSize(21, 21)));
+        QCOMPARE(Form->Cell(143)->geometry(), QRect(origin + QPoint(242, 242), QSize(21, 21)));
+        QVERIFY(Form->screen()->availableGeometry().contains(Form->geometry()));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Ludaven edRij") << "Ludaven"
+                                       << "edRij" << QRect(353, 24, 23, 19) << "0"
+                                       << "";
+        QTest::newRow("Ludaven btVullen") << "Ludaven"
+                                          << "btVullen" << QRect(322, 45, 116, 22) << "Vullen met 0 waarde"
+                                          << "Rijen + Kolommen";
+        QTest::newRow("Ludaven btWissen") << "Ludaven"
+                                          << "btWissen" << QRect(442, 45, 53, 22) << "Wissen"
+                                          << "Wist alle invoer!";
+        QTest::newRow("Ludaven RadioGroup1")
+            << "Ludaven"
+            << "RadioGroup1" << QRect(322, 79, 173, 148) << "Keuze voor Code:"
+            << "";
+        QTest::newRow("Ludaven btCopyHtml")
+            << "Ludaven"
+            << "btCopyHtml" << QRect(322, 234, 173, 25) << "Kopieer Htm > Klembord"
+            << "";
+        QTest::newRow("Ludaven btBewaar")
+            << "Ludaven"
+            << "btBewaar" << QRect(322, 263, 173, 25) << "Bewaar als Htm > Bestand"
+            << "";
+        QTest::newRow("Ludaven Label1") << "Ludaven"
+                                        << "Label1" << QRect(388, 307, 112, 13) << "Kopieer naar Klembord:"
+                                        << "";
+        QTest::newRow("Ludaven btCopyNamen") << "Ludaven"
+                                             << "btCopyNamen" << QRect(386, 324, 112, 22) << "Namen als Htm"
+                                             << "";
+        QTest::newRow("Ludaven btCopyTekst") << "Ludaven"
+                                             << "btCopyTekst" << QRect(386, 351, 112, 22) << "Namen als Tekst"
+                                             << "";
+        QTest::newRow("Ludaven btHelp") << "Ludaven"
+                                        << "btHelp" << QRect(422, 406, 36, 36) << "?"
+                                        << "";
+        QTest::newRow("Ludaven lbA") << "Ludaven"
+                                     << "lbA" << QRect(32, 0, 276, 22)
+                                     << " 1  2  3  4  5  6  7  8  9 10 11 12"
+                                     << "";
+        QTest::newRow("Miravox lbVert")
+            << "Miravox"
+            << "lbVert" << QRect(10, 33, 21, 280) << " 1  2  3  4  5  6  7  8  9 10 11 12"
+            << "";
+        QTest::newRow("Miravox edRij") << "Miravox"
+                                       << "edRij" << QRect(356, 37, 23, 19) << "0"
+                                       << "Aantal Rijen";
+        QTest::newRow("Miravox edKol") << "Miravox"
+                                       << "edKol" << QRect(385, 37, 23, 19) << "0"
+                                       << "Aantal Kolommen";
+        QTest::newRow("Miravox Label1") << "Miravox"
+                                        << "Label1" << QRect(413, 43, 28, 13) << "Kolom"
+                                        << "";
+        QTest::newRow("Miravox btVullen") << "Miravox"
+                                          << "btVullen" << QRect(326, 63, 116, 22) << " Vullen met 0 waarde "
+                                          << "Vul de cellen met een blanco kaart.";
+        QTest::newRow("Miravox RadioGroup1")
+            << "Miravox"
+            << "RadioGroup1" << QRect(326, 90, 170, 124) << " Maak keuze voor Code: "
+            << "";
+        QTest::newRow("Miravox CopyCode")
+            << "Miravox"
+            << "CopyCode" << QRect(326, 218, 170, 22) << "Kopieer Htm > Klembord"
+            << "";
+        QTest::newRow("Miravox btCopyNames")
+            << "Miravox"
+            << "btCopyNames" << QRect(348, 270, 120, 22) << "Namen als Htm > Clip"
+            << "";
+        QTest::newRow("Miravox btCopyText")
+            << "Miravox"
+            << "btCopyText" << QRect(348, 294, 120, 22) << "Namen als Tekst > Clip"
+            << "";
+        QTest::newRow("Miravox btHelp") << "Miravox"
+                                        << "btHelp" << QRect(457, 27, 24, 29) << "?"
+                                        << "Help";
+        QTest::newRow("Corbalin btVullen") << "Corbalin"
+                                           << "btVullen" << QRect(326, 61, 116, 22) << "Vullen met 0 waarde"
+                                           << "Aantal Rijen / Kolommen";
+        QTest::newRow("Corbalin btCopyHtml")
+            << "Corbalin"
+            << "btCopyHtml" << QRect(326, 259, 173, 22) << "Kopieer Htm > Klembord"
+            << "";
+        QTest::newRow("Corbalin btCopyTekst")
+            << "Corbalin"
+            << "btCopyTekst" << QRect(37, 312, 120, 22) << "Namen als Tekst > Clip"
+            << "";
+        QTest::newRow("Corbalin btCopyNamen")
+            << "Corbalin"
+            << "btCopyNamen" << QRect(187, 312, 120, 22) << "Namen als Htm > Clip"
+            << "";
+        QTest::newRow("Corbalin Label3") << "Corbalin"
+                                         << "Label3" << QRect(414, 39, 28, 13) << "Kolom"
+                                         << "";
+        QTest::newRow("Corbalin lbMC") << "Corbalin"
+                                       << "lbMC" << QRect(326, 316, 81, 15) << "MagicCard =  ?"
+                                       << "";
+        QTest::newRow("Corbalin btHelp") << "Corbalin"
+                                         << "btHelp" << QRect(461, 27, 23, 25) << "?"
+                                         << "";
+    }
+    void controls() {
+        QFETCH(QString, edition);
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        Open(edition);
+        const QWidget* control = Find<QWidget>(qPrintable(name));
+        QVERIFY(control);
+        // Labels that size themselves may be wider than designed, never elsewhere.
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->height(), place.height());
+        if (qobject_cast<const QLabel*>(control))
+            QVERIFY(control->width() >= place.width());
+        else
+            QCOMPARE(control->width(), place.width());
+        QCOMPARE(ShownText(control), text);
+        QCOMPARE(control->toolTip(), hint);
+    }
+
+    void controlLooks_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("Ludaven lbA") << "Ludaven"
+                                     << "lbA" << QColor(Qt::red) << false << "Tahoma" << 19;
+        QTest::newRow("Ludaven btCopyHtml") << "Ludaven"
+                                            << "btCopyHtml" << QColor(0, 0, 128) << true << "Tahoma" << 11;
+        QTest::newRow("Ludaven btBewaar") << "Ludaven"
+                                          << "btBewaar" << QColor(0, 0, 128) << true << "Tahoma" << 11;
+        QTest::newRow("Ludaven btHelp") << "Ludaven"
+                                        << "btHelp" << QColor(Qt::red) << true << "Times New Roman" << 32;
+        QTest::newRow("Ludaven lbUrl") << "Ludaven"
+                                       << "lbUrl" << QColor(Qt::blue) << false << "Tahoma" << 11;
+        QTest::newRow("Corbalin lbB") << "Corbalin"
+                                      << "lbB" << QColor(Qt::red) << false << "Tahoma" << 19;
+        QTest::newRow("Corbalin btHelp") << "Corbalin"
+                                         << "btHelp" << QColor(Qt::red) << true << "Times New Roman" << 24;
+        QTest::newRow("Corbalin lbMC") << "Corbalin"
+                                       << "lbMC" << QColor() << false << "Times New Roman" << 13;
+        QTest::newRow("Miravox CopyCode") << "Miravox"
+                                          << "CopyCode" << QColor(0, 0, 128) << true << "Tahoma" << 11;
+    }
+    void controlLooks() {
+        QFETCH(QString, edition);
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        Open(edition);
+        const QWidget* control = Find<QWidget>(qPrintable(name));
+        QVERIFY(control);
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        if (colour.isValid()) {
+            const QPalette::ColorRole role =
+                qobject_cast<const QLabel*>(control) ? QPalette::WindowText : QPalette::ButtonText;
+            QCOMPARE(control->palette().color(role), colour);
+        }
+    }
+
+    // The fonts the designs name are missing on Linux; the nearest installed ones stand in.
+    void fontFallbacks() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) ||
+            !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+            QSKIP("the Liberation fonts are not installed");
+        Open(QStringLiteral("Ludaven"));
+        QCOMPARE(QFontInfo(Form->Cell(0)->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(Find<QWidget>("btHelp")->font()).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(Form->FormHelp()->Memo1->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void nothingCutOff_data() {
+        QTest::addColumn<QString>("edition");
+        for (const char* edition : kEditions)
+            QTest::newRow(edition) << edition;
+    }
+    void nothingCutOff() {
+        QFETCH(QString, edition);
+        Open(edition);
+        // The widest text a cell can hold.
+        Form->Cell(0)->setText(QStringLiteral("88"));
+        // The longest Magic Card name, in the editions that show it.
+        if (edition == QLatin1String("Corbalin")) {
+            Type(5, QStringLiteral("17"));
+            QTest::keyClick(Form->Cell(5), Qt::Key_Return);
+            QCOMPARE(Find<QLabel>("lbMC")->text(), QStringLiteral("MagicCard = 17) Ooievaar"));
+        }
+        const QRect client = Form->rect();
+        for (QWidget* control : Form->findChildren<QWidget*>()) {
+            if (control == Form->FormHelp() || Form->FormHelp()->isAncestorOf(control) ||
+                !control->isVisible())
+                continue;
+            QVERIFY2(TextFits(control), qPrintable(control->objectName()));
+            const QRect place(control->mapTo(Form.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(client.contains(place), qPrintable(control->objectName()));
+        }
+        TFormHelp* help = Form->FormHelp();
+        QVERIFY(TextFits(help->btSluit));
+        QVERIFY(help->rect().contains(help->btSluit->geometry()));
+        QVERIFY(help->rect().contains(help->Memo1->geometry()));
+        QVERIFY(!help->Memo1->geometry().intersects(help->btSluit->geometry()));
+    }
+
+    void kindItems_data() { nothingCutOff_data(); }
+    void kindItems() {
+        QFETCH(QString, edition);
+        Open(edition);
+        const std::vector<TKindItem>& items = Edition().Profile().KindItems;
+        QCOMPARE(Find<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>().size(),
+                 qsizetype(items.size()));
+        for (size_t i = 0; i < items.size(); ++i)
+            QCOMPARE(Item(int(i))->text(), items[i].Text);
+        QVERIFY(Item(0)->isChecked());
+        auto* memo = qobject_cast<QPlainTextEdit*>(Form->Control(TControlRole::CardList));
+        if (Edition().Profile().CardListLines.isEmpty()) {
+            QVERIFY(!memo);
+        } else {
+            QVERIFY(memo);
+            QCOMPARE(memo->toPlainText(), Edition().Profile().CardListLines.join(u'\n'));
+        }
+    }
+
+    void focusInFirstCellAtStart() {
+        Open(QStringLiteral("Ludaven"));
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(0));
+        QCOMPARE(Form->Model().CurrentCell, 0);
+        QTest::keyClick(Form->Cell(0), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(1));
+    }
+
+    void typing_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TCellColour>("colour");
+        QTest::newRow("letters and signs are dropped") << "Ludaven"
+                                                       << "a4-x "
+                                                       << "4" << TCellColour::clYellow;
+        QTest::newRow("two digits at most") << "Ludaven"
+                                            << "123"
+                                            << "12" << TCellColour::clYellow;
+        QTest::newRow("53 above the deck of 52") << "Ludaven"
+                                                 << "53"
+                                                 << "" << TCellColour::clWindow;
+        QTest::newRow("52 the last card") << "Ludaven"
+                                          << "52"
+                                          << "52" << TCellColour::clYellow;
+        QTest::newRow("0 the card back") << "Ludaven"
+                                         << "0"
+                                         << "0" << TCellColour::clMoneyGreen;
+        QTest::newRow("79 above the deck of 78") << "Miravox"
+                                                 << "79"
+                                                 << "" << TCellColour::clWindow;
+        QTest::newRow("78 the last tarot card") << "Miravox"
+                                                << "78"
+                                                << "78" << TCellColour::clYellow;
+        QTest::newRow("3 then 7 above the deck of 36") << "Corbalin"
+                                                       << "37"
+                                                       << "" << TCellColour::clWindow;
+        QTest::newRow("36 the last Lenormand card") << "Corbalin"
+                                                    << "36"
+                                                    << "36" << TCellColour::clYellow;
+        QTest::newRow("00 is the card back") << "Corbalin"
+                                             << "00"
+                                             << "00" << TCellColour::clMoneyGreen;
+        QTest::newRow("05 is card 5") << "Corbalin"
+                                      << "05"
+                                      << "05" << TCellColour::clYellow;
+    }
+    void typing() {
+        QFETCH(QString, edition);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(TCellColour, colour);
+        Open(edition);
+        Type(20, keys);
+        QCOMPARE(Form->Cell(20)->text(), text);
+        QCOMPARE(Form->Cell(20)->palette().color(QPalette::Base), Form->CellColour(colour));
+        QCOMPARE(Form->Model().Grid.Cells[20].Text, text);
+        CheckCellsShowModel();
+        QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    // A number above the deck disappears the moment its second digit is typed.
+    void eraseAboveDeckAtOnce() {
+        Open(QStringLiteral("Corbalin"));
+        QLineEdit* cell = Form->Cell(3);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QTest::keyClick(cell, Qt::Key_3);
+        QCOMPARE(cell->text(), QStringLiteral("3"));
+        QCOMPARE(cell->palette().color(QPalette::Base), Form->CellColour(TCellColour::clYellow));
+        QTest::keyClick(cell, Qt::Key_7);
+        QCOMPARE(cell->text(), QString());
+        QCOMPARE(cell->palette().color(QPalette::Base), Form->CellColour(TCellColour::clWindow));
+    }
+
+    void aquaCellKeepsItsValue() {
+        Open(QStringLiteral("Ludaven"));
+        Desktop->Answers = {true};
+        QTest::mouseClick(Item(5), Qt::LeftButton);
+        Type(kCircleCentre, QStringLiteral("99"));
+        QCOMPARE(Form->Cell(kCircleCentre)->text(), QStringLiteral("99"));
+        QCOMPARE(Form->Cell(kCircleCentre)->palette().color(QPalette::Base),
+                 Form->CellColour(TCellColour::clAqua));
+        CheckCellsShowModel();
+    }
+
+    void navigation_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Down") << 0 << int(Qt::Key_Down) << none << 12;
+        QTest::newRow("Up") << 30 << int(Qt::Key_Up) << none << 18;
+        QTest::newRow("Right") << 40 << int(Qt::Key_Right) << none << 41;
+        QTest::newRow("Left") << 40 << int(Qt::Key_Left) << none << 39;
+        QTest::newRow("Right in column 12 to the next row") << 11 << int(Qt::Key_Right) << none << 12;
+        QTest::newRow("Left in column 1 to the row above") << 12 << int(Qt::Key_Left) << none << 11;
+        QTest::newRow("Tab") << 5 << int(Qt::Key_Tab) << none << 6;
+        QTest::newRow("Shift+Tab moves forward") << 5 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 6;
+        QTest::newRow("Up in row 1") << 5 << int(Qt::Key_Up) << none << 5;
+        QTest::newRow("Down in row 12") << 139 << int(Qt::Key_Down) << none << 139;
+        QTest::newRow("Left in the first cell") << 0 << int(Qt::Key_Left) << none << 0;
+        QTest::newRow("Right in the last cell") << 143 << int(Qt::Key_Right) << none << 143;
+        QTest::newRow("Tab in the last cell") << 143 << int(Qt::Key_Tab) << none << 143;
+    }
+    void navigation() {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        Open(QStringLiteral("Ludaven"));
+        QTest::mouseClick(Form->Cell(start), Qt::LeftButton);
+        QCOMPARE(Form->Model().CurrentCell, start);
+        QTest::keyClick(Form->Cell(start), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Form->Model().CurrentCell, expected);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(expected));
+    }
+
+    // Tab moves from the current cell, which a click sets and plain focus changes do not.
+    void navigationFollowsClicks() {
+        Open(QStringLiteral("Ludaven"));
+        QTest::mouseClick(Form->Cell(50), Qt::LeftButton);
+        QTest::keyClick(Form->Cell(50), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(62));
+        QTest::mouseClick(Form->Cell(100), Qt::LeftButton);
+        QTest::keyClick(Form->Cell(100), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(101));
+    }
+
+    void tabStaysInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fill rows edit") << "edRij";
+        QTest::newRow("card list") << "Memo1";
+        QTest::newRow("kind selector") << "RadioGroup1_item2";
+    }
+    void tabStaysInPlace() {
+        QFETCH(QString, name);
+        Open(QStringLiteral("Ludaven"));
+        QWidget* control = Form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            control = Find<QWidget>(qPrintable(name));
+        QVERIFY(control);
+        control->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        const auto* memo = qobject_cast<QPlainTextEdit*>(control);
+        const QString before = memo ? memo->toPlainText() : QString();
+        QTest::keyClick(control, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), control);
+        if (memo)
+            QCOMPARE(memo->toPlainText(), before);
+    }
+
+    void fillZeros_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("rowsShown");
+        QTest::addColumn<int>("filledRows");
+        QTest::addColumn<int>("filledColumns");
+        QTest::newRow("3 rows of 12") << "Ludaven"
+                                      << "3"
+                                      << "12"
+                                      << "3" << 3 << 12;
+        QTest::newRow("12 rows of 1") << "Corbalin"
+                                      << "12"
+                                      << "1"
+                                      << "12" << 12 << 1;
+        QTest::newRow("13 rows turn into 0") << "Ludaven"
+                                             << "13"
+                                             << "5"
+                                             << "0" << 0 << 5;
+        QTest::newRow("Miravox keeps its counts") << "Miravox"
+                                                  << "2"
+                                                  << "7"
+                                                  << "2" << 2 << 7;
+    }
+    void fillZeros() {
+        QFETCH(QString, edition);
+        QFETCH(QString, rows);
+        QFETCH(QString, columns);
+        QFETCH(QString, rowsShown);
+        QFETCH(int, filledRows);
+        QFETCH(int, filledColumns);
+        Open(edition);
+        Type(140, QStringLiteral("9"));
+        auto* edRij = Find<QLineEdit>("edRij");
+        auto* edKol = Find<QLineEdit>("edKol");
+        TypeInto(edRij, rows);
+        TypeInto(edKol, columns);
+        QCOMPARE(edRij->text(), rowsShown);
+        QTest::mouseClick(Find<QWidget>("btVullen"), Qt::LeftButton);
+        for (int i = 0; i < kCellCount; ++i) {
+            const bool filled = i / 12 < filledRows && i % 12 < filledColumns;
+            QCOMPARE(Form->Cell(i)->text(), filled ? QStringLiteral("0") : QString());
+        }
+        CheckCellsShowModel();
+        // Filling leaves the counts as they are.
+        QCOMPARE(edRij->text(), rowsShown);
+        QCOMPARE(edKol->text(), columns);
+    }
+
+    void clearGrid_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("countsAfter");
+        QTest::newRow("Ludaven keeps the counts") << "Ludaven"
+                                                  << "4";
+        QTest::newRow("Miravox resets the counts") << "Miravox"
+                                                   << "0";
+        QTest::newRow("Corbalin keeps the counts") << "Corbalin"
+                                                   << "4";
+    }
+    void clearGrid() {
+        QFETCH(QString, edition);
+        QFETCH(QString, countsAfter);
+        Open(edition);
+        TypeSpread({{0, "7"}, {77, "0"}, {143, "12"}});
+        TypeInto(Find<QLineEdit>("edRij"), QStringLiteral("4"));
+        TypeInto(Find<QLineEdit>("edKol"), QStringLiteral("4"));
+        QTest::mouseClick(Find<QWidget>("btWissen"), Qt::LeftButton);
+        for (int i = 0; i < kCellCount; ++i)
+            QCOMPARE(Form->Cell(i)->text(), QString());
+        CheckCellsShowModel();
+        QCOMPARE(Find<QLineEdit>("edRij")->text(), countsAfter);
+        QCOMPARE(Find<QLineEdit>("edKol")->text(), countsAfter);
+        // The counts in the edits are the ones the next fill uses.
+        QTest::mouseClick(Find<QWidget>("btVullen"), Qt::LeftButton);
+        QCOMPARE(Form->Cell(0)->text(), countsAfter == QLatin1String("0") ? QString() : QStringLiteral("0"));
+    }
+
+    void magicCardLabel() {
+        Open(QStringLiteral("Corbalin"));
+        auto* lbMC = Find<QLabel>("lbMC");
+        TypeSpread({{0, "12"}, {1, "30"}, {14, "5"}});
+        QTest::mouseClick(Find<QWidget>("btCopyHtml"), Qt::LeftButton);
+        QCOMPARE(lbMC->text(), QStringLiteral("MagicCard = 11) Roede"));
+        QTest::mouseClick(Find<QWidget>("btVullen"), Qt::LeftButton);
+        QCOMPARE(lbMC->text(), QStringLiteral("MagicCard = 11) Roede"));
+        QTest::mouseClick(Find<QWidget>("btWissen"), Qt::LeftButton);
+        QCOMPARE(lbMC->text(), QStringLiteral("MagicCard = ?"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Return);
+        QCOMPARE(lbMC->text(), QStringLiteral("MagicCard = 0"));
+    }
+
+    void copyCode_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("trigger");
+        for (const char* edition : kEditions) {
+            const std::vector<TKindItem>& items = EditionNamed(QLatin1String(edition)).Profile().KindItems;
+            for (size_t i = 0; i < items.size(); ++i)
+                for (const char* trigger : {"Enter in a cell", "Enter elsewhere", "copy button"})
+                    QTest::addRow("%s %s %s", edition, qPrintable(items[i].CliName), trigger)
+                        << edition << int(i) << trigger;
+        }
+    }
+    void copyCode() {
+        QFETCH(QString, edition);
+        QFETCH(int, item);
+        QFETCH(QString, trigger);
+        Open(edition);
+        const TCells spread = {{0, "1"}, {1, "12"}, {2, "0"}, {3, "05"}, {13, "36"}, {40, "7"}, {143, "2"}};
+        TypeSpread(spread);
+        Desktop->Answers = {false};
+        QTest::mouseClick(Item(item), Qt::LeftButton);
+        QCOMPARE(Form->Model().SelectedItem, item);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        if (trigger == QLatin1String("Enter in a cell")) {
+            QTest::keyClick(Form->Cell(40), Qt::Key_Return);
+        } else if (trigger == QLatin1String("Enter elsewhere")) {
+            Item(item)->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(Item(item), Qt::Key_Enter);
+        } else {
+            QTest::mouseClick(qobject_cast<QWidget*>(Form->Control(TControlRole::CopyCode)), Qt::LeftButton);
+        }
+        const TCodeKind kind = Edition().Profile().KindItems[size_t(item)].Kind;
+        QCOMPARE(Clipboard(), ExpectedCode(spread, kind));
+        QVERIFY(Clipboard().startsWith(Edition().Profile().KindItems[size_t(item)].Title +
+                                       QStringLiteral("Legging: 5-3-2024 / 9:7:3")));
+        QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    // Each copy takes the grid and the time as they are at that moment.
+    void copyFollowsTheGrid() {
+        Open(QStringLiteral("Miravox"));
+        Type(0, QStringLiteral("1"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Return);
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}}, TCodeKind::ckCardsNames));
+        Type(1, QStringLiteral("22"));
+        Desktop->Clock = QDateTime(QDate(2025, 1, 1), QTime(0, 0, 5));
+        QTest::keyClick(Form->Cell(1), Qt::Key_Return);
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}, {1, "22"}}, TCodeKind::ckCardsNames));
+        QVERIFY(Clipboard().contains(QStringLiteral("Legging: 1-1-2025 / 0:0:5")));
+    }
+
+    void presets_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Ludaven circle, Yes") << "Ludaven" << 5 << kCircleQuestion << true;
+        QTest::newRow("Ludaven circle, No") << "Ludaven" << 5 << kCircleQuestion << false;
+        QTest::newRow("Ludaven cross, Yes") << "Ludaven" << 6 << kCrossQuestion << true;
+        QTest::newRow("Ludaven cross, No") << "Ludaven" << 6 << kCrossQuestion << false;
+        QTest::newRow("Ludaven table asks nothing") << "Ludaven" << 2 << QString() << false;
+        QTest::newRow("Miravox circle, Yes") << "Miravox" << 4 << kCircleQuestion << true;
+        QTest::newRow("Miravox cross, Yes") << "Miravox" << 5 << kCrossQuestion << true;
+        QTest::newRow("Corbalin circle, Yes") << "Corbalin" << 5 << kCircleQuestionLenormand << true;
+        QTest::newRow("Corbalin cross, No") << "Corbalin" << 6 << kCrossQuestion << false;
+        QTest::newRow("Corbalin year, Yes") << "Corbalin" << 7 << kYearQuestion << true;
+        QTest::newRow("Corbalin Grand Tableau asks nothing") << "Corbalin" << 3 << QString() << false;
+    }
+    void presets() {
+        QFETCH(QString, edition);
+        QFETCH(int, item);
+        QFETCH(QString, question);
+        QFETCH(bool, yes);
+        Open(edition);
+        // A card inside the 7 x 7 block, one outside it, and fill counts.
+        TypeSpread({{16, "3"}, {100, "4"}});
+        TypeInto(Find<QLineEdit>("edRij"), QStringLiteral("2"));
+        const TSpreadGrid before = Form->Model().Grid;
+        Desktop->Answers = {yes};
+        QTest::mouseClick(Item(item), Qt::LeftButton);
+        QCOMPARE(Form->Model().SelectedItem, item);
+        QVERIFY(Item(item)->isChecked());
+        if (question.isEmpty()) {
+            QVERIFY(Desktop->Questions.isEmpty());
+            QCOMPARE(Form->Model().Grid, before);
+            return;
+        }
+        QCOMPARE(Desktop->Questions.size(), 1);
+        QCOMPARE(Desktop->Questions[0].Title, Edition().Profile().ApplicationTitle);
+        QCOMPARE(Desktop->Questions[0].Text, question);
+        CheckCellsShowModel();
+        if (!yes) {
+            QCOMPARE(Form->Model().Grid, before);
+            return;
+        }
+        const TCodeKind kind = Edition().Profile().KindItems[size_t(item)].Kind;
+        if (kind == TCodeKind::ckHoroscopeCircle) {
+            // The circle clears first, with the edition's extras.
+            for (int i = 0; i < kCellCount; ++i) {
+                const bool circle =
+                    std::find(kCircleCells.begin(), kCircleCells.end(), i) != kCircleCells.end();
+                QCOMPARE(Form->Cell(i)->text(), circle ? QStringLiteral("0") : QString());
+            }
+            QCOMPARE(Form->Cell(kCircleCentre)->palette().color(QPalette::Base),
+                     Form->CellColour(TCellColour::clAqua));
+            QCOMPARE(Find<QLineEdit>("edRij")->text(),
+                     edition == QLatin1String("Miravox") ? QStringLiteral("0") : QStringLiteral("2"));
+        } else {
+            int aqua = 0;
+            for (int r = 0; r < 7; ++r) {
+                for (int c = 0; c < 7; ++c) {
+                    QCOMPARE(Form->Cell(12 * r + c)->text(), QStringLiteral("0"));
+                    aqua += Form->Model().Grid.Cells[size_t(12 * r + c)].Colour == TCellColour::clAqua;
+                }
+            }
+            QCOMPARE(aqua, 13);
+            QCOMPARE(Form->Cell(100)->text(), QStringLiteral("4"));
+        }
+        if (edition == QLatin1String("Corbalin") && kind == TCodeKind::ckHoroscopeCircle)
+            QCOMPARE(Find<QLabel>("lbMC")->text(), QStringLiteral("MagicCard = ?"));
+        QVERIFY(!Desktop->Unanswered);
+    }
+
+    // The question box itself: no icon, the title, Yes and No, and line breaks where the texts
+    // have their lone carriage returns.
+    void questionBox() {
+        std::unique_ptr<QMessageBox> box(
+            MakeQuestionBox(nullptr, QStringLiteral("Corbalin"), kCrossQuestion));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Corbalin"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->text(), QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\n"
+                                             "Vul de kaartnummers in op de groene cellen.\n"
+                                             "Laat de blauwgekleurde cellen op 0 staan.\n"));
+        QVERIFY(kCrossQuestion.contains(u'\r'));
+        QVERIFY(!kCrossQuestion.contains(u'\n'));
+    }
+
+    void namesButtons_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("html");
+        for (const char* edition : kEditions) {
+            QTest::addRow("%s as HTML", edition) << edition << true;
+            QTest::addRow("%s as text", edition) << edition << false;
+        }
+    }
+    void namesButtons() {
+        QFETCH(QString, edition);
+        QFETCH(bool, html);
+        Open(edition);
+        const TCells spread = {{0, "3"}, {1, "0"}, {12, "21"}, {13, "9"}};
+        TypeSpread(spread);
+        QTest::mouseClick(Item(2), Qt::LeftButton);
+        QTest::mouseClick(
+            qobject_cast<QWidget*>(Form->Control(html ? TControlRole::NamesHtml : TControlRole::NamesText)),
+            Qt::LeftButton);
+        QVERIFY(Item(0)->isChecked());
+        QCOMPARE(Form->Model().SelectedItem, 0);
+        QCOMPARE(Clipboard(), SpreadNames(GridOf(spread), Edition(),
+                                          html ? TNamesForm::Html : TNamesForm::Text, Desktop->Clock)
+                                  .Text);
+        QCOMPARE(Clipboard().contains(QStringLiteral("<br>")), html);
+        // Selecting item 0 this way asks nothing.
+        QVERIFY(Desktop->Questions.isEmpty());
+    }
+
+    void pasteNonNumber_data() {
+        QTest::addColumn<bool>("shortcut");
+        QTest::newRow("Ctrl+V") << true;
+        QTest::newRow("context menu") << false;
+    }
+    void pasteNonNumber() {
+        QFETCH(bool, shortcut);
+        Open(QStringLiteral("Ludaven"));
+        Type(0, QStringLiteral("4"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        QLineEdit* cell = Form->Cell(5);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        if (shortcut)
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        else
+            QMetaObject::invokeMethod(cell, "paste"); // what the context menu's Paste does
+        QCOMPARE(cell->text(), QStringLiteral("ab"));
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text, (TCellError{5, QStringLiteral("ab")}.Message()));
+        QCOMPARE(Desktop->Errors[0].Title, QStringLiteral("Ludaven"));
+
+        // No code while the cell holds it: the clipboard keeps what it had.
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Return);
+        QCOMPARE(Desktop->Errors.size(), 2);
+        QCOMPARE(Clipboard(), QStringLiteral("kept"));
+
+        // The window goes on: the user corrects the cell and copies.
+        Type(5, QStringLiteral("6"));
+        QTest::keyClick(Form->Cell(5), Qt::Key_Return);
+        QCOMPARE(Desktop->Errors.size(), 2);
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "4"}, {5, "6"}}, TCodeKind::ckCardsNames));
+    }
+
+    // The fill counts take digits only, also from the clipboard.
+    void pasteIntoFillCount() {
+        Open(QStringLiteral("Ludaven"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x1"));
+        auto* edRij = Find<QLineEdit>("edRij");
+        QTest::mouseClick(edRij, Qt::LeftButton);
+        edRij->selectAll();
+        QTest::keyClick(edRij, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edRij->text(), QStringLiteral("0"));
+        QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    void saveDialogSettings_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("suffix");
+        const QStringList html = {"Html tekst (*.htm)", "Html Tekst (*.Html)", "Tekst (*.txt)"};
+        QTest::newRow("Ludaven") << "Ludaven"
+                                 << "Bewaar Kaartlegging HTML" << html << "Html";
+        QTest::newRow("Miravox") << "Miravox"
+                                 << "" << QStringList{"Html (*.htm)", "Html (*.html)", "Tekst (*.txt)"}
+                                 << "htm";
+        QTest::newRow("Corbalin") << "Corbalin"
+                                  << "Bewaar Kaartlegging HTML" << html << "Html";
+    }
+    void saveDialogSettings() {
+        QFETCH(QString, edition);
+        QFETCH(QString, title);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, suffix);
+        const TSaveDialogSettings settings = SaveDialogSettings(EditionNamed(edition).Profile());
+        QCOMPARE(settings.Title, title);
+        QCOMPARE(settings.Filters, filters);
+        QCOMPARE(settings.DefaultSuffix, suffix);
+        QFileDialog platform;
+        platform.setAcceptMode(QFileDialog::AcceptSave);
+        const QString platformTitle = platform.windowTitle();
+        QFileDialog dialog;
+        ConfigureSaveDialog(dialog, settings);
+        QCOMPARE(dialog.windowTitle(), title.isEmpty() ? platformTitle : title);
+        QCOMPARE(dialog.nameFilters(), filters);
+        QCOMPARE(dialog.defaultSuffix(), suffix);
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    void saveWritesTheCode() {
+        Open(QStringLiteral("Miravox"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Card 1 has a name outside ASCII: "I De Magiër".
+        const TCells spread = {{0, "1"}, {1, "22"}};
+        TypeSpread(spread);
+        Desktop->SaveAnswer = folder.filePath(QStringLiteral("legging.htm"));
+        QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
+        const QString code = ExpectedCode(spread, TCodeKind::ckCardsNames);
+        QCOMPARE(Clipboard(), code);
+        QFile file(Desktop->SaveAnswer);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringEncoder encoder("windows-1252");
+        const QByteArray expected = encoder.encode(code + QStringLiteral("\r\n"));
+        QCOMPARE(file.readAll(), expected);
+        QVERIFY(expected.contains("Magi\xEBr"));
+        QCOMPARE(Desktop->SaveDialogs.size(), 1);
+        QCOMPARE(Desktop->SaveDialogs[0].DefaultSuffix, QStringLiteral("htm"));
+        QVERIFY(Desktop->SaveDialogs[0].StartFile.isEmpty());
+        // The dialog remembers the last file.
+        QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
+        QCOMPARE(Desktop->SaveDialogs[1].StartFile, Desktop->SaveAnswer);
+        QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    void saveCancelled() {
+        Open(QStringLiteral("Ludaven"));
+        QTemporaryDir folder;
+        Type(0, QStringLiteral("8"));
+        Desktop->SaveAnswer.clear();
+        QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
+        QCOMPARE(Desktop->SaveDialogs.size(), 1);
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, TCodeKind::ckCardsNames));
+        QVERIFY(QDir(folder.path()).isEmpty());
+        QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    void saveFails() {
+        Open(QStringLiteral("Corbalin"));
+        QTemporaryDir folder;
+        // A "folder" that is a file: the system refuses to create anything in it.
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        Type(0, QStringLiteral("8"));
+        Desktop->SaveAnswer = folder.filePath(QStringLiteral("plain/legging.htm"));
+        QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        const QString message = Desktop->Errors[0].Text;
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ")
+                                        .arg(QDir::toNativeSeparators(Desktop->SaveAnswer))),
+                 qPrintable(message));
+        // The system's reason follows the file name.
+        QVERIFY2(message.size() > message.indexOf(QStringLiteral("\". ")) + 3, qPrintable(message));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, TCodeKind::ckCardsNames));
+        QVERIFY(!QFileInfo::exists(Desktop->SaveAnswer));
+    }
+
+    void helpWindow() {
+        Open(QStringLiteral("Ludaven"));
+        QWidget* btHelp = Find<QWidget>("btHelp");
+        QTest::mouseClick(btHelp, Qt::LeftButton);
+        QTest::mouseClick(btHelp, Qt::LeftButton);
+        QPointer<TFormHelp> help = Form->FormHelp();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        int shown = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown += qobject_cast<TFormHelp*>(window) && window->isVisible();
+        QCOMPARE(shown, 1);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Help Info"));
+        QCOMPARE(help->size(), QSize(500, 365));
+        QCOMPARE(help->Memo1->toPlainText(), PlayingEdition().Profile().HelpLines.join(u'\n'));
+        QVERIFY(help->Memo1->isReadOnly());
+
+        QScrollBar* scroll = help->Memo1->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 3);
+        scroll->setValue(3);
+        // Esc in the help window ends nothing.
+        QTest::keyClick(help->Memo1, Qt::Key_Escape);
+        QVERIFY(Form->isVisible());
+        QVERIFY(help->isVisible());
+
+        QTest::mouseClick(help->btSluit, Qt::LeftButton);
+        QVERIFY(help);
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(btHelp, Qt::LeftButton);
+        QCOMPARE(Form->FormHelp(), help.data());
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Memo1->verticalScrollBar()->value(), 3);
+
+        // Esc in the main window ends the program, help window or not.
+        QTest::keyClick(Form->Cell(0), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+        QVERIFY(!help->isVisible());
+    }
+
+    void escapeCloses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("in a cell") << "Cell7";
+        QTest::newRow("in the fill count") << "edKol";
+        QTest::newRow("on the kind selector") << "RadioGroup1_item1";
+    }
+    void escapeCloses() {
+        QFETCH(QString, name);
+        Open(QStringLiteral("Corbalin"));
+        QWidget* control = Find<QWidget>(qPrintable(name));
+        QVERIFY(control);
+        QTest::mouseClick(Find<QWidget>("btHelp"), Qt::LeftButton);
+        QTest::keyClick(control, Qt::Key_Escape);
+        // The window is closed and no other window of the program stays open: the application quits.
+        QVERIFY(!Form->isVisible());
+        QVERIFY(Form->testAttribute(Qt::WA_QuitOnClose));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    void webAddress() {
+        Open(QStringLiteral("Miravox"));
+        auto* lbUrl = Find<QLabel>("lbUrl");
+        QVERIFY(!lbUrl->text().isEmpty());
+        QCOMPARE(lbUrl->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(lbUrl, Qt::LeftButton);
+        QCOMPARE(Desktop->OpenedUrls, QList<QUrl>{QUrl(QStringLiteral(MAKER_URL))});
+    }
+};
+
+QTEST_MAIN(TestKaartje)
+#include "TestKaartje.moc"
