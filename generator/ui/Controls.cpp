@@ -138,13 +138,17 @@ QRect LineEditTextArea(const QLineEdit* edit) {
     return contents.marginsRemoved(margins).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
 }
 
-// Text in one line, judged by its advance and by the ink it puts down, so that a large glyph
-// in a small button fits when none of its pixels is clipped.
+// Text in one line, judged by its advance and its line height; where the line is taller than the
+// area, by the ink it puts down, so that a large glyph in a small button fits when none of its
+// pixels is clipped. The ink is measured only then: it costs the start of the window.
 bool LineFits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool byInk) {
     if (text.isEmpty())
         return true;
-    const int height = byInk ? metrics.tightBoundingRect(text).height() : metrics.height();
-    return metrics.horizontalAdvance(text) <= area.width() && height <= area.height();
+    if (metrics.horizontalAdvance(text) > area.width())
+        return false;
+    if (metrics.height() <= area.height())
+        return true;
+    return byInk && metrics.tightBoundingRect(text).height() <= area.height();
 }
 
 bool LabelFits(const QLabel* label) {

@@ -16,11 +16,14 @@ namespace {
 using TRunWindow = int (*)(int*, char**, const TEdition*, int);
 
 // The window module lies at a fixed place relative to the program, in the build tree as
-// well as where it is installed.
+// well as where it is installed; a copy of the program elsewhere finds the installed module.
 std::filesystem::path WindowModulePath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path() / WINDOW_MODULE;
+    const std::filesystem::path besideProgram = program.parent_path() / WINDOW_MODULE;
+    if (!error && std::filesystem::exists(besideProgram, error))
+        return besideProgram;
+    return WINDOW_MODULE_INSTALLED;
 }
 } // namespace
 
@@ -35,8 +38,10 @@ int GeneratorMain(int argc, char** argv, const TEdition& edition) {
 
 int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint) {
     const std::filesystem::path module = WindowModulePath();
-    // The module stays loaded until the process ends: Qt keeps pointers into it.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module stays loaded until the process ends: Qt keeps pointers into it. Lazy binding,
+    // as for a program linked with the libraries: binding every symbol of the widget libraries
+    // at once would slow the start.
+    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", argv[0], dlerror());
         return 1;

@@ -71,15 +71,21 @@ TMyForm::TMyForm(const TEdition& edition, TDesktop& desktop, QWidget* parent)
 
     CreateControls();
     CreateCells();
-    FHelp = new TFormHelp(profile, this);
 
     // Key preview: the window sees every key of its controls first.
     for (QWidget* child : findChildren<QWidget*>())
-        if (!FHelp->isAncestorOf(child) && child != FHelp)
-            child->installEventFilter(this);
+        child->installEventFilter(this);
 
     ShowModel();
     PlaceWindow();
+}
+
+TFormHelp* TMyForm::FormHelp() {
+    // Made when first asked for: nobody can tell it from one made hidden at start, and the
+    // start is quicker without it.
+    if (!FHelp)
+        FHelp = new TFormHelp(FModel.Edition().Profile(), this);
+    return FHelp;
 }
 
 QWidget* TMyForm::Control(TControlRole role) const {
@@ -167,7 +173,6 @@ void TMyForm::CreateCells() {
         cell->setGeometry(origin.x() + kCellPitch * (i % kGridColumns),
                           origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
         cell->setMaxLength(2);
-        cell->setProperty("cellIndex", i);
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });
         Cells[size_t(i)] = cell;
         ShownColours[size_t(i)] = TCellColour::clWindow;
@@ -194,32 +199,34 @@ void TMyForm::PlaceWindow() {
 }
 
 bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget)
-        return false;
-    const QVariant cellIndex = widget->property("cellIndex");
+    // Every event of every control passes here: decide on the type before anything else.
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key))
             return true;
-        if (cellIndex.isValid())
-            return CellKeyDown(key);
-        return false;
+        return CellIndex(watched) >= 0 && CellKeyDown(key);
     }
     case QEvent::MouseButtonPress:
-        if (cellIndex.isValid())
-            TrackFocusedCell(cellIndex.toInt());
+        if (const int cell = CellIndex(watched); cell >= 0)
+            TrackFocusedCell(cell);
         return false;
-    case QEvent::MouseButtonRelease:
-        if (widget == Control(TControlRole::Url) &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        QWidget* url = Control(TControlRole::Url);
+        if (watched == url && mouse->button() == Qt::LeftButton &&
+            url->rect().contains(mouse->position().toPoint()))
             lbUrlClick();
         return false;
+    }
     default:
         return false;
     }
+}
+
+int TMyForm::CellIndex(const QObject* object) const {
+    const auto found = std::find(Cells.begin(), Cells.end(), object);
+    return found == Cells.end() ? -1 : int(found - Cells.begin());
 }
 
 void TMyForm::keyPressEvent(QKeyEvent* event) {
@@ -238,7 +245,8 @@ void TMyForm::showEvent(QShowEvent* event) {
 
 void TMyForm::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, also while the help window is open.
-    FHelp->hide();
+    if (FHelp)
+        FHelp->hide();
     QWidget::closeEvent(event);
 }
 
@@ -356,7 +364,7 @@ void TMyForm::btCopyTekstClick() {
 }
 
 void TMyForm::btHelpClick() {
-    FHelp->ShowHelp();
+    FormHelp()->ShowHelp();
 }
 
 void TMyForm::lbUrlClick() {

@@ -27,7 +27,8 @@ public:
     QLineEdit* Cell(int index) const { return Cells[size_t(index)]; }
     // The control of a role; nullptr when the edition has none.
     QWidget* Control(TControlRole role) const;
-    TFormHelp* FormHelp() const { return FHelp; }
+    // The help window: one for the window's life, hidden while not in use.
+    TFormHelp* FormHelp();
 
     // The colours of the cells' validation states.
     QColor CellColour(TCellColour colour) const;
@@ -45,6 +46,7 @@ private:
     void CreateControls();
     void PlaceWindow();
 
+    int CellIndex(const QObject* object) const; // -1 for anything but a cell
     bool FormKeyDown(const QKeyEvent* event);
     bool CellKeyDown(const QKeyEvent* event);
     void CellChange(int cell, const QString& text);

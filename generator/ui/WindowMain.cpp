@@ -9,20 +9,24 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace {
-// Quits the application right after the first paint of a window has been flushed.
-class TQuitAfterFirstPaint : public QObject {
+// Runs a task once, right after the first paint of a window has been flushed to the screen.
+class TAfterFirstPaint : public QObject {
 public:
+    explicit TAfterFirstPaint(std::function<void()> task) : Task(std::move(task)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Quitting) {
-            Quitting = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && Task) {
+            QTimer::singleShot(0, qApp, std::exchange(Task, nullptr));
+            watched->removeEventFilter(this);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
-    bool Quitting = false;
+    std::function<void()> Task;
 };
 } // namespace
 
@@ -34,14 +38,19 @@ int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, bool qui
     QCoreApplication::setApplicationName(profile.ApplicationTitle);
     const QString iconName = profile.ApplicationTitle.toLower();
     QGuiApplication::setDesktopFileName(iconName);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(iconName, QIcon(QStringLiteral(":/icons/%1.png").arg(iconName))));
 
     TSystemDesktop desktop;
     TMyForm form(edition, desktop);
-    TQuitAfterFirstPaint probe;
-    if (quitAfterFirstPaint)
-        form.installEventFilter(&probe);
+    // The program's icon comes from its resources (put there by its CMakeLists.txt), once the
+    // window shows: reading pictures costs the start more than it is worth before that.
+    TAfterFirstPaint afterPaint([&form, iconName, quitAfterFirstPaint] {
+        if (quitAfterFirstPaint) {
+            QCoreApplication::quit();
+            return;
+        }
+        form.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(iconName)));
+    });
+    form.installEventFilter(&afterPaint);
     form.show();
     return app.exec();
 }
