@@ -18,22 +18,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== Generator windows on $KAARTLEGGING_BENCH_DISPLAY: start to the first painted window, against a bare window with 144 line edits"
-hyperfine --warmup 5 --runs 40 -N --export-json "$work/start.json" \
-  "$build/bin/bare_window" \
+python3 "$here/starts.py" 60 "$build/bin/bare_window" \
   "$build/bin/generator_start_probe Ludaven" \
   "$build/bin/generator_start_probe Miravox" \
-  "$build/bin/generator_start_probe Corbalin" > /dev/null
-python3 - "$work/start.json" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-bare = results[0]["mean"] * 1000
-print(f"{'window':10} {'ms':>8} {'ratio':>7}")
-print(f"{'bare':10} {bare:8.2f}")
-for r in results[1:]:
-    ms = r["mean"] * 1000
-    print(f"{r['command'].split()[-1]:10} {ms:8.2f} {ms / bare:7.2f}")
-print("goal: within 1.2")
-PY
+  "$build/bin/generator_start_probe Corbalin"
 
 echo
 echo "== Enter to the code on the clipboard, full grid, against scan + assemble + clipboard alone"

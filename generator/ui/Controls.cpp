@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,7 +40,7 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QString& colour) 
 QFont SpecFont(const TControlSpec& spec, const QFont& windowFont) {
     QFont font = windowFont;
     if (!spec.FontFamily.isEmpty())
-        font.setFamily(spec.FontFamily);
+        font.setFamily(InstalledFamily(spec.FontFamily));
     if (spec.FontPixels > 0)
         font.setPixelSize(spec.FontPixels);
     font.setBold(spec.Bold);
@@ -172,19 +173,29 @@ bool GroupTitleFits(const QGroupBox* box) {
 }
 } // namespace
 
-void InstallFontFallbacks() {
+QStringList FallbackFamilies(const QString& family) {
     // Liberation Sans has the widths of Arial, closest to Tahoma and Segoe UI among the free fonts;
     // Liberation Serif has those of Times New Roman. DejaVu is the last resort.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    if (family == QLatin1String("Tahoma") || family == QLatin1String("Segoe UI"))
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    if (family == QLatin1String("Times New Roman"))
+        return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    return {};
+}
+
+QString InstalledFamily(const QString& family) {
+    // Asking for the installed family by name spares the font system its search for a
+    // substitute, which costs the start of the window more than the fonts themselves.
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    for (const QString& other : FallbackFamilies(family))
+        if (QFontDatabase::hasFamily(other))
+            return other;
+    return family;
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -259,7 +270,15 @@ void FitText(QWidget* control, int rightLimit) {
         if (wanted > label->width())
             label->resize(std::min(wanted, room), label->height());
     }
+    // A slightly narrower font keeps the line height, which the row numbers need to stay in
+    // line with the rows; only then the font gets smaller.
     QFont font = control->font();
+    for (int stretch : {95, 90}) {
+        if (TextFits(control))
+            return;
+        font.setStretch(stretch);
+        control->setFont(font);
+    }
     while (!TextFits(control) && font.pixelSize() > kSmallestPixels) {
         font.setPixelSize(font.pixelSize() - 1);
         control->setFont(font);

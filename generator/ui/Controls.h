@@ -11,11 +11,14 @@ class QButtonGroup;
 class QGroupBox;
 class QWidget;
 
-// Tahoma, Segoe UI and Times New Roman are missing on most Linux desktops; map each to the
-// nearest installed font with similar widths. Safe to call more than once.
-void InstallFontFallbacks();
+// Tahoma, Segoe UI and Times New Roman are missing on most Linux desktops: the fonts with the
+// nearest widths, best first.
+QStringList FallbackFamilies(const QString& family);
 
-// A font by family and pixel size, as the controls' descriptions give it.
+// The family itself where it is installed, else its first installed fallback.
+QString InstalledFamily(const QString& family);
+
+// A font by family and pixel size, as the controls' descriptions give it, in an installed family.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false);
 
 // The window's own font: Tahoma, 11 pixels.
@@ -32,5 +35,6 @@ void AddRadioItems(QGroupBox* box, const QStringList& items, QButtonGroup* group
 bool TextFits(const QWidget* control);
 
 // Makes a control's text fit: an auto-size label first widens up to rightLimit, then the font
-// shrinks a pixel at a time. A label whose text got shorter returns to its designed size and font.
+// narrows to 90 %, then it shrinks a pixel at a time. A label whose text got shorter returns to its
+// designed size and font.
 void FitText(QWidget* control, int rightLimit);

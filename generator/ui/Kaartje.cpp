@@ -56,7 +56,6 @@ void ConnectClick(QWidget* control, QObject* receiver, std::function<void()> han
 
 TMyForm::TMyForm(const TEdition& edition, TDesktop& desktop, QWidget* parent)
     : QWidget(parent), FModel(edition), FDesktop(desktop) {
-    InstallFontFallbacks();
     const TEditionProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(profile.WindowCaption);

@@ -332,7 +332,7 @@ private Q_SLOTS:
         Open(edition);
         const QWidget* control = Find<QWidget>(qPrintable(name));
         QVERIFY(control);
-        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().family(), InstalledFamily(family));
         QCOMPARE(control->font().pixelSize(), pixels);
         QCOMPARE(control->font().bold(), bold);
         if (colour.isValid()) {
@@ -347,6 +347,10 @@ private Q_SLOTS:
         if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) ||
             !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
             QSKIP("the Liberation fonts are not installed");
+        if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ||
+            QFontDatabase::hasFamily(QStringLiteral("Times New Roman")) ||
+            QFontDatabase::hasFamily(QStringLiteral("Segoe UI")))
+            QSKIP("the designed fonts are installed");
         Open(QStringLiteral("Ludaven"));
         QCOMPARE(QFontInfo(Form->Cell(0)->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(Find<QWidget>("btHelp")->font()).family(), QStringLiteral("Liberation Serif"));
@@ -383,6 +387,33 @@ private Q_SLOTS:
         QVERIFY(help->rect().contains(help->btSluit->geometry()));
         QVERIFY(help->rect().contains(help->Memo1->geometry()));
         QVERIFY(!help->Memo1->geometry().intersects(help->btSluit->geometry()));
+    }
+
+    // The row numbers beside the grid keep the rows' pitch of 22 pixels, give or take one.
+    void rowNumbersFollowTheRows_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Ludaven") << "Ludaven"
+                                 << "lbB";
+        QTest::newRow("Miravox") << "Miravox"
+                                 << "lbVert";
+        QTest::newRow("Corbalin") << "Corbalin"
+                                  << "lbB";
+    }
+    void rowNumbersFollowTheRows() {
+        QFETCH(QString, edition);
+        QFETCH(QString, name);
+        Open(edition);
+        auto* numbers = Find<QLabel>(qPrintable(name));
+        QVERIFY(numbers);
+        QVERIFY(TextFits(numbers));
+        // Made to fit by narrowing, not by a smaller font, which would shorten the lines.
+        QCOMPARE(numbers->font().pixelSize(), 19);
+        QVERIFY(qAbs(numbers->fontMetrics().lineSpacing() - 22) <= 1);
+        // Twelve lines, one number each.
+        const QRect lines = numbers->fontMetrics().boundingRect(QRect(0, 0, numbers->width(), 1000),
+                                                                Qt::TextWordWrap, numbers->text());
+        QCOMPARE(lines.height() / numbers->fontMetrics().lineSpacing(), 12);
     }
 
     void kindItems_data() { nothingCutOff_data(); }

@@ -106,7 +106,6 @@ bool Icons(const QString& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InstallFontFallbacks();
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: generator_artwork screenshots|icons DIR\n");
