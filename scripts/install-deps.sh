@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   libgif-dev
   xvfb xauth
+  libxcb1-dev
   hyperfine
   fonts-dejavu-core fonts-liberation2
   xdg-utils
