@@ -22,8 +22,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <functional>
-
 namespace {
 constexpr int kCellSize = 21;
 constexpr int kCellPitch = 22;
@@ -46,11 +44,6 @@ std::optional<TNavigationKey> NavigationKey(int key) {
     default:
         return std::nullopt;
     }
-}
-
-void ConnectClick(QWidget* control, QObject* receiver, std::function<void()> handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        QObject::connect(button, &QAbstractButton::clicked, receiver, [handler] { handler(); });
 }
 } // namespace
 
@@ -150,18 +143,23 @@ void TMyForm::CreateControls() {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillCols)))
         connect(edit, &QLineEdit::textEdited, this, &TMyForm::edKolChange);
 
-    ConnectClick(Control(TControlRole::Fill), this, [this] { btVullenClick(); });
-    ConnectClick(Control(TControlRole::Clear), this, [this] { btWissenClick(); });
-    ConnectClick(Control(TControlRole::CopyCode), this, [this] { btCopyHtmlClick(); });
-    ConnectClick(Control(TControlRole::SaveCode), this, [this] { btBewaarClick(); });
-    ConnectClick(Control(TControlRole::NamesHtml), this, [this] { btCopyNamenClick(); });
-    ConnectClick(Control(TControlRole::NamesText), this, [this] { btCopyTekstClick(); });
-    ConnectClick(Control(TControlRole::Help), this, [this] { btHelpClick(); });
+    ConnectClick(TControlRole::Fill, &TMyForm::btVullenClick);
+    ConnectClick(TControlRole::Clear, &TMyForm::btWissenClick);
+    ConnectClick(TControlRole::CopyCode, &TMyForm::btCopyHtmlClick);
+    ConnectClick(TControlRole::SaveCode, &TMyForm::btBewaarClick);
+    ConnectClick(TControlRole::NamesHtml, &TMyForm::btCopyNamenClick);
+    ConnectClick(TControlRole::NamesText, &TMyForm::btCopyTekstClick);
+    ConnectClick(TControlRole::Help, &TMyForm::btHelpClick);
 
     for (QWidget* control : created)
         FitText(control, width());
     for (QAbstractButton* item : RadioGroup1 ? RadioGroup1->buttons() : QList<QAbstractButton*>())
         FitText(item, item->parentWidget()->width());
+}
+
+void TMyForm::ConnectClick(TControlRole role, void (TMyForm::*handler)()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(role)))
+        connect(button, &QAbstractButton::clicked, this, handler);
 }
 
 void TMyForm::CreateCells() {
@@ -347,7 +345,7 @@ void TMyForm::btBewaarClick() {
     if (!reason.isEmpty())
         FDesktop.ShowError(
             this, FModel.Edition().Profile().ApplicationTitle,
-            QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
+            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void TMyForm::btCopyNamenClick() {

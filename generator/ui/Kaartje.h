@@ -44,6 +44,7 @@ protected:
 private:
     void CreateCells();
     void CreateControls();
+    void ConnectClick(TControlRole role, void (TMyForm::*handler)());
     void PlaceWindow();
 
     int CellIndex(const QObject* object) const; // -1 for anything but a cell

@@ -977,7 +977,7 @@ private Q_SLOTS:
         QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
         QCOMPARE(Desktop->Errors.size(), 1);
         const QString message = Desktop->Errors[0].Text;
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ")
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot write file \"%1\". ")
                                         .arg(QDir::toNativeSeparators(Desktop->SaveAnswer))),
                  qPrintable(message));
         // The system's reason follows the file name.
