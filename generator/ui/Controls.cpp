@@ -37,56 +37,57 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QString& colour) 
     w->setPalette(palette);
 }
 
-QFont SpecFont(const TControlSpec& spec, const QFont& windowFont) {
+QFont DescribedFont(const TControlSpec& description, const QFont& windowFont) {
     QFont font = windowFont;
-    if (!spec.FontFamily.isEmpty())
-        font.setFamily(InstalledFamily(spec.FontFamily));
-    if (spec.FontPixels > 0)
-        font.setPixelSize(spec.FontPixels);
-    font.setBold(spec.Bold);
-    font.setUnderline(spec.Underline);
+    if (!description.FontFamily.isEmpty())
+        font.setFamily(InstalledFamily(description.FontFamily));
+    if (description.FontPixels > 0)
+        font.setPixelSize(description.FontPixels);
+    font.setBold(description.Bold);
+    font.setUnderline(description.Underline);
     return font;
 }
 
-QWidget* CreateWidget(const TControlSpec& spec, QWidget* parent) {
-    switch (spec.Kind) {
+QWidget* CreateWidget(const TControlSpec& description, QWidget* parent) {
+    switch (description.Kind) {
     case TControlKind::Label: {
-        auto* label = new QLabel(spec.Caption, parent);
+        auto* label = new QLabel(description.Caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(spec.WordWrap);
-        SetTextColour(label, QPalette::WindowText, spec.Colour);
+        label->setWordWrap(description.WordWrap);
+        SetTextColour(label, QPalette::WindowText, description.Colour);
         return label;
     }
     case TControlKind::Edit: {
-        auto* edit = new QLineEdit(spec.Caption, parent);
-        if (spec.Centred)
+        auto* edit = new QLineEdit(description.Caption, parent);
+        if (description.Centred)
             edit->setAlignment(Qt::AlignCenter);
-        SetTextColour(edit, QPalette::Text, spec.Colour);
+        SetTextColour(edit, QPalette::Text, description.Colour);
         return edit;
     }
     case TControlKind::Button: {
-        auto* button = new QPushButton(spec.Caption, parent);
+        auto* button = new QPushButton(description.Caption, parent);
         button->setAutoDefault(false);
-        button->setDefault(spec.Default);
-        button->setFlat(spec.Flat);
-        SetTextColour(button, QPalette::ButtonText, spec.Colour);
+        button->setDefault(description.Default);
+        button->setFlat(description.Flat);
+        SetTextColour(button, QPalette::ButtonText, description.Colour);
         return button;
     }
     case TControlKind::SpeedButton: {
         // A speed button never takes the focus.
         auto* button = new QToolButton(parent);
-        button->setText(spec.Caption);
-        button->setAutoRaise(spec.Flat);
+        button->setText(description.Caption);
+        button->setAutoRaise(description.Flat);
         button->setFocusPolicy(Qt::NoFocus);
-        SetTextColour(button, QPalette::ButtonText, spec.Colour);
+        SetTextColour(button, QPalette::ButtonText, description.Colour);
         return button;
     }
     case TControlKind::RadioGroup:
-        return new QGroupBox(spec.Caption, parent);
+        return new QGroupBox(description.Caption, parent);
     case TControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
-        memo->setVerticalScrollBarPolicy(spec.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(description.ScrollBars ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Tab belongs to the grid; in the memo it must not insert a tab character.
         memo->setTabChangesFocus(true);
@@ -206,20 +207,20 @@ QFont WindowFont() {
     return PixelFont(QStringLiteral("Tahoma"), kWindowFontPixels);
 }
 
-QWidget* CreateControl(const TControlSpec& spec, QWidget* parent, const QFont& windowFont) {
-    QWidget* control = CreateWidget(spec, parent);
-    control->setObjectName(spec.Name);
-    control->setGeometry(spec.Geometry);
-    control->setFont(SpecFont(spec, windowFont));
-    if (!spec.Hint.isEmpty())
-        control->setToolTip(spec.Hint);
-    if (spec.HandCursor)
+QWidget* CreateControl(const TControlSpec& description, QWidget* parent, const QFont& windowFont) {
+    QWidget* control = CreateWidget(description, parent);
+    control->setObjectName(description.Name);
+    control->setGeometry(description.Geometry);
+    control->setFont(DescribedFont(description, windowFont));
+    if (!description.Hint.isEmpty())
+        control->setToolTip(description.Hint);
+    if (description.HandCursor)
         control->setCursor(Qt::PointingHandCursor);
-    if (!spec.TabStop && control->focusPolicy() != Qt::NoFocus)
+    if (!description.TabStop && control->focusPolicy() != Qt::NoFocus)
         control->setFocusPolicy(Qt::ClickFocus);
     control->setProperty(kDesignedFont, control->font());
-    control->setProperty(kDesignedGeometry, spec.Geometry);
-    control->setProperty(kAutoSize, spec.AutoSize);
+    control->setProperty(kDesignedGeometry, description.Geometry);
+    control->setProperty(kAutoSize, description.AutoSize);
     return control;
 }
 

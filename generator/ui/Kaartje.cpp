@@ -103,11 +103,11 @@ void TMyForm::CreateControls() {
     const TEditionProfile& profile = FModel.Edition().Profile();
     const QFont windowFont = font();
     QList<QWidget*> created;
-    for (const TControlSpec& spec : profile.Controls) {
-        QWidget* control = CreateControl(spec, this, windowFont);
+    for (const TControlSpec& description : profile.Controls) {
+        QWidget* control = CreateControl(description, this, windowFont);
         created.append(control);
-        if (spec.Role != TControlRole::None)
-            Controls[spec.Role] = control;
+        if (description.Role != TControlRole::None)
+            Controls[description.Role] = control;
     }
 
     if (auto* box = qobject_cast<QGroupBox*>(Control(TControlRole::KindSelector))) {
