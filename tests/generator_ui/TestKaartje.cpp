@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -716,6 +717,61 @@ private Q_SLOTS:
         QVERIFY(Clipboard().startsWith(Edition().Profile().KindItems[size_t(item)].Title +
                                        QStringLiteral("Legging: 5-3-2024 / 9:7:3")));
         QVERIFY(Desktop->Errors.isEmpty());
+    }
+
+    // The window and the program's command-line mode give the same code for the same spread and time.
+    void sameCodeAsCommandLine_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("output");
+        for (const char* edition : kEditions) {
+            const std::vector<TKindItem>& items = EditionNamed(QLatin1String(edition)).Profile().KindItems;
+            for (size_t i = 0; i < items.size(); ++i)
+                QTest::addRow("%s %s", edition, qPrintable(items[i].CliName))
+                    << edition << int(i) << "--kind";
+            QTest::addRow("%s names as HTML", edition) << edition << 0 << "--names-html";
+            QTest::addRow("%s names as text", edition) << edition << 0 << "--names-text";
+        }
+    }
+    void sameCodeAsCommandLine() {
+        QFETCH(QString, edition);
+        QFETCH(int, item);
+        QFETCH(QString, output);
+        Open(edition);
+        const TCells spread = {{0, "1"}, {1, "12"}, {2, "0"}, {14, "05"}, {15, "30"}, {40, "7"}, {77, "2"}};
+        TypeSpread(spread);
+        Desktop->Answers = {false};
+        QTest::mouseClick(Item(item), Qt::LeftButton);
+        const TKindItem& kind = Edition().Profile().KindItems[size_t(item)];
+        QStringList arguments = {output};
+        if (output == QLatin1String("--kind")) {
+            QTest::keyClick(Form->Cell(0), Qt::Key_Return);
+            arguments.append(kind.CliName);
+        } else {
+            const TControlRole role =
+                output == QLatin1String("--names-html") ? TControlRole::NamesHtml : TControlRole::NamesText;
+            QTest::mouseClick(Form->Control(role), Qt::LeftButton);
+        }
+
+        QTemporaryDir folder;
+        QFile grid(folder.filePath(QStringLiteral("spread.txt")));
+        QVERIFY(grid.open(QIODevice::WriteOnly));
+        for (int row = 0; row < kGridRows; ++row) {
+            QStringList cells;
+            for (int column = 0; column < kGridColumns; ++column) {
+                const QString text = Form->Cell(12 * row + column)->text();
+                cells.append(text.isEmpty() ? QStringLiteral(".") : text);
+            }
+            grid.write(cells.join(u' ').toUtf8() + '\n');
+        }
+        grid.close();
+        arguments << QStringLiteral("--grid") << grid.fileName() << QStringLiteral("--time")
+                  << Desktop->Clock.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        QProcess program;
+        program.start(QStringLiteral(GENERATOR_PROGRAMS "/%1").arg(edition), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), Clipboard());
     }
 
     // Each copy takes the grid and the time as they are at that moment.
