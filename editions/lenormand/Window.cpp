@@ -1,6 +1,6 @@
 #include "Window.h"
 
-std::vector<TControlSpec> LenormandControls() {
+std::vector<TControlDef> LenormandControls() {
     using K = TControlKind;
     using R = TControlRole;
     return {

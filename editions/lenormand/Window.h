@@ -5,4 +5,4 @@
 
 #include <vector>
 
-std::vector<TControlSpec> LenormandControls();
+std::vector<TControlDef> LenormandControls();

@@ -1,6 +1,6 @@
 #include "Window.h"
 
-std::vector<TControlSpec> PlayingControls() {
+std::vector<TControlDef> PlayingControls() {
     using K = TControlKind;
     using R = TControlRole;
     return {

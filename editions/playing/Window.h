@@ -5,4 +5,4 @@
 
 #include <vector>
 
-std::vector<TControlSpec> PlayingControls();
+std::vector<TControlDef> PlayingControls();

@@ -1,6 +1,6 @@
 #include "Window.h"
 
-std::vector<TControlSpec> TarotControls() {
+std::vector<TControlDef> TarotControls() {
     using K = TControlKind;
     using R = TControlRole;
     return {

@@ -5,4 +5,4 @@
 
 #include <vector>
 
-std::vector<TControlSpec> TarotControls();
+std::vector<TControlDef> TarotControls();

@@ -62,7 +62,7 @@ enum class TControlRole {
 };
 
 // Every member has a default, so that a description names only what it sets.
-struct TControlSpec {
+struct TControlDef {
     QString Name{};
     TControlKind Kind = TControlKind::Label;
     QRect Geometry{}; // left, top, width, height within the client area
@@ -107,7 +107,7 @@ struct TEditionProfile {
     int OuterWidth = 530;
     bool Centred = true; // centred on the desktop, else at DesignedPosition
     QPoint DesignedPosition;
-    std::vector<TControlSpec> Controls;
+    std::vector<TControlDef> Controls;
 
     // Help window.
     QSize HelpClientSize;

@@ -18,6 +18,8 @@ public:
 
     TTextAppender& operator+=(QStringView text) {
         const qsizetype n = text.size();
+        if (n == 0)
+            return *this; // an empty view may carry no data pointer at all
         if (Size + n > Capacity)
             Reserve(2 * (Size + n));
         std::memcpy(Data + Size, text.data(), size_t(n) * sizeof(QChar));

@@ -37,7 +37,7 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QString& colour) 
     w->setPalette(palette);
 }
 
-QFont DescribedFont(const TControlSpec& description, const QFont& windowFont) {
+QFont DescribedFont(const TControlDef& description, const QFont& windowFont) {
     QFont font = windowFont;
     if (!description.FontFamily.isEmpty())
         font.setFamily(InstalledFamily(description.FontFamily));
@@ -48,7 +48,7 @@ QFont DescribedFont(const TControlSpec& description, const QFont& windowFont) {
     return font;
 }
 
-QWidget* CreateWidget(const TControlSpec& description, QWidget* parent) {
+QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
     switch (description.Kind) {
     case TControlKind::Label: {
         auto* label = new QLabel(description.Caption, parent);
@@ -207,7 +207,7 @@ QFont WindowFont() {
     return PixelFont(QStringLiteral("Tahoma"), kWindowFontPixels);
 }
 
-QWidget* CreateControl(const TControlSpec& description, QWidget* parent, const QFont& windowFont) {
+QWidget* CreateControl(const TControlDef& description, QWidget* parent, const QFont& windowFont) {
     QWidget* control = CreateWidget(description, parent);
     control->setObjectName(description.Name);
     control->setGeometry(description.Geometry);

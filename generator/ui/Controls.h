@@ -25,7 +25,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool under
 QFont WindowFont();
 
 // Creates the control of a description as a child of parent. Radio groups start without items.
-QWidget* CreateControl(const TControlSpec& spec, QWidget* parent, const QFont& windowFont);
+QWidget* CreateControl(const TControlDef& description, QWidget* parent, const QFont& windowFont);
 
 // Spreads the items of a radio group evenly over its inside, as one column.
 void AddRadioItems(QGroupBox* box, const QStringList& items, QButtonGroup* group);

@@ -103,7 +103,7 @@ void TMyForm::CreateControls() {
     const TEditionProfile& profile = FModel.Edition().Profile();
     const QFont windowFont = font();
     QList<QWidget*> created;
-    for (const TControlSpec& description : profile.Controls) {
+    for (const TControlDef& description : profile.Controls) {
         QWidget* control = CreateControl(description, this, windowFont);
         created.append(control);
         if (description.Role != TControlRole::None)
