@@ -1,0 +1,64 @@
+#pragma once
+// The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given and
+// serves it to the page itself, so that reading the shown text gives it back exactly and a document
+// of any size displays. Pictures load from the document's base folder; nothing else is loaded:
+// no JavaScript runs in the page, no request leaves the computer, and a click never navigates away.
+
+#include "ViewerInterfaces.h"
+
+#include <QWebEngineView>
+
+#include <functional>
+
+class QWebEngineProfile;
+class TDocumentSchemeHandler;
+class TLocalOnlyInterceptor;
+class TViewerPage;
+
+class TDisplayView : public QWebEngineView, public IViewerDisplay {
+    Q_OBJECT
+public:
+    // Which scroll bars the page offers.
+    enum class TScrollBars { Vertical, None, Both };
+
+    // Registers the URL scheme under which documents are served. Must run before the application
+    // object is created.
+    static void RegisterScheme();
+
+    explicit TDisplayView(QWidget* parent = nullptr);
+    ~TDisplayView() override;
+
+    void ShowDocument(const QString& text, const QString& baseFolder) override;
+    void SetDefaultBackground(const QString& colour) override;
+
+    // The source text of the shown document, exactly as it was given; empty after a clear.
+    const QString& Text() const { return m_text; }
+    const QString& BaseFolder() const { return m_baseFolder; }
+    TScrollBars ScrollBars() const { return m_scrollBars; }
+    // Whether the document last given has loaded and been drawn.
+    bool IsRendered() const { return m_renderedVersion == m_version; }
+
+    // Sets the scroll bars; `whenShown` runs once the page shows the change (at once for a page
+    // that has no scroll bar to show or lose).
+    void SetScrollBars(TScrollBars scrollBars, std::function<void()> whenShown = {});
+
+Q_SIGNALS:
+    // The shown document has loaded, pictures included, and a frame of it has been drawn.
+    void DocumentRendered(bool ok);
+
+private:
+    void DocumentLoaded(bool ok);
+    void AfterNextFrame(std::function<void()> action);
+
+    QString m_text;
+    QString m_baseFolder;
+    TScrollBars m_scrollBars = TScrollBars::Vertical;
+    QUrl m_documentUrl;
+    quint64 m_version = 0;
+    quint64 m_renderedVersion = 0;
+    bool m_loaded = false;
+    QWebEngineProfile* m_profile;
+    TDocumentSchemeHandler* m_schemeHandler;
+    TLocalOnlyInterceptor* m_interceptor;
+    TViewerPage* m_page;
+};
