@@ -21,6 +21,6 @@ const std::array<TPictureSetSwitch, kPictureSetSwitchCount>& PictureSetSwitches(
 QString SwitchedPictureSetText(const QString& text, const TPictureSetSwitch& change) {
     QString result = text;
     for (const QString& source : change.Sources)
-        result = ReplaceEvery(result, source, change.Target);
+        ReplaceEveryIn(result, source, change.Target);
     return result;
 }

@@ -1,8 +1,8 @@
 #include "TextRules.h"
 
-#include <QStringMatcher>
+#include "TextSearch.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -13,85 +13,56 @@ const QString kBackgroundPiece = QStringLiteral("; background-color:");
 const QString kBodyLineEnd = QStringLiteral(";\">");
 const QString kDocumentClosing = QStringLiteral("<br><br></body></html>");
 
-bool IsAsciiLetter(char16_t c) {
-    return (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
-}
-
-bool SameIgnoringCase(char16_t a, char16_t b) {
-    if (a == b)
-        return true;
-    if (a < 0x80 && b < 0x80)
-        return IsAsciiLetter(a) && (a | 0x20) == (b | 0x20);
-    return QChar(a).toCaseFolded() == QChar(b).toCaseFolded();
-}
-
-// A character is a safe anchor for a search that ignores case when no other character folds to it.
-bool IsCaseless(QChar c) {
-    return c.unicode() < 0x80 ? !IsAsciiLetter(c.unicode())
-                              : c.toCaseFolded() == c && c.toUpper() == c && c.toLower() == c;
-}
-
-// Finds a needle by scanning for one of its characters (a vectorised character search) and
-// comparing the rest at each hit: linear in the text's length for the short needles of the rules.
-// A needle made only of letters, searched ignoring case, falls back to Boyer-Moore.
-class TFinder {
-public:
-    TFinder(QStringView what, Qt::CaseSensitivity cs) : m_what(what), m_cs(cs) {
-        for (qsizetype i = 0; i < what.size(); ++i) {
-            if (cs == Qt::CaseSensitive || IsCaseless(what[i])) {
-                m_anchor = i;
-                break;
-            }
+// ReplaceEveryIn, with `spare` room kept at the end of a new buffer for what the caller appends.
+void Rewrite(QString& text, QStringView what, QStringView by, Qt::CaseSensitivity cs, qsizetype spare) {
+    if (what.isEmpty())
+        return;
+    const TFinder finder(what, cs, text);
+    qsizetype at = finder.IndexIn(text, 0);
+    if (at < 0)
+        return;
+    if (text.isDetached() && by.size() <= what.size()) {
+        QChar* data = text.data();
+        const QStringView all(data, text.size());
+        qsizetype write = at;
+        while (at >= 0) {
+            std::copy(by.begin(), by.end(), data + write);
+            write += by.size();
+            const qsizetype read = at + what.size();
+            at = finder.IndexIn(all, read);
+            const qsizetype end = at >= 0 ? at : all.size();
+            std::copy(data + read, data + end, data + write);
+            write += end - read;
         }
-        if (m_anchor < 0)
-            m_matcher.emplace(what.toString(), cs);
+        text.truncate(write);
+        return;
     }
-
-    qsizetype IndexIn(QStringView text, qsizetype from) const {
-        const qsizetype n = m_what.size();
-        if (m_matcher)
-            return m_matcher->indexIn(text, from);
-        const QChar anchor = m_what[m_anchor];
-        const qsizetype last = text.size() - n;
-        qsizetype at = from + m_anchor;
-        while (true) {
-            at = text.indexOf(anchor, at);
-            if (at < 0)
-                return -1;
-            const qsizetype start = at - m_anchor;
-            if (start > last)
-                return -1;
-            if (Matches(text, start))
-                return start;
-            ++at;
-        }
+    if (by.size() == what.size()) {
+        // The copy and the search in one pass, then the changes in their places.
+        QString result;
+        result.reserve(text.size() + spare);
+        result.resize(text.size());
+        char16_t* data = reinterpret_cast<char16_t*>(result.data());
+        for (const qsizetype found : finder.CopyAndFind(text, data))
+            std::copy(by.utf16(), by.utf16() + by.size(), data + found);
+        text = std::move(result);
+        return;
     }
-
-private:
-    bool Matches(QStringView text, qsizetype start) const {
-        const char16_t* t = text.utf16() + start;
-        const char16_t* w = m_what.utf16();
-        const qsizetype n = m_what.size();
-        if (m_cs == Qt::CaseSensitive) {
-            for (qsizetype i = 0; i < n; ++i)
-                if (t[i] != w[i])
-                    return false;
-            return true;
-        }
-        for (qsizetype i = 0; i < n; ++i)
-            if (!SameIgnoringCase(t[i], w[i]))
-                return false;
-        return true;
+    QString result;
+    result.reserve((by.size() <= what.size() ? text.size() : text.size() + text.size() / 4) + spare);
+    qsizetype done = 0;
+    while (at >= 0) {
+        result.append(QStringView(text).mid(done, at - done));
+        result.append(by);
+        done = at + what.size();
+        at = finder.IndexIn(text, done);
     }
-
-    QStringView m_what;
-    Qt::CaseSensitivity m_cs;
-    qsizetype m_anchor = -1;
-    std::optional<QStringMatcher> m_matcher;
-};
+    result.append(QStringView(text).mid(done));
+    text = std::move(result);
+}
 
 bool Contains(QStringView text, QStringView what) {
-    return TFinder(what, Qt::CaseSensitive).IndexIn(text, 0) >= 0;
+    return TFinder(what, Qt::CaseSensitive, text).IndexIn(text, 0) >= 0;
 }
 
 bool IsHexColour(QStringView colour) {
@@ -105,7 +76,7 @@ bool IsHexColour(QStringView colour) {
 
 // The seven characters after the first `marker`, when they form a colour; else `fallback`.
 QStringView ColourAfter(QStringView text, QStringView marker, QStringView fallback) {
-    const qsizetype at = TFinder(marker, Qt::CaseSensitive).IndexIn(text, 0);
+    const qsizetype at = TFinder(marker, Qt::CaseSensitive, text).IndexIn(text, 0);
     if (at < 0)
         return fallback;
     const QStringView colour = text.mid(at + marker.size()).left(7);
@@ -114,23 +85,13 @@ QStringView ColourAfter(QStringView text, QStringView marker, QStringView fallba
 
 } // namespace
 
+void ReplaceEveryIn(QString& text, QStringView what, QStringView by, Qt::CaseSensitivity cs) {
+    Rewrite(text, what, by, cs, 0);
+}
+
 QString ReplaceEvery(const QString& text, QStringView what, QStringView by, Qt::CaseSensitivity cs) {
-    if (what.isEmpty())
-        return text;
-    const TFinder finder(what, cs);
-    qsizetype at = finder.IndexIn(text, 0);
-    if (at < 0)
-        return text;
-    QString result;
-    result.reserve(by.size() <= what.size() ? text.size() : text.size() + text.size() / 4);
-    qsizetype done = 0;
-    while (at >= 0) {
-        result.append(QStringView(text).mid(done, at - done));
-        result.append(by);
-        done = at + what.size();
-        at = finder.IndexIn(text, done);
-    }
-    result.append(QStringView(text).mid(done));
+    QString result = text;
+    ReplaceEveryIn(result, what, by, cs);
     return result;
 }
 
@@ -139,7 +100,7 @@ QString RemoveEvery(const QString& text, QStringView what, Qt::CaseSensitivity c
 }
 
 qsizetype PositionOf(QStringView text, QStringView what) {
-    return TFinder(what, Qt::CaseSensitive).IndexIn(text, 0) + 1;
+    return TFinder(what, Qt::CaseSensitive, text).IndexIn(text, 0) + 1;
 }
 
 QString ZeroCardText(const QString& text, bool transparentBacks) {
@@ -183,11 +144,11 @@ QString BodyLineFrom(const QString& workText, const QString& current) {
 }
 
 QString ClosedDocumentText(const QString& text) {
-    QString result = RemoveEvery(text, u"</body>", Qt::CaseInsensitive);
-    result = RemoveEvery(result, u"</html>", Qt::CaseInsensitive);
-    result = RemoveEvery(result, u"<br><br>", Qt::CaseInsensitive);
-    result = RemoveEvery(result, u"\r\n\r\n", Qt::CaseInsensitive);
-    return result + kDocumentClosing;
+    QString result = text;
+    for (const char16_t* closing : {u"</body>", u"</html>", u"<br><br>", u"\r\n\r\n"})
+        Rewrite(result, QStringView(closing), QStringView(), Qt::CaseInsensitive, kDocumentClosing.size());
+    result += kDocumentClosing;
+    return result;
 }
 
 QString BacksToSpacesText(const QString& text) {
@@ -199,18 +160,21 @@ QString BacksToSpacesText(const QString& text) {
         for (const char16_t* folder : kFolders) {
             const QString tag = QStringLiteral("<img src=\"") + QString::fromUtf16(folder) +
                                 QString::fromUtf16(back) + QStringLiteral("\">");
-            result = ReplaceEvery(result, tag, u"&nbsp&nbsp&nbsp&nbsp&nbsp");
+            ReplaceEveryIn(result, tag, u"&nbsp&nbsp&nbsp&nbsp&nbsp");
         }
     return result;
 }
 
 QString AppendedText(const QString& shownText, const QString& added) {
-    QString result = RemoveEvery(shownText, u"</body>", Qt::CaseInsensitive);
-    result = RemoveEvery(result, u"</html>", Qt::CaseInsensitive);
-    result = RemoveEvery(result, u"<br><br>", Qt::CaseInsensitive);
+    QString result;
+    result.reserve(shownText.size() + added.size() + 6 + kDocumentClosing.size());
+    result += shownText;
+    for (const char16_t* closing : {u"</body>", u"</html>", u"<br><br>"})
+        ReplaceEveryIn(result, QStringView(closing), QStringView(), Qt::CaseInsensitive);
     result += added;
     result += u"<br>";
-    result = RemoveEvery(result, u"\r\n\r\n", Qt::CaseInsensitive);
+    ReplaceEveryIn(result, u"\r\n\r\n", QStringView(), Qt::CaseInsensitive);
     result += u"\r\n";
-    return result + kDocumentClosing;
+    result += kDocumentClosing;
+    return result;
 }

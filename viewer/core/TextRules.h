@@ -11,6 +11,12 @@
 QString ReplaceEvery(const QString& text, QStringView what, QStringView by,
                      Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
+// Replace every `what` by `by` in `text` itself. A text that no other string shares is rewritten
+// where it stands when `by` is not longer than `what`, so that a chain of steps allocates one
+// buffer, not one per step.
+void ReplaceEveryIn(QString& text, QStringView what, QStringView by,
+                    Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
 // Remove every `what`: replace every `what` by the empty text.
 QString RemoveEvery(const QString& text, QStringView what, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 

@@ -1,48 +1,5 @@
-// Program start of the viewer Vistarel.
-
-#include "DisplayView.h"
-#include "HelpFolder.h"
-#include "Viewer.h"
-#include "VistarelIcon.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QIcon>
-#include <QPixmap>
-
-#include <unistd.h>
-
-namespace {
-
-// Parameter 1: the first argument after the program's name. Arguments that start with "--" are
-// Qt WebEngine's own switches and are passed over.
-QString CommandLineFile(const QStringList& arguments) {
-    for (const QString& argument : arguments.mid(1))
-        if (!argument.startsWith(QStringLiteral("--")))
-            return argument;
-    return {};
-}
-
-} // namespace
+#include "VistarelMain.h"
 
 int main(int argc, char** argv) {
-    // The Chromium sandbox of Qt WebEngine cannot run as root: off then, and only then.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    TDisplayView::RegisterScheme();
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
-    QApplication::setDesktopFileName(QStringLiteral("vistarel"));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
-
-    TViewerSetup setup;
-    setup.CommandLineFile = CommandLineFile(QApplication::arguments());
-    setup.WorkingFolder = QDir::currentPath();
-    setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
-    setup.ProgramFolder = QApplication::applicationDirPath();
-    TForm1 form(setup);
-    form.show();
-    return QApplication::exec();
+    return VistarelMain(argc, argv);
 }
