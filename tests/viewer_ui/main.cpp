@@ -1,4 +1,4 @@
-// The viewer's window tests. Qt WebEngine's URL scheme must be registered before the application exists.
+// The viewer's window tests. The display prepares the process before the application exists.
 
 #include "DisplayView.h"
 #include "TestDesktop.h"
@@ -8,7 +8,7 @@
 #include <QTest>
 
 int main(int argc, char** argv) {
-    TDisplayView::RegisterScheme();
+    TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     int failures = 0;

@@ -143,11 +143,16 @@ private:
     QUrl m_documentUrl;
 };
 
-void TDisplayView::RegisterScheme() {
+void TDisplayView::PrepareProcess() {
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
+    // A page of text and pictures needs no graphics card, and drawing it in software is quicker than
+    // a software OpenGL where there is no card (virtual machines, remote desktops). QT_QUICK_BACKEND
+    // still chooses otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 TDisplayView::TDisplayView(QWidget* parent)

@@ -21,9 +21,10 @@ public:
     // Which scroll bars the page offers.
     enum class TScrollBars { Vertical, None, Both };
 
-    // Registers the URL scheme under which documents are served. Must run before the application
-    // object is created.
-    static void RegisterScheme();
+    // Prepares the process for the display: registers the URL scheme under which documents are
+    // served, and has Qt Quick, which draws the page, draw in software. Must run before the
+    // application object is created.
+    static void PrepareProcess();
 
     explicit TDisplayView(QWidget* parent = nullptr);
     ~TDisplayView() override;

@@ -30,7 +30,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     // The Chromium sandbox of Qt WebEngine cannot run as root: off then, and only then.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    TDisplayView::RegisterScheme();
+    TDisplayView::PrepareProcess();
     PrepareForLargeDocuments();
 
     QApplication app(argc, argv);
