@@ -1,13 +1,16 @@
 #include "DisplayView.h"
 
+#include "DisplayPage.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
+#include <QHash>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -24,10 +27,13 @@
 
 namespace {
 
-const QByteArray kScheme = QByteArrayLiteral("vistarel");
-const QString kDocumentHost = QStringLiteral("document");
-// The document's own name in its base folder; a picture path never asks for it.
-const QString kDocumentName = QStringLiteral(".vistarel-document.html");
+// The scheme, host and file name of the pages that the display hands over from memory.
+const QByteArray kPageScheme = QByteArrayLiteral("vistarel");
+const QString kPageHost = QStringLiteral("page");
+const QString kPageName = QStringLiteral(".vistarel-page");
+// A page up to this size is handed over from memory; a larger one is loaded from a file, which the
+// engine takes in faster from there on, though each file page starts a renderer process of its own.
+constexpr qsizetype kMemoryPageBytes = 2 * 1024 * 1024;
 const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
 
 // How long to wait for a frame that may never come (a page without anything to redraw).
@@ -35,7 +41,8 @@ constexpr int kFrameWaitMs = 500;
 constexpr int kScriptWaitMs = 1500;
 
 bool IsLocalScheme(const QUrl& url) {
-    static const QStringList kLocal = {QString::fromLatin1(kScheme), "file", "data", "about", "blob", "qrc"};
+    static const QStringList kLocal = {
+        QString::fromLatin1(kPageScheme), "file", "data", "about", "blob", "qrc"};
     return kLocal.contains(url.scheme(), Qt::CaseInsensitive);
 }
 
@@ -71,28 +78,28 @@ QString ScrollBarsScript(TDisplayView::TScrollBars scrollBars) {
 
 } // namespace
 
-// Serves the shown document from memory and the files of its base folder from disk.
-class TDocumentSchemeHandler : public QWebEngineUrlSchemeHandler {
+// Hands the page over from memory, and the files of its base folder from disk, under URLs whose
+// paths are those of the files: a picture path in the page resolves as it would against the folder.
+class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void SetDocument(const QUrl& url, const QString& text) {
+    void SetPage(const QUrl& url, const QByteArray& bytes) {
         m_url = url;
-        m_text = text;
+        m_bytes = bytes;
     }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
         const QUrl url = job->requestUrl();
         if (url == m_url) {
             auto* buffer = new QBuffer(job);
-            // The byte-order mark makes the page UTF-8 whatever the document's own meta tags say.
-            buffer->setData(QByteArrayLiteral("\xEF\xBB\xBF") + m_text.toUtf8());
+            buffer->setData(m_bytes);
             buffer->open(QIODevice::ReadOnly);
             job->reply(QByteArrayLiteral("text/html"), buffer);
             return;
         }
         const QString path = url.path(QUrl::FullyDecoded);
-        if (url.host() != kDocumentHost || QFileInfo(path).fileName() == kDocumentName ||
+        if (url.host() != kPageHost || QFileInfo(path).fileName().startsWith(kPageName) ||
             !QFileInfo(path).isFile()) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
@@ -102,13 +109,23 @@ public:
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        job->reply(m_mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8(), file);
+        job->reply(ContentType(path), file);
     }
 
 private:
+    // The engine tells pictures apart by their content; a style sheet, a page or a vector picture
+    // needs its type. (The system's MIME database would cost a noticeable part of the start.)
+    static QByteArray ContentType(const QString& path) {
+        static const QHash<QString, QByteArray> kTypes = {
+            {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"},     {"png", "image/png"},
+            {"bmp", "image/bmp"},  {"webp", "image/webp"}, {"svg", "image/svg+xml"}, {"ico", "image/x-icon"},
+            {"css", "text/css"},   {"htm", "text/html"},   {"html", "text/html"},    {"txt", "text/plain"}};
+        return kTypes.value(QFileInfo(path).suffix().toLower(),
+                            QByteArrayLiteral("application/octet-stream"));
+    }
+
     QUrl m_url;
-    QString m_text;
-    QMimeDatabase m_mimeTypes;
+    QByteArray m_bytes;
 };
 
 // Lets no request leave the computer: only local and internal schemes pass.
@@ -133,6 +150,9 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!isMainFrame)
             return IsLocalScheme(url);
+        // Without a document URL the page is the display's own notice, set as data.
+        if (m_documentUrl.isEmpty())
+            return url.scheme() == QStringLiteral("data");
         return url.adjusted(QUrl::RemoveFragment) == m_documentUrl;
     }
 
@@ -144,7 +164,7 @@ private:
 };
 
 void TDisplayView::PrepareProcess() {
-    QWebEngineUrlScheme scheme(kScheme);
+    QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
@@ -157,11 +177,11 @@ void TDisplayView::PrepareProcess() {
 
 TDisplayView::TDisplayView(QWidget* parent)
     : QWebEngineView(parent), m_profile(new QWebEngineProfile(this)),
-      m_schemeHandler(new TDocumentSchemeHandler(this)), m_interceptor(new TLocalOnlyInterceptor(this)) {
+      m_schemeHandler(new TPageSchemeHandler(this)), m_interceptor(new TLocalOnlyInterceptor(this)) {
     m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_profile->setSpellCheckEnabled(false);
-    m_profile->installUrlSchemeHandler(kScheme, m_schemeHandler);
+    m_profile->installUrlSchemeHandler(kPageScheme, m_schemeHandler);
     m_profile->setUrlRequestInterceptor(m_interceptor);
 
     m_page = new TViewerPage(m_profile, this);
@@ -170,13 +190,12 @@ TDisplayView::TDisplayView(QWidget* parent)
          {QWebEngineSettings::JavascriptEnabled, QWebEngineSettings::JavascriptCanOpenWindows,
           QWebEngineSettings::JavascriptCanAccessClipboard, QWebEngineSettings::JavascriptCanPaste,
           QWebEngineSettings::LocalStorageEnabled, QWebEngineSettings::LocalContentCanAccessRemoteUrls,
-          QWebEngineSettings::LocalContentCanAccessFileUrls, QWebEngineSettings::PluginsEnabled,
-          QWebEngineSettings::PdfViewerEnabled, QWebEngineSettings::AutoLoadIconsForPage,
-          QWebEngineSettings::TouchIconsEnabled, QWebEngineSettings::HyperlinkAuditingEnabled,
-          QWebEngineSettings::DnsPrefetchEnabled, QWebEngineSettings::ErrorPageEnabled,
-          QWebEngineSettings::FocusOnNavigationEnabled, QWebEngineSettings::NavigateOnDropEnabled,
-          QWebEngineSettings::FullScreenSupportEnabled, QWebEngineSettings::ScreenCaptureEnabled,
-          QWebEngineSettings::WebGLEnabled})
+          QWebEngineSettings::PluginsEnabled, QWebEngineSettings::PdfViewerEnabled,
+          QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::TouchIconsEnabled,
+          QWebEngineSettings::HyperlinkAuditingEnabled, QWebEngineSettings::DnsPrefetchEnabled,
+          QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::FocusOnNavigationEnabled,
+          QWebEngineSettings::NavigateOnDropEnabled, QWebEngineSettings::FullScreenSupportEnabled,
+          QWebEngineSettings::ScreenCaptureEnabled, QWebEngineSettings::WebGLEnabled})
         settings->setAttribute(attribute, false);
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     setPage(m_page);
@@ -185,6 +204,8 @@ TDisplayView::TDisplayView(QWidget* parent)
 
     SetScrollBars(TScrollBars::Vertical);
     connect(m_page, &QWebEnginePage::loadFinished, this, &TDisplayView::DocumentLoaded);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) { RendererEnded(int(status)); });
 }
 
 TDisplayView::~TDisplayView() {
@@ -198,15 +219,50 @@ void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) 
     m_text = text;
     m_baseFolder = baseFolder;
     m_loaded = true;
-    QUrl url;
-    url.setScheme(QString::fromLatin1(kScheme));
-    url.setHost(kDocumentHost);
-    url.setPath(QDir(baseFolder).absoluteFilePath(kDocumentName));
-    url.setQuery(QStringLiteral("v=%1").arg(++m_version));
-    m_documentUrl = url;
-    m_schemeHandler->SetDocument(url, text);
-    m_page->SetDocumentUrl(url);
-    m_page->load(url);
+    ++m_version;
+    const QString previousFile = m_pageFile;
+    m_pageFile.clear();
+    // The scheme handler serves the pictures of a page from memory, quicker than the engine's own
+    // file loading; a page from a file names its folder in a <base> element.
+    const QByteArray bytes = DisplayPageBytes(text, QString());
+    if (bytes.size() <= kMemoryPageBytes) {
+        m_documentUrl.clear();
+        m_documentUrl.setScheme(QString::fromLatin1(kPageScheme));
+        m_documentUrl.setHost(kPageHost);
+        m_documentUrl.setPath(
+            QDir(baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
+        m_schemeHandler->SetPage(m_documentUrl, bytes);
+    } else {
+        m_schemeHandler->SetPage(QUrl(), QByteArray());
+        m_pageFile = m_pageFolder.filePath(QStringLiteral("page-%1.html").arg(m_version));
+        QSaveFile file(m_pageFile);
+        const QByteArray filePage = DisplayPageBytes(text, baseFolder);
+        if (m_pageFolder.isValid() && file.open(QIODevice::WriteOnly) &&
+            file.write(filePage) == filePage.size() && file.commit()) {
+            m_documentUrl = QUrl::fromLocalFile(m_pageFile);
+        } else {
+            m_pageFile.clear();
+            m_documentUrl = QUrl();
+        }
+    }
+    if (!previousFile.isEmpty())
+        QFile::remove(previousFile);
+    m_page->SetDocumentUrl(m_documentUrl);
+    if (m_documentUrl.isEmpty())
+        m_page->setHtml(
+            QStringLiteral("<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
+                .arg(QDir::tempPath().toHtmlEscaped()));
+    else
+        m_page->load(m_documentUrl);
+}
+
+void TDisplayView::RendererEnded(int status) {
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    m_documentUrl = QUrl();
+    m_page->SetDocumentUrl(m_documentUrl);
+    m_page->setHtml(QStringLiteral("<p>Het beeld kan dit document niet tonen.</p>"));
+    Q_EMIT DocumentFailed();
 }
 
 void TDisplayView::SetDefaultBackground(const QString& colour) {
@@ -216,7 +272,7 @@ void TDisplayView::SetDefaultBackground(const QString& colour) {
 void TDisplayView::DocumentLoaded(bool ok) {
     m_page->history()->clear();
     // A load that a newer document cut short ends too, without success.
-    const bool current = ok && m_page->url() == m_documentUrl;
+    const bool current = ok && (m_documentUrl.isEmpty() || m_page->url() == m_documentUrl);
     const quint64 version = m_version;
     AfterNextFrame([this, ok, current, version] {
         if (current && version == m_version)
@@ -259,6 +315,13 @@ void TDisplayView::SetScrollBars(TScrollBars scrollBars, std::function<void()> w
     script.setRunsOnSubFrames(false);
     script.setSourceCode(ScrollBarsScript(scrollBars));
     scripts.insert(script);
+    // Before the first document there is no page to change (and asking the engine to run a script
+    // on it would start a renderer that the first document then replaces).
+    if (!m_loaded) {
+        if (whenShown)
+            whenShown();
+        return;
+    }
 
     auto done = std::make_shared<bool>(false);
     QPointer<TDisplayView> self(this);

@@ -1,18 +1,20 @@
 #pragma once
-// The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given and
-// serves it to the page itself, so that reading the shown text gives it back exactly and a document
-// of any size displays. Pictures load from the document's base folder; nothing else is loaded:
-// no JavaScript runs in the page, no request leaves the computer, and a click never navigates away.
+// The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given, so that
+// reading the shown text gives it back exactly, and hands the page to the engine through a file of
+// its own for a large document, so that a document of any size loads. Pictures load from the document's base
+// folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, and a click
+// never navigates away.
 
 #include "ViewerInterfaces.h"
 
+#include <QTemporaryDir>
 #include <QWebEngineView>
 
 #include <functional>
 
 class QWebEngineProfile;
-class TDocumentSchemeHandler;
 class TLocalOnlyInterceptor;
+class TPageSchemeHandler;
 class TViewerPage;
 
 class TDisplayView : public QWebEngineView, public IViewerDisplay {
@@ -21,8 +23,8 @@ public:
     // Which scroll bars the page offers.
     enum class TScrollBars { Vertical, None, Both };
 
-    // Prepares the process for the display: registers the URL scheme under which documents are
-    // served, and has Qt Quick, which draws the page, draw in software. Must run before the
+    // Prepares the process for the display: registers the URL scheme of the pages it hands over
+    // from memory, and has Qt Quick, which draws the page, draw in software. Must run before the
     // application object is created.
     static void PrepareProcess();
 
@@ -46,20 +48,26 @@ public:
 Q_SIGNALS:
     // The shown document has loaded, pictures included, and a frame of it has been drawn.
     void DocumentRendered(bool ok);
+    // The engine's renderer gave up on the shown document (as on a document too large for it);
+    // the display shows a notice instead, and its text stays the document's.
+    void DocumentFailed();
 
 private:
     void DocumentLoaded(bool ok);
+    void RendererEnded(int status);
     void AfterNextFrame(std::function<void()> action);
 
     QString m_text;
     QString m_baseFolder;
     TScrollBars m_scrollBars = TScrollBars::Vertical;
+    QTemporaryDir m_pageFolder;
+    QString m_pageFile;
     QUrl m_documentUrl;
     quint64 m_version = 0;
     quint64 m_renderedVersion = 0;
     bool m_loaded = false;
     QWebEngineProfile* m_profile;
-    TDocumentSchemeHandler* m_schemeHandler;
+    TPageSchemeHandler* m_schemeHandler;
     TLocalOnlyInterceptor* m_interceptor;
     TViewerPage* m_page;
 };

@@ -238,6 +238,12 @@ void TForm1::CreateControls() {
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
     HtmlViewer->setGeometry(84, 26, 900, 815);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
+    connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
+        m_user->ShowError(
+            QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
+                           "de weergave.\n\nDe tekst is er wel: bewaren, kopiëren en toevoegen gaan "
+                           "gewoon door."));
+    });
 
     btPlak->setFocus();
 }
