@@ -242,6 +242,21 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
 }
 
+void TestViewerWindow::pasteOfAPictureOnlyClipboardIsAnEmptyText() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    window.Click("btPlak");
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Document().OriginalText(), QString());
+    QCOMPARE(window.Form->Display().Text(), QStringLiteral("<br><br></body></html>"));
+}
+
 void TestViewerWindow::commandLineFileOpens() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void colourButtonChangesThePageBackground();
     void shownTextReadsBackExactly();
     void ctrlVPastesInTheDisplayOnly();
+    void pasteOfAPictureOnlyClipboardIsAnEmptyText();
     void commandLineFileOpens();
     void helpFileShowsAtStartAndIsRenamedOnNo();
     void savedPictureHasTheSizeAndShowsThePage();
