@@ -31,9 +31,9 @@ namespace {
 const QByteArray kPageScheme = QByteArrayLiteral("vistarel");
 const QString kPageHost = QStringLiteral("page");
 const QString kPageName = QStringLiteral(".vistarel-page");
-// A page up to this size is handed over from memory; a larger one is loaded from a file, which the
-// engine takes in faster from there on, though each file page starts a renderer process of its own.
-constexpr qsizetype kMemoryPageBytes = 2 * 1024 * 1024;
+// A page up to this many characters is handed over from memory; a larger one is loaded from a file,
+// which the engine takes in faster from there on, though each file page starts a renderer of its own.
+constexpr qsizetype kMemoryPageCharacters = 2 * 1024 * 1024;
 const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
 
 // How long to wait for a frame that may never come (a page without anything to redraw).
@@ -220,25 +220,34 @@ void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) 
     m_baseFolder = baseFolder;
     m_loaded = true;
     ++m_version;
+    // The page loads once the program is back in its event loop, so that documents shown one
+    // after the other within one step (as at start) load once.
+    if (!m_loadPending) {
+        m_loadPending = true;
+        QMetaObject::invokeMethod(this, &TDisplayView::LoadPage, Qt::QueuedConnection);
+    }
+}
+
+void TDisplayView::LoadPage() {
+    m_loadPending = false;
     const QString previousFile = m_pageFile;
     m_pageFile.clear();
-    // The scheme handler serves the pictures of a page from memory, quicker than the engine's own
-    // file loading; a page from a file names its folder in a <base> element.
-    const QByteArray bytes = DisplayPageBytes(text, QString());
-    if (bytes.size() <= kMemoryPageBytes) {
+    // A small page comes from memory, its pictures from the scheme handler, quicker than the
+    // engine's own file loading; a large page comes from a file that names its folder in a <base>.
+    if (m_text.size() <= kMemoryPageCharacters) {
         m_documentUrl.clear();
         m_documentUrl.setScheme(QString::fromLatin1(kPageScheme));
         m_documentUrl.setHost(kPageHost);
         m_documentUrl.setPath(
-            QDir(baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
-        m_schemeHandler->SetPage(m_documentUrl, bytes);
+            QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QString()));
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray());
         m_pageFile = m_pageFolder.filePath(QStringLiteral("page-%1.html").arg(m_version));
         QSaveFile file(m_pageFile);
-        const QByteArray filePage = DisplayPageBytes(text, baseFolder);
-        if (m_pageFolder.isValid() && file.open(QIODevice::WriteOnly) &&
-            file.write(filePage) == filePage.size() && file.commit()) {
+        const QByteArray bytes = DisplayPageBytes(m_text, m_baseFolder);
+        if (m_pageFolder.isValid() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+            file.commit()) {
             m_documentUrl = QUrl::fromLocalFile(m_pageFile);
         } else {
             m_pageFile.clear();

@@ -53,6 +53,7 @@ Q_SIGNALS:
     void DocumentFailed();
 
 private:
+    void LoadPage();
     void DocumentLoaded(bool ok);
     void RendererEnded(int status);
     void AfterNextFrame(std::function<void()> action);
@@ -66,6 +67,7 @@ private:
     quint64 m_version = 0;
     quint64 m_renderedVersion = 0;
     bool m_loaded = false;
+    bool m_loadPending = false;
     QWebEngineProfile* m_profile;
     TPageSchemeHandler* m_schemeHandler;
     TLocalOnlyInterceptor* m_interceptor;

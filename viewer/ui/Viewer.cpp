@@ -110,7 +110,6 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     m_document = std::make_unique<TViewerDocument>(*HtmlViewer, clipboard, m_diskFiles, window, *m_user,
                                                    setup.WorkingFolder);
     qApp->installEventFilter(this);
-    FormCreate();
 }
 
 TForm1::~TForm1() {
@@ -255,10 +254,14 @@ void TForm1::FormCreate() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Activation once at start, after the window is on screen, so that the help question stands over it.
+    // Creation and activation once at start, after the window is on screen, so that a message or
+    // the help question stands over it, and in one step, so that the display loads one page.
     if (!m_activated && !m_activationPending) {
         m_activationPending = true;
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        QTimer::singleShot(0, this, [this] {
+            FormCreate();
+            FormActivate();
+        });
     }
 }
 
