@@ -5,6 +5,7 @@
 
 #include "FormUser.h"
 #include "Viewer.h"
+#include "VistarelMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -70,9 +69,7 @@ bool WaitRendered(TForm1& form, int timeoutMs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As Vistarel: the Chromium sandbox cannot run as root.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     if (argc != 5) {

@@ -15,7 +15,6 @@
 
 #include <memory>
 
-class QAbstractButton;
 class QCheckBox;
 
 // What the window is started with.

@@ -26,10 +26,13 @@ QString CommandLineFile(const QStringList& arguments) {
 
 } // namespace
 
-int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
-    // The Chromium sandbox of Qt WebEngine cannot run as root: off then, and only then.
+void TurnOffSandboxForRoot() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
+    TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     PrepareForLargeDocuments();
 
