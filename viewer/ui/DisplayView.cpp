@@ -243,10 +243,12 @@ void TDisplayView::LoadPage() {
         m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QString()));
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray());
-        m_pageFile = m_pageFolder.filePath(QStringLiteral("page-%1.html").arg(m_version));
+        if (!m_pageFolder)
+            m_pageFolder = std::make_unique<QTemporaryDir>();
+        m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
         QSaveFile file(m_pageFile);
         const QByteArray bytes = DisplayPageBytes(m_text, m_baseFolder);
-        if (m_pageFolder.isValid() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+        if (m_pageFolder->isValid() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
             file.commit()) {
             m_documentUrl = QUrl::fromLocalFile(m_pageFile);
         } else {

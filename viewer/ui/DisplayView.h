@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <memory>
 
 class QWebEngineProfile;
 class TLocalOnlyInterceptor;
@@ -61,7 +62,8 @@ private:
     QString m_text;
     QString m_baseFolder;
     TScrollBars m_scrollBars = TScrollBars::Vertical;
-    QTemporaryDir m_pageFolder;
+    std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page
+
     QString m_pageFile;
     QUrl m_documentUrl;
     quint64 m_version = 0;
