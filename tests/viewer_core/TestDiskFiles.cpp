@@ -1,0 +1,121 @@
+#include "DiskFiles.h"
+
+#include "Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(DiskFiles, WritesAndReadsBack) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    const QString name = dir.filePath("a.html");
+    EXPECT_EQ(files.Write(name, "one"), "");
+    EXPECT_EQ(files.Write(name, "two"), "");
+    QByteArray bytes;
+    EXPECT_EQ(files.Read(name, bytes), "");
+    EXPECT_EQ(bytes, "two");
+    EXPECT_TRUE(files.Exists(name));
+    EXPECT_FALSE(files.Exists(dir.path()));
+}
+
+TEST(DiskFiles, ReadRefusesWhatIsNoReadableFile) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    QByteArray bytes = "kept";
+    EXPECT_NE(files.Read(dir.filePath("missing"), bytes), "");
+    EXPECT_NE(files.Read(dir.path(), bytes), "");
+    EXPECT_EQ(bytes, "kept");
+}
+
+TEST(DiskFiles, AReadOnlyFileOrFolderIsNotWritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    TDiskFiles files;
+    const QString name = dir.filePath("old.html");
+    WriteFile(name, "old");
+    QFile::setPermissions(name, QFile::ReadOwner);
+    EXPECT_NE(files.Write(name, "new"), "");
+    EXPECT_EQ(ReadFile(name), "old");
+
+    QDir().mkdir(dir.filePath("locked"));
+    const QString inLocked = dir.filePath("locked/old.html");
+    WriteFile(inLocked, "old");
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_NE(files.Write(inLocked, "new"), "");
+    EXPECT_EQ(ReadFile(inLocked), "old");
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(DiskFiles, AReadOnlyFileIsNotReplacedEvenByRoot) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    const QString name = dir.filePath("old.html");
+    WriteFile(name, "old");
+    QFile::setPermissions(name, QFile::ReadOwner);
+    EXPECT_NE(files.Write(name, "new"), "");
+    EXPECT_EQ(ReadFile(name), "old");
+}
+
+TEST(DiskFiles, ADeviceIsNotReplaced) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    EXPECT_NE(files.Write("/dev/null", "x"), "");
+    EXPECT_NE(files.Write(dir.path(), "x"), "");
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+// A disk that fills up during the write, made by a limit on the size of files this process writes.
+TEST(DiskFiles, AFullDiskLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    const QString name = dir.filePath("old.html");
+    WriteFile(name, "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString reason = files.Write(name, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(reason, "");
+    EXPECT_EQ(ReadFile(name), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.html"});
+}
+
+TEST(DiskFiles, RenameRefusesAnExistingTarget) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    WriteFile(dir.filePath("a"), "a");
+    WriteFile(dir.filePath("b"), "b");
+    EXPECT_NE(files.Rename(dir.filePath("a"), dir.filePath("b")), "");
+    EXPECT_EQ(ReadFile(dir.filePath("a")), "a");
+    EXPECT_EQ(ReadFile(dir.filePath("b")), "b");
+    EXPECT_EQ(files.Rename(dir.filePath("a"), dir.filePath("c")), "");
+    EXPECT_EQ(ReadFile(dir.filePath("c")), "a");
+}

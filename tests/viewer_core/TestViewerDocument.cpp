@@ -1,0 +1,494 @@
+#include "ColourSchemes.h"
+#include "PictureSets.h"
+#include "ViewerDocument.h"
+
+#include "Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kClosing = QStringLiteral("<br><br></body></html>");
+const QString kFragment =
+    QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
+                   "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.jpg\"><br>\r\n"
+                   "<br>\r\n 1) De Magier<br>\r\n");
+
+const TPictureSetSwitch& SwitchOf(const QString& button) {
+    for (const TPictureSetSwitch& change : PictureSetSwitches())
+        if (change.Button == button)
+            return change;
+    throw std::runtime_error("no such button");
+}
+
+class ViewerDocument : public ::testing::Test {
+protected:
+    // The window's start: created (with or without a command-line file), then activated.
+    void Start(const QString& commandLineFile = {}) {
+        if (!commandLineFile.isEmpty())
+            document.OpenCommandLine(commandLineFile);
+        document.Activate(QStringLiteral("/help"));
+    }
+
+    void PasteText(const QString& text) {
+        clipboard.Content = text;
+        document.Paste();
+    }
+
+    TFakeDisplay display;
+    TFakeClipboard clipboard;
+    TFakeFiles files;
+    TFakeWindow window;
+    TFakeUser user;
+    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
+};
+
+} // namespace
+
+TEST_F(ViewerDocument, StartsEmptyWithTheClosingShown) {
+    Start();
+    EXPECT_EQ(document.ShownText(), kClosing);
+    EXPECT_EQ(display.Text, kClosing);
+    EXPECT_EQ(document.WorkText(), "");
+    EXPECT_EQ(document.OriginalText(), "");
+    EXPECT_EQ(document.BodyLine(), ColourScheme(1).BodyLine);
+    EXPECT_TRUE(document.TransparentBacks());
+    EXPECT_TRUE(document.HideTableBorders());
+    EXPECT_TRUE(user.Asked.isEmpty());
+    EXPECT_EQ(window.Caption, "start caption");
+}
+
+TEST_F(ViewerDocument, PasteOfAnEmptyClipboard) {
+    Start();
+    PasteText("");
+    EXPECT_EQ(document.WorkText(), "");
+    EXPECT_EQ(document.OriginalText(), "");
+    EXPECT_EQ(document.ShownText(), kClosing);
+    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+}
+
+TEST_F(ViewerDocument, PasteOfAFragmentShowsTransparentBacksAndTheClosing) {
+    Start();
+    PasteText(kFragment);
+    QString backsAsGif = kFragment;
+    backsAsGif.replace("00.jpg", "00.gif");
+    EXPECT_EQ(document.WorkText(), backsAsGif);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    // The blank lines and break pairs go from the shown text only.
+    EXPECT_EQ(document.ShownText(),
+              "<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
+              "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.gif\"><br>\r\n"
+              "<br>\r\n 1) De Magier<br>\r\n" +
+                  kClosing);
+    EXPECT_EQ(display.Text, document.ShownText());
+    EXPECT_EQ(display.BaseFolder, "/work");
+    EXPECT_EQ(clipboard.Content, kFragment);
+}
+
+TEST_F(ViewerDocument, AnOperationShowsTheDisplayOnce) {
+    Start();
+    const int before = display.Shows;
+    PasteText(kFragment);
+    EXPECT_EQ(display.Shows, before + 1);
+}
+
+TEST_F(ViewerDocument, PasteTicksTransparentBacksAgain) {
+    Start();
+    document.SetTransparentBacks(false);
+    PasteText("<img src=\"len/leno1/00.gif\">");
+    EXPECT_TRUE(document.TransparentBacks());
+    EXPECT_TRUE(window.TransparentBacksShown);
+    EXPECT_EQ(document.WorkText(), "<img src=\"len/leno1/00.gif\">");
+}
+
+TEST_F(ViewerDocument, ASecondPasteReplacesTheOriginal) {
+    Start();
+    PasteText("first");
+    PasteText("second");
+    EXPECT_EQ(document.OriginalText(), "second");
+}
+
+TEST_F(ViewerDocument, ResetShowsTheOriginalButKeepsTheWorkText) {
+    Start();
+    PasteText(kFragment);
+    document.ChooseColourScheme(5);
+    const QString restyled = document.WorkText();
+    document.Reset();
+    EXPECT_EQ(document.ShownText(), kFragment);
+    EXPECT_EQ(clipboard.Content, kFragment);
+    EXPECT_EQ(document.WorkText(), restyled);
+
+    document.BacksToSpaces();
+    QString spaced = restyled;
+    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
+    EXPECT_EQ(document.ShownText(), spaced);
+    EXPECT_EQ(document.WorkText(), spaced);
+}
+
+TEST_F(ViewerDocument, ClearEmptiesOnlyTheDisplay) {
+    Start();
+    PasteText(kFragment);
+    const QString work = document.WorkText();
+    document.Clear();
+    EXPECT_EQ(document.ShownText(), "");
+    EXPECT_EQ(display.Text, "");
+    EXPECT_EQ(document.WorkText(), work);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+
+    document.BacksToSpaces();
+    QString spaced = work;
+    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
+    EXPECT_EQ(document.ShownText(), spaced);
+}
+
+TEST_F(ViewerDocument, BacksToSpacesRightAfterAPasteShowsTheWorkTextWithoutClosing) {
+    Start();
+    PasteText(kFragment);
+    document.BacksToSpaces();
+    EXPECT_EQ(user.Asked.last(),
+              "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
+    EXPECT_FALSE(document.ShownText().endsWith(kClosing));
+    EXPECT_FALSE(document.ShownText().contains("00.gif"));
+    EXPECT_EQ(document.ShownText(), document.WorkText());
+}
+
+TEST_F(ViewerDocument, BacksToSpacesCancelledChangesNothing) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    const QString work = document.WorkText();
+    user.ConfirmAnswer = false;
+    document.BacksToSpaces();
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(document.WorkText(), work);
+}
+
+TEST_F(ViewerDocument, AColourOnAFragmentAddsOneHeadAndOneBodyLine) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    document.ChooseColourScheme(2);
+    EXPECT_EQ(display.Background, "#D1D1A5");
+    EXPECT_EQ(document.ShownText(), HeadText + ColourScheme(2).BodyLine + shown);
+    EXPECT_EQ(document.WorkText(), document.ShownText());
+    document.ChooseColourScheme(8);
+    EXPECT_EQ(display.Background, "#000000");
+    EXPECT_EQ(document.ShownText(), HeadText + ColourScheme(8).BodyLine + shown);
+    EXPECT_EQ(document.BodyLine(), ColourScheme(8).BodyLine);
+}
+
+TEST_F(ViewerDocument, AColourOnADocumentWithRgbSaysSoAndChangesNoText) {
+    Start();
+    const QString page = HeadText + ColourScheme(1).BodyLine + "<p style=\"color: rgb(0,0,0)\">x</p>";
+    PasteText(page);
+    const QString shown = document.ShownText();
+    document.ChooseColourScheme(6);
+    EXPECT_EQ(user.Messages, QStringList{"RGB codes gevonden - geen kleur verandering."});
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(document.WorkText(), shown);
+    EXPECT_EQ(display.Background, "#FEEDFE");
+}
+
+TEST_F(ViewerDocument, ADocumentKeepsItsColoursWhenCopied) {
+    Start();
+    const QString page = HeadText + ColourScheme(9).BodyLine + "x";
+    PasteText(page);
+    EXPECT_EQ(document.BodyLine(), ColourScheme(9).BodyLine);
+    document.CopyText();
+    EXPECT_EQ(clipboard.Content, page + kClosing);
+}
+
+TEST_F(ViewerDocument, TransparentBacksUntickedAndTickedAgainAfterReset) {
+    Start();
+    PasteText(kFragment);
+    document.Reset();
+    document.SetTransparentBacks(false);
+    EXPECT_TRUE(document.ShownText().contains("tar/taro1/00.jpg"));
+    document.SetTransparentBacks(true);
+    EXPECT_FALSE(document.ShownText().contains("00.jpg"));
+    EXPECT_TRUE(document.ShownText().contains("tar/taro1/00.gif"));
+    EXPECT_EQ(document.WorkText(), document.ShownText());
+}
+
+TEST_F(ViewerDocument, TableBordersFollowTheCheckBox) {
+    Start();
+    PasteText("<table border=\"0\"><tr><td>x</td></tr></table>");
+    document.SetHideTableBorders(false);
+    EXPECT_TRUE(document.ShownText().startsWith("<table border=\"1\">"));
+    EXPECT_FALSE(document.HideTableBorders());
+    document.SetHideTableBorders(true);
+    EXPECT_TRUE(document.ShownText().startsWith("<table border=\"0\">"));
+}
+
+TEST_F(ViewerDocument, APictureSetSwitchReadsTheShownText) {
+    Start();
+    PasteText(kFragment);
+    document.ChooseColourScheme(3);
+    document.Reset();
+    document.SwitchPictureSet(SwitchOf("btTar4"));
+    QString expected = kFragment;
+    expected.replace("tar/taro1/", "tar/taro4/").replace("00.jpg", "00.gif");
+    EXPECT_EQ(document.ShownText(), expected);
+    EXPECT_EQ(document.WorkText(), expected);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+}
+
+TEST_F(ViewerDocument, SaveOfAFragmentWritesHeadBodyLineTextAndCrLf) {
+    Start();
+    PasteText("<p>café Ω</p>");
+    user.SaveNames = {"/out/spread.html"};
+    document.Save();
+    const QByteArray expected = (HeadText + ColourScheme(1).BodyLine).toLatin1() + "<p>caf\xE9 &#937;</p>" +
+                                kClosing.toLatin1() + "\r\n";
+    EXPECT_EQ(files.Content.value("/out/spread.html"), expected);
+    EXPECT_EQ(window.Caption, "/out/spread.html");
+}
+
+TEST_F(ViewerDocument, SaveCancelledWritesNothingButTheBodyLineStays) {
+    Start();
+    PasteText("x");
+    document.Save();
+    EXPECT_TRUE(files.Content.isEmpty());
+    EXPECT_TRUE(document.ShownText().startsWith(HeadText));
+    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+}
+
+TEST_F(ViewerDocument, AFailedSaveSaysWhyAndKeepsTheFileAndCaption) {
+    Start();
+    files.Content["/out/old.html"] = "old";
+    files.ReadOnly << "/out/old.html";
+    PasteText("x");
+    user.SaveNames = {"/out/old.html"};
+    document.Save();
+    ASSERT_EQ(user.Errors.size(), 1);
+    EXPECT_TRUE(user.Errors[0].contains("niet bewaren"));
+    EXPECT_TRUE(user.Errors[0].contains("Permission denied"));
+    EXPECT_EQ(files.Content.value("/out/old.html"), "old");
+    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+}
+
+TEST_F(ViewerDocument, OpenTakesTheFileAsADocument) {
+    Start();
+    files.Content["/spreads/a.htm"] = "caf\xE9 <img src=\"len/leno1/00.jpg\"><br><br>";
+    user.OpenNames = {"/spreads/a.htm"};
+    document.Open();
+    EXPECT_EQ(user.Asked.last(),
+              "open:Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|"
+              "Van alles (*.*)|*.*");
+    EXPECT_EQ(document.OriginalText(), QStringLiteral("café <img src=\"len/leno1/00.jpg\"><br><br>"));
+    EXPECT_EQ(clipboard.Content, document.OriginalText());
+    EXPECT_EQ(document.WorkText(), QStringLiteral("café <img src=\"len/leno1/00.gif\"><br><br>"));
+    EXPECT_EQ(document.ShownText(), QStringLiteral("café <img src=\"len/leno1/00.gif\">") + kClosing);
+    EXPECT_EQ(window.Caption, "/spreads/a.htm");
+    EXPECT_EQ(display.BaseFolder, "/spreads");
+}
+
+TEST_F(ViewerDocument, OpenCancelledOrFailedChangesNothing) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    const QString work = document.WorkText();
+    document.Open();
+    files.Unreadable << "/spreads/locked.htm";
+    files.Content["/spreads/locked.htm"] = "x";
+    files.Content["/spreads/picture.htm"] = QByteArray("GIF89a\0\0\x01", 9);
+    user.OpenNames = {"/spreads/locked.htm", "/spreads/missing.htm", "/spreads/picture.htm"};
+    document.Open();
+    document.Open();
+    document.Open();
+    EXPECT_EQ(user.Errors.size(), 3);
+    EXPECT_TRUE(user.Errors[2].contains("geen tekst"));
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(document.WorkText(), work);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    EXPECT_EQ(clipboard.Content, kFragment);
+    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+    EXPECT_EQ(display.BaseFolder, "/work");
+}
+
+TEST_F(ViewerDocument, ACommandLineFileWhileTheHelpExists) {
+    files.Content["/work/spread.htm"] = kFragment.toLatin1();
+    files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "<p>Hulp</p>";
+    Start("spread.htm");
+    EXPECT_EQ(document.ShownText(), "<p>Hulp</p>");
+    EXPECT_EQ(display.Text, "<p>Hulp</p>");
+    EXPECT_EQ(display.BaseFolder, "/help");
+    EXPECT_EQ(clipboard.Content, kFragment);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    EXPECT_TRUE(document.WorkText().contains("tar/taro1/00.gif"));
+    EXPECT_EQ(window.Caption, "spread.htm");
+    EXPECT_EQ(
+        user.Asked.last(),
+        "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
+
+    document.Reset();
+    EXPECT_EQ(document.ShownText(), kFragment);
+    EXPECT_EQ(display.BaseFolder, "/work");
+}
+
+TEST_F(ViewerDocument, ACommandLineFileIsClosedByTheActivation) {
+    files.Content["/elsewhere/spread.htm"] = "x<br><br>";
+    Start("/elsewhere/spread.htm");
+    EXPECT_EQ(document.ShownText(), "x" + kClosing);
+    EXPECT_EQ(document.WorkText(), "x<br><br>");
+    EXPECT_EQ(display.BaseFolder, "/elsewhere");
+}
+
+TEST_F(ViewerDocument, AMissingCommandLineFileLeavesTheStartCaption) {
+    Start("missing.htm");
+    EXPECT_EQ(user.Errors.size(), 1);
+    EXPECT_EQ(window.Caption, "start caption");
+    EXPECT_EQ(document.OriginalText(), "");
+}
+
+TEST_F(ViewerDocument, TheHelpAnswerOkKeepsTheHelp) {
+    files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "help";
+    Start();
+    EXPECT_TRUE(files.Content.contains("/help/HELP-HTML-RozarOdudiri.html"));
+    EXPECT_EQ(document.WorkText(), "");
+}
+
+TEST_F(ViewerDocument, TheHelpAnswerNoRenamesTheHelp) {
+    files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "help";
+    user.NoOrOkAnswer = false;
+    Start();
+    EXPECT_FALSE(files.Content.contains("/help/HELP-HTML-RozarOdudiri.html"));
+    EXPECT_EQ(files.Content.value("/help/HELP-HTMLKaartLegging.html"), "help");
+    EXPECT_TRUE(user.Errors.isEmpty());
+}
+
+TEST_F(ViewerDocument, TheHelpAnswerNoWhenTheOtherNameExists) {
+    files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "help";
+    files.Content["/help/HELP-HTMLKaartLegging.html"] = "older";
+    user.NoOrOkAnswer = false;
+    Start();
+    EXPECT_EQ(user.Errors.size(), 1);
+    EXPECT_TRUE(user.Errors[0].contains("hernoemen"));
+    EXPECT_EQ(files.Content.value("/help/HELP-HTML-RozarOdudiri.html"), "help");
+    EXPECT_EQ(files.Content.value("/help/HELP-HTMLKaartLegging.html"), "older");
+}
+
+TEST_F(ViewerDocument, NoHelpFileMeansNoQuestion) {
+    files.Content["/help/HELP-HTMLKaartLegging.html"] = "declined";
+    Start();
+    EXPECT_TRUE(user.Asked.isEmpty());
+    EXPECT_EQ(document.ShownText(), kClosing);
+}
+
+TEST_F(ViewerDocument, AppendToAnEmptyDisplay) {
+    Start();
+    document.Clear();
+    clipboard.Content = "added";
+    document.AppendClipboard();
+    EXPECT_EQ(document.ShownText(), "added<br>\r\n" + kClosing);
+    EXPECT_EQ(document.WorkText(), document.ShownText());
+    EXPECT_EQ(clipboard.Content, "added");
+}
+
+TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
+    Start();
+    PasteText(kFragment);
+    clipboard.Content = "<img src=\"spk/spka1/00.jpg\">";
+    document.AppendClipboard();
+    clipboard.Content = "more\r\n\r\n";
+    document.AppendClipboard();
+    const QString shown = document.ShownText();
+    EXPECT_TRUE(shown.endsWith("more<br>\r\n" + kClosing));
+    EXPECT_EQ(shown.count("</body>"), 1);
+    EXPECT_FALSE(shown.contains("\r\n\r\n"));
+    EXPECT_TRUE(shown.contains("spk/spka1/00.gif"));
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    document.Reset();
+    EXPECT_EQ(document.ShownText(), kFragment);
+}
+
+TEST_F(ViewerDocument, AClipboardWithDoctypeIsRefused) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    clipboard.Content = "some DOCTYPE in running text";
+    document.AppendClipboard();
+    EXPECT_EQ(user.Messages, QStringList{"Dit is geen geldige Clip"});
+    EXPECT_EQ(document.ShownText(), shown);
+
+    clipboard.Content = "<!doctype html><p>x";
+    document.AppendClipboard();
+    EXPECT_TRUE(document.ShownText().contains("<!doctype html><p>x<br>\r\n"));
+}
+
+TEST_F(ViewerDocument, AFileWithDoctypeIsRefusedAndStaysOnTheClipboard) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    files.Content["/work/page.htm"] = "<!DOCTYPE html>\n<p>x</p>";
+    user.OpenNames = {"/work/page.htm"};
+    document.AppendFile();
+    EXPECT_EQ(user.Asked.last(), "open:Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*");
+    EXPECT_EQ(user.Messages, QStringList{"Dit is geen geldig .htm bestand"});
+    EXPECT_EQ(clipboard.Content, "<!DOCTYPE html>\r\n<p>x</p>\r\n");
+    EXPECT_EQ(document.ShownText(), shown);
+
+    document.AppendClipboard();
+    EXPECT_EQ(user.Messages.last(), "Dit is geen geldige Clip");
+    document.Paste();
+    EXPECT_EQ(document.OriginalText(), "<!DOCTYPE html>\r\n<p>x</p>\r\n");
+}
+
+TEST_F(ViewerDocument, AFileComesInAsLinesAndLosesItsBlankLines) {
+    Start();
+    document.Clear();
+    files.Content["/work/part.htm"] = "a\n\nb<br><br>\n";
+    user.OpenNames = {"part.htm"};
+    document.AppendFile();
+    // The break pair of the added text stays: only the document before it loses its pairs.
+    EXPECT_EQ(document.ShownText(), "ab<br><br>\r\n<br>\r\n" + kClosing);
+}
+
+TEST_F(ViewerDocument, AnUnreadableAppendFileAppendsNothing) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    user.OpenNames = {"/work/none.htm"};
+    document.AppendFile();
+    EXPECT_EQ(user.Errors.size(), 1);
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(clipboard.Content, kFragment);
+}
+
+TEST_F(ViewerDocument, TypedTextOfAtMost255Characters) {
+    Start();
+    document.Clear();
+    user.TypedText = QString(255, u'x');
+    document.AppendTypedText();
+    EXPECT_EQ(user.Asked.last(), "Extra Tekst Toevoegen|Max aantal letters = 256|255");
+    EXPECT_EQ(document.ShownText(), QString(255, u'x') + "<br>\r\n" + kClosing);
+    EXPECT_EQ(clipboard.Content, QString(255, u'x'));
+
+    document.Clear();
+    user.TypedText = QString(300, u'y');
+    document.AppendTypedText();
+    EXPECT_EQ(clipboard.Content, QString(255, u'y'));
+}
+
+TEST_F(ViewerDocument, TypedTextCancelledOrEmptyDoesNothing) {
+    Start();
+    PasteText(kFragment);
+    const QString shown = document.ShownText();
+    user.TypedText = "x";
+    user.TypedOk = false;
+    document.AppendTypedText();
+    user.TypedText = "";
+    user.TypedOk = true;
+    document.AppendTypedText();
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(clipboard.Content, kFragment);
+}
+
+TEST_F(ViewerDocument, TypedHtmlStaysHtmlAndDoctypeIsNotRefused) {
+    Start();
+    document.Clear();
+    user.TypedText = "line<br/>DOCTYPE";
+    document.AppendTypedText();
+    EXPECT_EQ(document.ShownText(), "line<br/>DOCTYPE<br>\r\n" + kClosing);
+    EXPECT_TRUE(user.Messages.isEmpty());
+}

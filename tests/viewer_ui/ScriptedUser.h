@@ -1,0 +1,41 @@
+#pragma once
+// Answers the viewer window's questions from a script that a test sets beforehand, and records
+// what the window asked and said.
+
+#include "FormUser.h"
+
+#include <QStringList>
+
+class TScriptedUser : public IFormUser {
+public:
+    QString ChooseOpenFile(const QString&) override { return Take(OpenNames); }
+    QString ChooseSaveFile() override { return Take(SaveNames); }
+    QString ChoosePictureFile() override { return Take(PictureNames); }
+    bool AskText(const QString&, const QString&, int, QString& text) override {
+        text = TypedText;
+        return true;
+    }
+    bool Confirm(const QString& question) override {
+        Asked << question;
+        return true;
+    }
+    bool AskNoOrOk(const QString& question) override {
+        Asked << question;
+        return HelpAnswerOk;
+    }
+    void ShowMessage(const QString& message) override { Messages << message; }
+    void ShowError(const QString& message) override { Errors << message; }
+
+    QStringList OpenNames;
+    QStringList SaveNames;
+    QStringList PictureNames;
+    QString TypedText;
+    bool HelpAnswerOk = true;
+
+    QStringList Asked;
+    QStringList Messages;
+    QStringList Errors;
+
+private:
+    static QString Take(QStringList& names) { return names.isEmpty() ? QString() : names.takeFirst(); }
+};

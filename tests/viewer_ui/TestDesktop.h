@@ -1,0 +1,15 @@
+#pragma once
+// The viewer's talk with the desktop that needs no window: desktop entries, dialog filters, the help folder.
+
+#include <QObject>
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void desktopExecCommand_data();
+    void desktopExecCommand();
+    void dialogFilters();
+    void helpFolderIsTheWorkingFolderWhenItHoldsTheHelp();
+    void helpFolderOfTheUserGetsTheInstalledHelpOnce();
+    void missingProgramIsReported();
+};

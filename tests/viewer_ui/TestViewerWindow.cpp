@@ -1,0 +1,445 @@
+#include "TestViewerWindow.h"
+
+#include "ScriptedUser.h"
+#include "Viewer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEnginePage>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRenderTimeoutMs = 60000;
+
+const QColor kCard1(220, 30, 30);
+const QColor kCard2(30, 160, 60);
+
+// A spread fragment as a generator writes it.
+const QString kSpread =
+    QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
+                   "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/02.jpg\"><br>\r\n"
+                   "<br>\r\n 1) De Magier - 2) De Hogepriesteres<br>\r\n");
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void WritePicture(const QString& name, const QColor& colour) {
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QImage picture(60, 100, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY(picture.save(name, "JPG", 100));
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance = 40) {
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// How many pixels of the picture have about the colour.
+int CountNear(const QImage& picture, const QColor& colour, int tolerance = 40) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += Near(picture.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+// A folder with the first tarot set's cards 1 and 2, to which documents name their pictures.
+struct TSpreadFolder {
+    TSpreadFolder() {
+        WritePicture(Dir.filePath("tar/taro1/01.jpg"), kCard1);
+        WritePicture(Dir.filePath("tar/taro1/02.jpg"), kCard2);
+    }
+    QString Path() const { return Dir.path(); }
+    QTemporaryDir Dir;
+};
+
+class TWindow {
+public:
+    explicit TWindow(const QString& workingFolder, const QString& commandLineFile = {},
+                     const QString& programFolder = {}, const QStringList& editor = {}) {
+        TViewerSetup setup;
+        setup.CommandLineFile = commandLineFile;
+        setup.WorkingFolder = workingFolder;
+        setup.HelpFolder = m_noHelp.path();
+        setup.ProgramFolder = programFolder.isEmpty() ? m_noHelp.path() : programFolder;
+        setup.EditorCommand = editor;
+        Form = std::make_unique<TForm1>(setup, &User);
+    }
+    TWindow(const TViewerSetup& setup) { Form = std::make_unique<TForm1>(setup, &User); }
+
+    // Shows the window and waits until it is activated and its display shows the document.
+    bool Start() {
+        Form->show();
+        return QTest::qWaitForWindowExposed(Form.get()) &&
+               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
+    }
+
+    bool WaitRendered() {
+        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kRenderTimeoutMs);
+    }
+
+    template <class T> T* Control(const char* name) { return Form->findChild<T*>(QString::fromLatin1(name)); }
+
+    void Click(const char* name) {
+        auto* button = Control<QAbstractButton>(name);
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Click("btPlak");
+    }
+
+    QImage DisplayPicture() { return Form->Display().grab().toImage(); }
+
+    TScriptedUser User;
+    std::unique_ptr<TForm1> Form;
+
+private:
+    QTemporaryDir m_noHelp;
+};
+
+} // namespace
+
+void TestViewerWindow::controlsStandWhereTheyBelong() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    TForm1& form = *window.Form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("vs 6.0 Vistarel / ") + QStringLiteral(MAKER_URL));
+    QCOMPARE(form.size(), QSize(986, 842));
+
+    struct TPlace {
+        const char* Name;
+        QRect Place;
+        const char* Caption;
+        const char* Hint;
+    };
+    const TPlace places[] = {
+        {"btPlak", {1, 0, 80, 25}, "Plak Html", "Plak een Html of Htm tekst van Klembord."},
+        {"btBmpClip", {335, 0, 80, 25}, "Bmp>Clip", "Kopieer Afbeelding naar Klembord"},
+        {"btVoegToe", {721, 0, 115, 25}, "VoegToe: HTM-Clip", "Plak Htm of tekst van Klembord. "},
+        {"btWis", {945, 3, 20, 20}, "X", "Wis Scherm"},
+        {"btSpace", {1, 92, 80, 22}, "Back>Space", "Maak Spaties van 0-Kaart"},
+        {"btKaart2", {8, 122, 64, 25}, "LenCartaM", ""},
+        {"btTar2", {8, 315, 64, 25}, "Tarot Klein", ""},
+        {"btKleur4", {8, 450, 64, 22}, "Mint", ""},
+        {"btKleur8", {8, 590, 64, 22}, "ZWART", ""},
+        {"btRun1", {1, 682, 80, 27}, "Miravox.exe", ""},
+        {"btRun0", {1, 722, 80, 25}, "Kladblok.exe", "Open het Kladblok"},
+    };
+    for (const TPlace& place : places) {
+        auto* control = window.Control<QAbstractButton>(place.Name);
+        QVERIFY2(control, place.Name);
+        QCOMPARE(control->geometry(), place.Place);
+        QCOMPARE(control->text(), QString::fromUtf8(place.Caption));
+        QCOMPARE(control->toolTip(), QString::fromUtf8(place.Hint));
+    }
+    QVERIFY(window.Control<QAbstractButton>("btPlak")->font().bold());
+    QCOMPARE(window.Control<QAbstractButton>("btKleur1")->text(), QStringLiteral("Crème"));
+    QCOMPARE(window.Control<QAbstractButton>("btKleur9")->palette().color(QPalette::ButtonText),
+             QColor(0, 0x80, 0));
+    QCOMPARE(window.Control<QAbstractButton>("btWis")->palette().color(QPalette::ButtonText),
+             QColor(0xFF, 0, 0));
+    QCOMPARE(window.Control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    QVERIFY(window.Control<QCheckBox>("cbTabel")->isChecked());
+    QVERIFY(window.Control<QCheckBox>("cbTrans")->isChecked());
+    QCOMPARE(form.focusWidget(), window.Control<QWidget>("btPlak"));
+
+    // The display: at 84,26, sized by the resize rule, cream where the page paints nothing.
+    const QSize outer = form.frameGeometry().size();
+    QCOMPARE(form.Display().geometry(), QRect(84, 26, outer.width() - 100, outer.height() - 40));
+    QCOMPARE(form.Display().page()->backgroundColor(), QColor(0xFF, 0xFB, 0xF0));
+    QCOMPARE(form.Display().Text(), QStringLiteral("<br><br></body></html>"));
+    form.resize(600, 500);
+    QTRY_COMPARE(form.Display().size(),
+                 QSize(form.frameGeometry().width() - 100, form.frameGeometry().height() - 40));
+}
+
+void TestViewerWindow::pasteRendersThePicturesOfASpread() {
+    TSpreadFolder folder;
+    TWindow window(folder.Path());
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
+    // Each card is 60 x 100 pixels; most of it must show.
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QVERIFY(CountNear(window.DisplayPicture(), kCard2) > 5000);
+
+    // Another picture set that the folder lacks: the pictures go.
+    window.Click("btTar3");
+    QVERIFY(window.WaitRendered());
+    QVERIFY(window.Form->Document().ShownText().contains("tar/taro3/01.jpg"));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) < 100);
+}
+
+void TestViewerWindow::colourButtonChangesThePageBackground() {
+    TSpreadFolder folder;
+    TWindow window(folder.Path());
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    const QPoint empty(window.Form->Display().width() - 40, window.Form->Display().height() - 20);
+    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xFF, 0xFB, 0xF0), 3));
+
+    window.Click("btKleur8");
+    QVERIFY(window.WaitRendered());
+    QVERIFY(window.Form->Document().ShownText().startsWith("<!DOCTYPE"));
+    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0, 0, 0), 3));
+
+    window.Click("btKleur5");
+    QVERIFY(window.WaitRendered());
+    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xD7, 0xEB, 0xFF), 3));
+    QCOMPARE(window.Form->Display().page()->backgroundColor(), QColor(0xD7, 0xEB, 0xFF));
+}
+
+void TestViewerWindow::shownTextReadsBackExactly() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    const QString odd = QStringLiteral("<p>é € Ω \U0001F600 &nbsp &amp;<br>\r\n\ttab</P><!-- c -->");
+    window.Paste(odd);
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Display().Text(), odd + "<br><br></body></html>");
+    QCOMPARE(window.Form->Display().Text(), window.Form->Document().ShownText());
+    window.Click("btWis");
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Display().Text(), QString());
+}
+
+void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    QGuiApplication::clipboard()->setText(QStringLiteral("<p>pasted</p>"));
+    QWidget* button = window.Control<QWidget>("btPlak");
+    QTest::keyClick(button, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.Form->Document().OriginalText(), QString());
+
+    TDisplayView& display = window.Form->Display();
+    QWidget* target = display.focusProxy() ? display.focusProxy() : &display;
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.Form->Document().OriginalText(), QStringLiteral("<p>pasted</p>"));
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
+}
+
+void TestViewerWindow::pasteOfAPictureOnlyClipboardIsAnEmptyText() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    window.Click("btPlak");
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Document().OriginalText(), QString());
+    QCOMPARE(window.Form->Display().Text(), QStringLiteral("<br><br></body></html>"));
+}
+
+void TestViewerWindow::commandLineFileOpens() {
+    TSpreadFolder folder;
+    WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
+    QTemporaryDir elsewhere;
+    TWindow window(elsewhere.path(), folder.Dir.filePath("spread.htm"));
+    QVERIFY(window.Start());
+    QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("spread.htm"));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    // Its pictures come from the file's folder, not from the working folder.
+    QCOMPARE(window.Form->Display().BaseFolder(), folder.Path());
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+}
+
+void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
+    TViewerSetup setup;
+    setup.WorkingFolder = folder.path();
+    setup.HelpFolder = folder.path();
+    setup.ProgramFolder = folder.path();
+    TWindow window(setup);
+    window.User.HelpAnswerOk = false;
+    QVERIFY(window.Start());
+    QCOMPARE(window.Form->Display().Text(), QStringLiteral("<html><body><h1>Hulp</h1></body></html>"));
+    QCOMPARE(window.User.Asked.size(), 1);
+    QVERIFY(!QFile::exists(folder.filePath("HELP-HTML-RozarOdudiri.html")));
+    QVERIFY(QFile::exists(folder.filePath("HELP-HTMLKaartLegging.html")));
+}
+
+void TestViewerWindow::savedPictureHasTheSizeAndShowsThePage() {
+    TSpreadFolder folder;
+    TWindow window(folder.Path());
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    window.Click("btKleur9");
+    QVERIFY(window.WaitRendered());
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+
+    QTemporaryDir out;
+    window.User.PictureNames = {out.filePath("page.bmp"), out.filePath("page.png")};
+    window.Click("btBitmap");
+    window.Click("btBitmap");
+    for (const char* name : {"page.bmp", "page.png"}) {
+        QImageReader reader(out.filePath(QString::fromLatin1(name)));
+        QCOMPARE(reader.format(), QByteArray(name).mid(5));
+        const QImage picture = reader.read();
+        QCOMPARE(picture.size(), QSize(906, 797));
+        // The page: its sepia background and the cards, shifted by the cut of 80 and 45 pixels.
+        QVERIFY(CountNear(picture, QColor(0xBB, 0x9F, 0x82), 3) > 100000);
+        QVERIFY(CountNear(picture, kCard1) > 5000);
+    }
+    window.Click("btBitmap");
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    QVERIFY(window.User.Errors.isEmpty());
+}
+
+void TestViewerWindow::bmpClipLeavesTheScrollBarOut() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    window.Click("btKleur8");
+    window.Paste(QStringLiteral("<p>line</p>\r\n").repeated(300));
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Vertical);
+    // The display's right edge in the picture: 84 - 80 + its width; the scroll bar stands left of it.
+    const int edge = 84 - 80 + window.Form->Display().width() - 6;
+    QTRY_VERIFY(!Near(window.Form->CapturePage().pixelColor(edge, 300), QColor(0, 0, 0), 3));
+
+    QSignalSpy copied(window.Form.get(), &TForm1::PictureCopied);
+    window.Click("btBmpClip");
+    QVERIFY(copied.wait(10000));
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QCOMPARE(picture.size(), QSize(906, 797));
+    QVERIFY(Near(picture.pixelColor(edge, 300), QColor(0, 0, 0), 3));
+    QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
+}
+
+void TestViewerWindow::largeDocumentDisplays() {
+    TSpreadFolder folder;
+    QString large = QStringLiteral("<img src=\"tar/taro1/01.jpg\"><br>\r\n");
+    const QString line = QStringLiteral("&nbsp<img src=\"tar/taro1/02.jpg\"> 2) De Hogepriesteres<br>\r\n");
+    while (large.size() < 3 * 1024 * 1024)
+        large += line;
+    WriteFile(folder.Dir.filePath("large.htm"), large.toUtf8());
+    TWindow window(folder.Path());
+    QVERIFY(window.Start());
+    window.User.OpenNames = {folder.Dir.filePath("large.htm")};
+    window.Click("btOpen");
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Display().Text(), window.Form->Document().ShownText());
+    QCOMPARE(window.Form->Document().OriginalText(), large);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+}
+
+void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    window.Paste(
+        QStringLiteral("<link rel=\"stylesheet\" href=\"%1/style.css\">"
+                       "<link rel=\"preconnect\" href=\"%1\"><link rel=\"dns-prefetch\" href=\"%1\">"
+                       "<img src=\"%1/card.jpg\"><iframe src=\"%1/frame.htm\"></iframe>"
+                       "<div style=\"background-image:url(%1/back.png);width:50px;height:50px\"></div>"
+                       "<script src=\"%1/script.js\"></script>")
+            .arg(host));
+    QVERIFY(window.WaitRendered());
+    QVERIFY(!server.waitForNewConnection(1000));
+    QVERIFY(!server.hasPendingConnections());
+}
+
+void TestViewerWindow::aClickDoesNotNavigateAway() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("other.htm"), "<p>other</p>");
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    for (const QString& link :
+         {QStringLiteral("other.htm"), QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())}) {
+        window.Paste(QStringLiteral("<a href=\"%1\" style=\"display:block;width:400px;height:300px;"
+                                    "background:#00FF00\">link</a>")
+                         .arg(link));
+        QVERIFY(window.WaitRendered());
+        TDisplayView& display = window.Form->Display();
+        const QUrl shownUrl = display.page()->url();
+        QTRY_VERIFY(CountNear(window.DisplayPicture(), QColor(0, 0xFF, 0), 3) > 100000);
+        QWidget* target = display.focusProxy() ? display.focusProxy() : &display;
+        QSignalSpy finished(display.page(), &QWebEnginePage::loadFinished);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(100, 100));
+        // A navigation, were it let through, would end within this while.
+        finished.wait(1500);
+        QCOMPARE(display.page()->url(), shownUrl);
+        QVERIFY(CountNear(window.DisplayPicture(), QColor(0, 0xFF, 0), 3) > 100000);
+        QVERIFY(!server.hasPendingConnections());
+    }
+}
+
+void TestViewerWindow::companionsStartFromTheProgramFolder() {
+    QTemporaryDir programs;
+    QTemporaryDir working;
+    const QString marker = programs.filePath("started.txt");
+    const QByteArray standIn = "#!/bin/sh\necho \"$(basename \"$0\") $(pwd)\" >> '" + marker.toUtf8() + "'\n";
+    for (const char* name : {"Ludaven", "Corbalin", "editor"}) {
+        WriteFile(programs.filePath(name), standIn);
+        QFile::setPermissions(programs.filePath(name),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // A program planted in the working folder under a generator's name must not run.
+    WriteFile(working.filePath("Miravox"), standIn);
+    QFile::setPermissions(working.filePath("Miravox"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    TWindow window(working.path(), {}, programs.path(), {programs.filePath("editor")});
+    QVERIFY(window.Start());
+    window.Paste(kSpread);
+    QVERIFY(window.WaitRendered());
+    const QString shown = window.Form->Document().ShownText();
+    const QString caption = window.Form->windowTitle();
+
+    window.Click("btRun3");
+    window.Click("btRun3");
+    window.Click("btRun2");
+    window.Click("btRun0");
+    window.Click("btRun1");
+    const QString folderLine = QStringLiteral(" ") + QDir(working.path()).canonicalPath();
+    auto lines = [&] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lines().size(), 4, 10000);
+    QStringList sorted = lines();
+    sorted.sort();
+    QCOMPARE(sorted, (QStringList{"Corbalin" + folderLine, "Ludaven" + folderLine, "Ludaven" + folderLine,
+                                  "editor" + folderLine}));
+    QCOMPARE(window.User.Errors.size(), 1);
+    QVERIFY(window.User.Errors[0].contains(programs.filePath("Miravox")));
+    QCOMPARE(window.Form->Document().ShownText(), shown);
+    QCOMPARE(window.Form->windowTitle(), caption);
+}

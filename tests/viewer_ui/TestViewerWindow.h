@@ -1,0 +1,23 @@
+#pragma once
+// The real viewer window with Qt WebEngine: what the user sees in the display and what the buttons do.
+
+#include <QObject>
+
+class TestViewerWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsStandWhereTheyBelong();
+    void pasteRendersThePicturesOfASpread();
+    void colourButtonChangesThePageBackground();
+    void shownTextReadsBackExactly();
+    void ctrlVPastesInTheDisplayOnly();
+    void pasteOfAPictureOnlyClipboardIsAnEmptyText();
+    void commandLineFileOpens();
+    void helpFileShowsAtStartAndIsRenamedOnNo();
+    void savedPictureHasTheSizeAndShowsThePage();
+    void bmpClipLeavesTheScrollBarOut();
+    void largeDocumentDisplays();
+    void nothingIsLoadedFromTheNetwork();
+    void aClickDoesNotNavigateAway();
+    void companionsStartFromTheProgramFolder();
+};

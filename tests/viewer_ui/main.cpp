@@ -1,0 +1,24 @@
+// The viewer's window tests. The display prepares the process before the application exists.
+
+#include "DisplayView.h"
+#include "TestDesktop.h"
+#include "TestViewerWindow.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char** argv) {
+    TDisplayView::PrepareProcess();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    int failures = 0;
+    {
+        TestDesktop desktop;
+        failures += QTest::qExec(&desktop, argc, argv);
+    }
+    {
+        TestViewerWindow window;
+        failures += QTest::qExec(&window, argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The bytes that the display loads for a document: the document itself, which names its pictures
+// relative to its base folder, told where that folder is.
+
+#include <QByteArray>
+#include <QString>
+
+// The document in UTF-8 behind a byte-order mark (which outweighs any character set the document
+// names), with a <base> element for the folder unless that is empty. The element goes right after a leading
+// doctype (and the spaces and comments before it), else in front of the document, so that the page keeps the
+// rendering mode its doctype gives it; the document's own text is not changed otherwise.
+QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder);

@@ -1,0 +1,304 @@
+#include "ViewerDocument.h"
+
+#include "ColourSchemes.h"
+#include "TextFiles.h"
+#include "TextRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ViewerTexts {
+const QString PasteCaption = QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten");
+const QString OpenFilter =
+    QStringLiteral("Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|"
+                   "Van alles (*.*)|*.*");
+const QString AppendFilter =
+    QStringLiteral("Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*");
+const QString RgbFound = QStringLiteral("RGB codes gevonden - geen kleur verandering.");
+const QString BacksToSpacesQuestion = QStringLiteral(
+    "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
+const QString HelpQuestion = QStringLiteral(
+    "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
+const QString RefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
+const QString RefusedClip = QStringLiteral("Dit is geen geldige Clip");
+const QString TypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
+const QString TypedTextPrompt = QStringLiteral("Max aantal letters = 256");
+const QString HelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
+const QString DeclinedHelpName = QStringLiteral("HELP-HTMLKaartLegging.html");
+} // namespace ViewerTexts
+
+namespace {
+
+const QString kDocTypeWord = QStringLiteral("DOCTYPE");
+
+QString Failure(const QString& what, const QString& fileName, const QString& reason) {
+    return what + QStringLiteral(":\n") + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
+           reason;
+}
+
+} // namespace
+
+// Sends the shown text to the display once, when an operation ends, however often it changed.
+class TViewerDocument::TUpdate {
+public:
+    explicit TUpdate(TViewerDocument& document) : m_document(document) {}
+    ~TUpdate() { m_document.Flush(); }
+    TUpdate(const TUpdate&) = delete;
+    TUpdate& operator=(const TUpdate&) = delete;
+
+private:
+    TViewerDocument& m_document;
+};
+
+TViewerDocument::TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
+                                 IViewerWindow& window, IViewerUser& user, const QString& workingFolder)
+    : m_display(display), m_clipboard(clipboard), m_files(files), m_window(window), m_user(user),
+      m_workingFolder(workingFolder), m_bodyLine(ColourScheme(1).BodyLine), m_documentBase(workingFolder),
+      m_shownBase(workingFolder) {}
+
+void TViewerDocument::SetShown(const QString& text) {
+    m_shown = text;
+    m_shownBase = m_documentBase;
+    m_displayOutdated = true;
+}
+
+void TViewerDocument::Flush() {
+    if (!m_displayOutdated)
+        return;
+    m_displayOutdated = false;
+    m_display.ShowDocument(m_shown, m_shownBase);
+}
+
+// The user sees the display as it stands before being asked anything.
+IViewerUser& TViewerDocument::User() {
+    Flush();
+    return m_user;
+}
+
+QString TViewerDocument::Resolved(const QString& fileName) const {
+    return QDir(m_workingFolder).absoluteFilePath(fileName);
+}
+
+bool TViewerDocument::ReadTextFile(const QString& fileName, QString& text) {
+    QByteArray bytes;
+    const QString reason = m_files.Read(Resolved(fileName), bytes);
+    if (!reason.isEmpty()) {
+        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), fileName, reason));
+        return false;
+    }
+    if (IsBinary(bytes)) {
+        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), fileName,
+                                 QStringLiteral("Het bestand bevat geen tekst.")));
+        return false;
+    }
+    text = DecodeText(bytes);
+    return true;
+}
+
+bool TViewerDocument::LoadFromFile(const QString& fileName) {
+    QString text;
+    if (!ReadTextFile(fileName, text))
+        return false;
+    m_documentBase = QFileInfo(Resolved(fileName)).absolutePath();
+    SetShown(text);
+    return true;
+}
+
+void TViewerDocument::AdoptDocument(const QString& caption) {
+    m_work = m_shown;
+    m_original = m_work;
+    if (!m_transparentBacks) {
+        m_transparentBacks = true;
+        m_window.ShowTransparentBacks(true);
+        TransparentBacksChanged();
+    }
+    m_window.SetCaption(caption);
+    ApplyZeroCard();
+}
+
+void TViewerDocument::ApplyZeroCard() {
+    m_work = ZeroCardText(m_work, m_transparentBacks);
+    SetShown(m_work);
+}
+
+void TViewerDocument::ApplyTableBorders() {
+    m_work = TableBordersText(m_work, m_hideTableBorders);
+    SetShown(m_work);
+}
+
+void TViewerDocument::ApplyBodyLine() {
+    const TBodyLineResult result = BodyLineText(m_shown, HeadText, m_bodyLine);
+    if (result.RgbFound)
+        User().ShowMessage(ViewerTexts::RgbFound);
+    SetShown(result.Text);
+    m_work = m_shown;
+}
+
+void TViewerDocument::NormaliseDocumentEnd() {
+    m_bodyLine = BodyLineFrom(m_work, m_bodyLine);
+    SetShown(ClosedDocumentText(m_shown));
+}
+
+void TViewerDocument::AppendClipboardText(const QString& added) {
+    SetShown(AppendedText(m_shown, added));
+    m_work = m_shown;
+    ApplyZeroCard();
+}
+
+void TViewerDocument::Paste() {
+    TUpdate update(*this);
+    m_documentBase = m_workingFolder;
+    SetShown(m_clipboard.Text());
+    AdoptDocument(ViewerTexts::PasteCaption);
+    NormaliseDocumentEnd();
+}
+
+void TViewerDocument::Open() {
+    TUpdate update(*this);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter);
+    if (fileName.isEmpty() || !LoadFromFile(fileName))
+        return;
+    m_clipboard.SetText(m_shown);
+    AdoptDocument(fileName);
+    NormaliseDocumentEnd();
+}
+
+void TViewerDocument::OpenCommandLine(const QString& argument) {
+    TUpdate update(*this);
+    if (!LoadFromFile(argument))
+        return;
+    m_clipboard.SetText(m_shown);
+    AdoptDocument(argument);
+}
+
+void TViewerDocument::Activate(const QString& helpFolder) {
+    TUpdate update(*this);
+    m_bodyLine = ColourScheme(1).BodyLine;
+    NormaliseDocumentEnd();
+
+    const QString helpFile = QDir(helpFolder).filePath(ViewerTexts::HelpFileName);
+    if (!m_files.Exists(helpFile))
+        return;
+    QString help;
+    if (!ReadTextFile(helpFile, help))
+        return;
+    m_shown = help;
+    m_shownBase = helpFolder;
+    m_displayOutdated = true;
+    if (User().AskNoOrOk(ViewerTexts::HelpQuestion))
+        return;
+    const QString declined = QDir(helpFolder).filePath(ViewerTexts::DeclinedHelpName);
+    const QString reason = m_files.Rename(helpFile, declined);
+    if (!reason.isEmpty())
+        User().ShowError(Failure(QStringLiteral("Kan het helpbestand niet hernoemen"), helpFile, reason));
+}
+
+void TViewerDocument::Save() {
+    TUpdate update(*this);
+    ApplyBodyLine();
+    const QString text = m_shown;
+    const QString fileName = User().ChooseSaveFile();
+    if (fileName.isEmpty())
+        return;
+    const QString reason =
+        m_files.Write(Resolved(fileName), EncodeWindows1252(text + QStringLiteral("\r\n")));
+    if (!reason.isEmpty()) {
+        User().ShowError(Failure(QStringLiteral("Kan het bestand niet bewaren"), fileName, reason));
+        return;
+    }
+    m_window.SetCaption(fileName);
+}
+
+void TViewerDocument::CopyText() {
+    TUpdate update(*this);
+    ApplyBodyLine();
+    m_clipboard.SetText(m_shown);
+}
+
+void TViewerDocument::Reset() {
+    TUpdate update(*this);
+    m_clipboard.SetText(m_original);
+    SetShown(m_original);
+}
+
+void TViewerDocument::Clear() {
+    TUpdate update(*this);
+    SetShown(QString());
+}
+
+void TViewerDocument::ChooseColourScheme(int number) {
+    TUpdate update(*this);
+    const TColourScheme& scheme = ColourScheme(number);
+    m_bodyLine = scheme.BodyLine;
+    m_display.SetDefaultBackground(scheme.Background);
+    ApplyBodyLine();
+}
+
+void TViewerDocument::SetTransparentBacks(bool ticked) {
+    TUpdate update(*this);
+    m_transparentBacks = ticked;
+    TransparentBacksChanged();
+}
+
+void TViewerDocument::TransparentBacksChanged() {
+    m_work = m_shown;
+    ApplyZeroCard();
+}
+
+void TViewerDocument::SetHideTableBorders(bool ticked) {
+    TUpdate update(*this);
+    m_hideTableBorders = ticked;
+    m_work = m_shown;
+    ApplyTableBorders();
+}
+
+void TViewerDocument::BacksToSpaces() {
+    TUpdate update(*this);
+    if (!User().Confirm(ViewerTexts::BacksToSpacesQuestion))
+        return;
+    m_work = BacksToSpacesText(m_work);
+    SetShown(m_work);
+}
+
+void TViewerDocument::SwitchPictureSet(const TPictureSetSwitch& change) {
+    TUpdate update(*this);
+    m_work = SwitchedPictureSetText(m_shown, change);
+    ApplyZeroCard();
+}
+
+void TViewerDocument::AppendFile() {
+    TUpdate update(*this);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::AppendFilter);
+    QString text;
+    if (fileName.isEmpty() || !ReadTextFile(fileName, text))
+        return;
+    const QString lines = LinesText(text);
+    m_clipboard.SetText(lines);
+    if (PositionOf(lines, kDocTypeWord) > 0) {
+        User().ShowMessage(ViewerTexts::RefusedFile);
+        return;
+    }
+    AppendClipboardText(lines);
+}
+
+void TViewerDocument::AppendClipboard() {
+    TUpdate update(*this);
+    const QString added = m_clipboard.Text();
+    if (PositionOf(added, kDocTypeWord) > 0) {
+        User().ShowMessage(ViewerTexts::RefusedClip);
+        return;
+    }
+    AppendClipboardText(added);
+}
+
+void TViewerDocument::AppendTypedText() {
+    TUpdate update(*this);
+    QString typed;
+    if (!User().AskText(ViewerTexts::TypedTextCaption, ViewerTexts::TypedTextPrompt,
+                        ViewerTexts::TypedTextMaxLength, typed) ||
+        typed.isEmpty())
+        return;
+    typed.truncate(ViewerTexts::TypedTextMaxLength);
+    m_clipboard.SetText(typed);
+    AppendClipboardText(typed);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The viewer's document: the texts it keeps about the shown document and every operation of the
+// viewer window on them. The window only passes the user's actions in; what the texts become is
+// decided here, over the interfaces of ViewerInterfaces.h.
+
+#include "PictureSets.h"
+#include "ViewerInterfaces.h"
+
+#include <QString>
+
+// The fixed texts of the viewer that the user sees.
+namespace ViewerTexts {
+extern const QString PasteCaption;
+extern const QString OpenFilter;
+extern const QString AppendFilter;
+extern const QString RgbFound;
+extern const QString BacksToSpacesQuestion;
+extern const QString HelpQuestion;
+extern const QString RefusedFile;
+extern const QString RefusedClip;
+extern const QString TypedTextCaption;
+extern const QString TypedTextPrompt;
+inline constexpr int TypedTextMaxLength = 255;
+extern const QString HelpFileName;     // shown at start while it has this name
+extern const QString DeclinedHelpName; // its name once the user declined it
+} // namespace ViewerTexts
+
+class TViewerDocument {
+public:
+    // Relative file names and the pictures of a pasted document start at `workingFolder`.
+    TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
+                    IViewerWindow& window, IViewerUser& user, const QString& workingFolder);
+
+    // The document texts.
+    const QString& ShownText() const { return m_shown; }
+    const QString& WorkText() const { return m_work; }
+    const QString& OriginalText() const { return m_original; }
+    const QString& BodyLine() const { return m_bodyLine; }
+    // The two check boxes: cbTrans (card backs as the transparent "00.gif") and cbTabel (no table borders).
+    bool TransparentBacks() const { return m_transparentBacks; }
+    bool HideTableBorders() const { return m_hideTableBorders; }
+    // The folder where the shown text's relative picture paths start.
+    const QString& ShownBaseFolder() const { return m_shownBase; }
+
+    // Document operations.
+    void Paste();                                  // btPlak, and Ctrl+V in the display
+    void Open();                                   // btOpen
+    void OpenCommandLine(const QString& argument); // a file named on the command line, at creation
+    void Activate(const QString& helpFolder);      // the window's activation at start
+    void Save();                                   // btBewaar
+    void CopyText();                               // btClip, "TxT>Clip"
+    void Reset();                                  // btClep, "Reset+Clip"
+    void Clear();                                  // btWis
+
+    // Restyling.
+    void ChooseColourScheme(int number);                    // btKleur1..btKleur9
+    void SetTransparentBacks(bool ticked);                  // cbTrans changed
+    void SetHideTableBorders(bool ticked);                  // cbTabel changed
+    void BacksToSpaces();                                   // btSpace
+    void SwitchPictureSet(const TPictureSetSwitch& change); // the ten deck buttons
+
+    // Appending.
+    void AppendFile();      // btVoegHtm
+    void AppendClipboard(); // btVoegToe
+    void AppendTypedText(); // btVoegText
+
+private:
+    class TUpdate;
+
+    void SetShown(const QString& text);
+    void Flush();
+    IViewerUser& User();
+    QString Resolved(const QString& fileName) const;
+    bool ReadTextFile(const QString& fileName, QString& text);
+    bool LoadFromFile(const QString& fileName);
+    void AdoptDocument(const QString& caption);
+    void TransparentBacksChanged();
+    void ApplyZeroCard();
+    void ApplyTableBorders();
+    void ApplyBodyLine();
+    void NormaliseDocumentEnd();
+    void AppendClipboardText(const QString& added);
+
+    IViewerDisplay& m_display;
+    IViewerClipboard& m_clipboard;
+    IViewerFiles& m_files;
+    IViewerWindow& m_window;
+    IViewerUser& m_user;
+    QString m_workingFolder;
+
+    QString m_shown;
+    QString m_work;
+    QString m_original;
+    QString m_bodyLine;
+    bool m_transparentBacks = true;
+    bool m_hideTableBorders = true;
+    QString m_documentBase; // the opened file's folder, else the working folder
+    QString m_shownBase;
+    bool m_displayOutdated = false;
+};

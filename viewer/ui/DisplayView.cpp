@@ -1,0 +1,354 @@
+#include "DisplayView.h"
+
+#include "DisplayPage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include <memory>
+
+namespace {
+
+// The scheme, host and file name of the pages that the display hands over from memory.
+const QByteArray kPageScheme = QByteArrayLiteral("vistarel");
+const QString kPageHost = QStringLiteral("page");
+const QString kPageName = QStringLiteral(".vistarel-page");
+// A page up to this many characters is handed over from memory; a larger one is loaded from a file,
+// which the engine takes in faster from there on, though each file page starts a renderer of its own.
+constexpr qsizetype kMemoryPageCharacters = 2 * 1024 * 1024;
+const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
+
+// How long to wait for a frame that may never come (a page without anything to redraw).
+constexpr int kFrameWaitMs = 500;
+constexpr int kScriptWaitMs = 1500;
+
+bool IsLocalScheme(const QUrl& url) {
+    static const QStringList kLocal = {
+        QString::fromLatin1(kPageScheme), "file", "data", "about", "blob", "qrc"};
+    return kLocal.contains(url.scheme(), Qt::CaseInsensitive);
+}
+
+QString ScrollBarsCss(TDisplayView::TScrollBars scrollBars) {
+    switch (scrollBars) {
+    case TDisplayView::TScrollBars::Vertical:
+        return QStringLiteral("html { overflow-x: hidden !important; }");
+    case TDisplayView::TScrollBars::None:
+        return QStringLiteral("::-webkit-scrollbar { display: none !important; }");
+    case TDisplayView::TScrollBars::Both:
+        break;
+    }
+    return {};
+}
+
+// Runs in the page's own script world, which the document cannot reach (its scripts do not run at
+// all). Returns whether the page overflows the display, that is whether it has scroll bars to show.
+QString ScrollBarsScript(TDisplayView::TScrollBars scrollBars) {
+    return QStringLiteral(
+               "(function (css) {"
+               "  var sheet = window.vistarelScrollBars;"
+               "  if (!sheet) {"
+               "    sheet = new CSSStyleSheet();"
+               "    window.vistarelScrollBars = sheet;"
+               "    document.adoptedStyleSheets = [sheet];"
+               "  }"
+               "  sheet.replaceSync(css);"
+               "  var e = document.scrollingElement;"
+               "  return !!e && (e.scrollHeight > e.clientHeight || e.scrollWidth > e.clientWidth);"
+               "})('%1')")
+        .arg(ScrollBarsCss(scrollBars));
+}
+
+} // namespace
+
+// Hands the page over from memory, and the files of its base folder from disk, under URLs whose
+// paths are those of the files: a picture path in the page resolves as it would against the folder.
+class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void SetPage(const QUrl& url, const QByteArray& bytes) {
+        m_url = url;
+        m_bytes = bytes;
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QUrl url = job->requestUrl();
+        if (url == m_url) {
+            auto* buffer = new QBuffer(job);
+            buffer->setData(m_bytes);
+            buffer->open(QIODevice::ReadOnly);
+            job->reply(QByteArrayLiteral("text/html"), buffer);
+            return;
+        }
+        const QString path = url.path(QUrl::FullyDecoded);
+        if (url.host() != kPageHost || QFileInfo(path).fileName().startsWith(kPageName) ||
+            !QFileInfo(path).isFile()) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* file = new QFile(path, job);
+        if (!file->open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        job->reply(ContentType(path), file);
+    }
+
+private:
+    // The engine tells pictures apart by their content; a style sheet, a page or a vector picture
+    // needs its type. (The system's MIME database would cost a noticeable part of the start.)
+    static QByteArray ContentType(const QString& path) {
+        static const QHash<QString, QByteArray> kTypes = {
+            {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"},     {"png", "image/png"},
+            {"bmp", "image/bmp"},  {"webp", "image/webp"}, {"svg", "image/svg+xml"}, {"ico", "image/x-icon"},
+            {"css", "text/css"},   {"htm", "text/html"},   {"html", "text/html"},    {"txt", "text/plain"}};
+        return kTypes.value(QFileInfo(path).suffix().toLower(),
+                            QByteArrayLiteral("application/octet-stream"));
+    }
+
+    QUrl m_url;
+    QByteArray m_bytes;
+};
+
+// Lets no request leave the computer: only local and internal schemes pass.
+class TLocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (!IsLocalScheme(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+// A page that stays on the document it was given.
+class TViewerPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    void SetDocumentUrl(const QUrl& url) { m_documentUrl = url; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (!isMainFrame)
+            return IsLocalScheme(url);
+        // Without a document URL the page is the display's own notice, set as data.
+        if (m_documentUrl.isEmpty())
+            return url.scheme() == QStringLiteral("data");
+        return url.adjusted(QUrl::RemoveFragment) == m_documentUrl;
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
+
+private:
+    QUrl m_documentUrl;
+};
+
+void TDisplayView::PrepareProcess() {
+    QWebEngineUrlScheme scheme(kPageScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    // A page of text and pictures needs no graphics card, and drawing it in software is quicker than
+    // a software OpenGL where there is no card (virtual machines, remote desktops). QT_QUICK_BACKEND
+    // still chooses otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+TDisplayView::TDisplayView(QWidget* parent)
+    : QWebEngineView(parent), m_profile(new QWebEngineProfile(this)),
+      m_schemeHandler(new TPageSchemeHandler(this)), m_interceptor(new TLocalOnlyInterceptor(this)) {
+    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_profile->setSpellCheckEnabled(false);
+    m_profile->installUrlSchemeHandler(kPageScheme, m_schemeHandler);
+    m_profile->setUrlRequestInterceptor(m_interceptor);
+
+    m_page = new TViewerPage(m_profile, this);
+    QWebEngineSettings* settings = m_page->settings();
+    for (const auto attribute :
+         {QWebEngineSettings::JavascriptEnabled, QWebEngineSettings::JavascriptCanOpenWindows,
+          QWebEngineSettings::JavascriptCanAccessClipboard, QWebEngineSettings::JavascriptCanPaste,
+          QWebEngineSettings::LocalStorageEnabled, QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+          QWebEngineSettings::PluginsEnabled, QWebEngineSettings::PdfViewerEnabled,
+          QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::TouchIconsEnabled,
+          QWebEngineSettings::HyperlinkAuditingEnabled, QWebEngineSettings::DnsPrefetchEnabled,
+          QWebEngineSettings::ErrorPageEnabled, QWebEngineSettings::FocusOnNavigationEnabled,
+          QWebEngineSettings::NavigateOnDropEnabled, QWebEngineSettings::FullScreenSupportEnabled,
+          QWebEngineSettings::ScreenCaptureEnabled, QWebEngineSettings::WebGLEnabled})
+        settings->setAttribute(attribute, false);
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    setPage(m_page);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+
+    SetScrollBars(TScrollBars::Vertical);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &TDisplayView::DocumentLoaded);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) { RendererEnded(int(status)); });
+}
+
+TDisplayView::~TDisplayView() {
+    // The page must go before its profile.
+    delete m_page;
+}
+
+void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) {
+    if (m_loaded && text == m_text && baseFolder == m_baseFolder)
+        return;
+    m_text = text;
+    m_baseFolder = baseFolder;
+    m_loaded = true;
+    ++m_version;
+    // The page loads once the program is back in its event loop, so that documents shown one
+    // after the other within one step (as at start) load once.
+    if (!m_loadPending) {
+        m_loadPending = true;
+        QMetaObject::invokeMethod(this, &TDisplayView::LoadPage, Qt::QueuedConnection);
+    }
+}
+
+void TDisplayView::LoadPage() {
+    m_loadPending = false;
+    const QString previousFile = m_pageFile;
+    m_pageFile.clear();
+    // A small page comes from memory, its pictures from the scheme handler, quicker than the
+    // engine's own file loading; a large page comes from a file that names its folder in a <base>.
+    if (m_text.size() <= kMemoryPageCharacters) {
+        m_documentUrl.clear();
+        m_documentUrl.setScheme(QString::fromLatin1(kPageScheme));
+        m_documentUrl.setHost(kPageHost);
+        m_documentUrl.setPath(
+            QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QString()));
+    } else {
+        m_schemeHandler->SetPage(QUrl(), QByteArray());
+        if (!m_pageFolder)
+            m_pageFolder = std::make_unique<QTemporaryDir>();
+        m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
+        QSaveFile file(m_pageFile);
+        const QByteArray bytes = DisplayPageBytes(m_text, m_baseFolder);
+        if (m_pageFolder->isValid() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+            file.commit()) {
+            m_documentUrl = QUrl::fromLocalFile(m_pageFile);
+        } else {
+            m_pageFile.clear();
+            m_documentUrl = QUrl();
+        }
+    }
+    if (!previousFile.isEmpty())
+        QFile::remove(previousFile);
+    m_page->SetDocumentUrl(m_documentUrl);
+    if (m_documentUrl.isEmpty())
+        m_page->setHtml(
+            QStringLiteral("<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
+                .arg(QDir::tempPath().toHtmlEscaped()));
+    else
+        m_page->load(m_documentUrl);
+}
+
+void TDisplayView::RendererEnded(int status) {
+    if (status == QWebEnginePage::NormalTerminationStatus)
+        return;
+    m_documentUrl = QUrl();
+    m_page->SetDocumentUrl(m_documentUrl);
+    m_page->setHtml(QStringLiteral("<p>Het beeld kan dit document niet tonen.</p>"));
+    Q_EMIT DocumentFailed();
+}
+
+void TDisplayView::SetDefaultBackground(const QString& colour) {
+    m_page->setBackgroundColor(QColor(colour));
+}
+
+void TDisplayView::DocumentLoaded(bool ok) {
+    m_page->history()->clear();
+    // A load that a newer document cut short ends too, without success.
+    const bool current = ok && (m_documentUrl.isEmpty() || m_page->url() == m_documentUrl);
+    const quint64 version = m_version;
+    AfterNextFrame([this, ok, current, version] {
+        if (current && version == m_version)
+            m_renderedVersion = version;
+        Q_EMIT DocumentRendered(ok);
+    });
+}
+
+void TDisplayView::AfterNextFrame(std::function<void()> action) {
+    auto done = std::make_shared<bool>(false);
+    auto once = [done, action] {
+        if (*done)
+            return;
+        *done = true;
+        action();
+    };
+    QTimer::singleShot(kFrameWaitMs, this, once);
+    // The page is drawn by a Qt Quick widget of Qt WebEngine; its frames tell when a change is on screen.
+    if (auto* quick = qobject_cast<QQuickWidget*>(focusProxy())) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(
+            quick->quickWindow(), &QQuickWindow::afterRendering, this,
+            [connection, once] {
+                QObject::disconnect(*connection);
+                once();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TDisplayView::SetScrollBars(TScrollBars scrollBars, std::function<void()> whenShown) {
+    m_scrollBars = scrollBars;
+    QWebEngineScriptCollection& scripts = m_page->scripts();
+    for (const QWebEngineScript& old : scripts.find(kScrollBarsScript))
+        scripts.remove(old);
+    QWebEngineScript script;
+    script.setName(kScrollBarsScript);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(ScrollBarsScript(scrollBars));
+    scripts.insert(script);
+    // Before the first document there is no page to change (and asking the engine to run a script
+    // on it would start a renderer that the first document then replaces).
+    if (!m_loaded) {
+        if (whenShown)
+            whenShown();
+        return;
+    }
+
+    auto done = std::make_shared<bool>(false);
+    QPointer<TDisplayView> self(this);
+    auto finish = [done, self, whenShown](bool overflowing) {
+        if (*done || !self)
+            return;
+        *done = true;
+        if (!whenShown)
+            return;
+        if (overflowing)
+            self->AfterNextFrame(whenShown);
+        else
+            whenShown();
+    };
+    // A renderer that is gone never answers.
+    QTimer::singleShot(kScriptWaitMs, this, [finish] { finish(false); });
+    m_page->runJavaScript(ScrollBarsScript(scrollBars), QWebEngineScript::ApplicationWorld,
+                          [finish](const QVariant& overflowing) { finish(overflowing.toBool()); });
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given, so that
+// reading the shown text gives it back exactly, and hands the page to the engine through a file of
+// its own for a large document, so that a document of any size loads. Pictures load from the document's base
+// folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, and a click
+// never navigates away.
+
+#include "ViewerInterfaces.h"
+
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+class QWebEngineProfile;
+class TLocalOnlyInterceptor;
+class TPageSchemeHandler;
+class TViewerPage;
+
+class TDisplayView : public QWebEngineView, public IViewerDisplay {
+    Q_OBJECT
+public:
+    // Which scroll bars the page offers.
+    enum class TScrollBars { Vertical, None, Both };
+
+    // Prepares the process for the display: registers the URL scheme of the pages it hands over
+    // from memory, and has Qt Quick, which draws the page, draw in software. Must run before the
+    // application object is created.
+    static void PrepareProcess();
+
+    explicit TDisplayView(QWidget* parent = nullptr);
+    ~TDisplayView() override;
+
+    void ShowDocument(const QString& text, const QString& baseFolder) override;
+    void SetDefaultBackground(const QString& colour) override;
+
+    // The source text of the shown document, exactly as it was given; empty after a clear.
+    const QString& Text() const { return m_text; }
+    const QString& BaseFolder() const { return m_baseFolder; }
+    TScrollBars ScrollBars() const { return m_scrollBars; }
+    // Whether the document last given has loaded and been drawn.
+    bool IsRendered() const { return m_renderedVersion == m_version; }
+
+    // Sets the scroll bars; `whenShown` runs once the page shows the change (at once for a page
+    // that has no scroll bar to show or lose).
+    void SetScrollBars(TScrollBars scrollBars, std::function<void()> whenShown = {});
+
+Q_SIGNALS:
+    // The shown document has loaded, pictures included, and a frame of it has been drawn.
+    void DocumentRendered(bool ok);
+    // The engine's renderer gave up on the shown document (as on a document too large for it);
+    // the display shows a notice instead, and its text stays the document's.
+    void DocumentFailed();
+
+private:
+    void LoadPage();
+    void DocumentLoaded(bool ok);
+    void RendererEnded(int status);
+    void AfterNextFrame(std::function<void()> action);
+
+    QString m_text;
+    QString m_baseFolder;
+    TScrollBars m_scrollBars = TScrollBars::Vertical;
+    std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page
+
+    QString m_pageFile;
+    QUrl m_documentUrl;
+    quint64 m_version = 0;
+    quint64 m_renderedVersion = 0;
+    bool m_loaded = false;
+    bool m_loadPending = false;
+    QWebEngineProfile* m_profile;
+    TPageSchemeHandler* m_schemeHandler;
+    TLocalOnlyInterceptor* m_interceptor;
+    TViewerPage* m_page;
+};

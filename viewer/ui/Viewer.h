@@ -1,0 +1,85 @@
+#pragma once
+// The viewer window TForm1: the controls, their places and looks, and the events that pass the
+// user's actions to the document, the picture export and the companion programs.
+
+#include "Companions.h"
+#include "DiskFiles.h"
+#include "DisplayView.h"
+#include "FormUser.h"
+#include "ViewerDocument.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+
+// What the window is started with.
+struct TViewerSetup {
+    QString CommandLineFile;   // the command line's file, empty for none
+    QString WorkingFolder;     // relative file names and the pictures of pasted text start here
+    QString HelpFolder;        // where the help file is looked for at start
+    QString ProgramFolder;     // where the generators lie: the viewer's own folder
+    QStringList EditorCommand; // empty: the desktop's default text editor
+};
+
+class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
+    Q_OBJECT
+public:
+    // The caption at start.
+    static QString StartCaption();
+
+    // `user` answers the questions; without one, the desktop's dialogs do.
+    explicit TForm1(const TViewerSetup& setup, IFormUser* user = nullptr);
+    ~TForm1() override;
+
+    TViewerDocument& Document() { return *m_document; }
+    TDisplayView& Display() { return *HtmlViewer; }
+    bool Activated() const { return m_activated; }
+
+    // The picture of the page: the client area without the left column of buttons (80 pixels) and
+    // without the top 45 pixels, drawn from the window's own widgets.
+    QImage CapturePage();
+
+Q_SIGNALS:
+    // Bmp>Clip has put its picture on the clipboard.
+    void PictureCopied();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // IViewerWindow
+    void SetCaption(const QString& caption) override;
+    void ShowTransparentBacks(bool ticked) override;
+    // IViewerClipboard
+    QString Text() const override;
+    void SetText(const QString& text) override;
+
+    void CreateControls();
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    bool HtmlViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+    void btBitmapClick();
+    void btBmpClipClick();
+    void StartCompanion(const QString& programName);
+    void btRun0Click();
+
+    TViewerSetup m_setup;
+    std::unique_ptr<IFormUser> m_ownUser;
+    IFormUser* m_user;
+    TDisplayView* HtmlViewer = nullptr;
+    QCheckBox* cbTabel = nullptr;
+    QCheckBox* cbTrans = nullptr;
+    TDiskFiles m_diskFiles;
+    std::unique_ptr<TViewerDocument> m_document;
+    TCompanions m_companions;
+    bool m_activated = false;
+    bool m_activationPending = false;
+};

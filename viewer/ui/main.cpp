@@ -1,0 +1,5 @@
+#include "VistarelMain.h"
+
+int main(int argc, char** argv) {
+    return VistarelMain(argc, argv);
+}
