@@ -19,15 +19,6 @@
 #include <memory>
 
 namespace {
-class TBenchDesktop : public TDesktop {
-public:
-    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    void ShowError(QWidget*, const QString&, const QString&) override {}
-    QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
-    void OpenUrl(const QUrl&) override {}
-    QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
-};
-
 TSpreadGrid FullGrid(const TEdition& edition) {
     TSpreadGrid grid;
     for (int i = 0; i < kCellCount; ++i)
@@ -36,7 +27,7 @@ TSpreadGrid FullGrid(const TEdition& edition) {
 }
 
 void BM_Enter(benchmark::State& state, const TEdition* edition) {
-    TBenchDesktop desktop;
+    TQuietDesktop desktop;
     TMyForm form(*edition, desktop);
     form.show();
     QCoreApplication::processEvents();

@@ -44,6 +44,18 @@ public:
     QDateTime Now() override;
 };
 
+// A desktop without a user, for programs that drive a window by themselves (the screenshots,
+// the benchmarks): every question is answered No, nothing is shown or opened, and the clock
+// stands at 5 March 2024, 09:07:03.
+class TQuietDesktop : public TDesktop {
+public:
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    void ShowError(QWidget*, const QString&, const QString&) override {}
+    QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
+    void OpenUrl(const QUrl&) override {}
+    QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+};
+
 // The question texts break their lines with a lone carriage return; a message box needs line feeds.
 QString DisplayText(const QString& text);
 

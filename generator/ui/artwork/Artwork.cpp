@@ -21,15 +21,6 @@
 #include <cstdio>
 
 namespace {
-class TQuietDesktop : public TDesktop {
-public:
-    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    void ShowError(QWidget*, const QString&, const QString&) override {}
-    QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
-    void OpenUrl(const QUrl&) override {}
-    QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
-};
-
 // A small spread typed into the first rows, with a row of card backs, as a user would.
 void TypeSampleSpread(TMyForm& form) {
     const char* rows[][6] = {{"1", "2", "3", "4", "5", "6"}, {"0", "7", "8", "9", "10", "0"}};
