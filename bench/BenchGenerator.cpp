@@ -2,6 +2,7 @@
 // baseline that only copies a text of the same length as the kind's code.
 
 #include "Assemble.h"
+#include "FullGrid.h"
 #include "Scan.h"
 
 #include "LenormandEdition.h"
@@ -13,13 +14,6 @@
 #include <cstring>
 
 namespace {
-TSpreadGrid FullGrid(const TEdition& edition) {
-    TSpreadGrid grid;
-    for (int i = 0; i < kCellCount; ++i)
-        grid.Cells[size_t(i)].Text = QString::number(i % (edition.MaxCardNumber() + 1));
-    return grid;
-}
-
 const QDateTime kNow(QDate(2024, 3, 5), QTime(9, 7, 3));
 
 void BM_Code(benchmark::State& state, const TEdition* edition, TCodeKind kind) {

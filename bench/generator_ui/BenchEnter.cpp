@@ -3,6 +3,7 @@
 
 #include "Assemble.h"
 #include "Desktop.h"
+#include "FullGrid.h"
 #include "Kaartje.h"
 
 #include "LenormandEdition.h"
@@ -19,13 +20,6 @@
 #include <memory>
 
 namespace {
-TSpreadGrid FullGrid(const TEdition& edition) {
-    TSpreadGrid grid;
-    for (int i = 0; i < kCellCount; ++i)
-        grid.Cells[size_t(i)].Text = QString::number(i % (edition.MaxCardNumber() + 1));
-    return grid;
-}
-
 void BM_Enter(benchmark::State& state, const TEdition* edition) {
     TQuietDesktop desktop;
     TMyForm form(*edition, desktop);

@@ -37,7 +37,7 @@ struct TOptions {
     QString Grid;
     QString Time;
     QString Output;
-    bool HasGrid = false, HasTime = false, HasOutput = false;
+    bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false;
     bool ListKinds = false, Help = false, Version = false;
 };
 } // namespace
@@ -98,9 +98,8 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
             return 0;
         };
         int status = 0;
-        bool kindSeen = !options.Kind.isNull();
         if (arg == QLatin1String("--kind"))
-            status = takeValue(options.Kind, kindSeen);
+            status = takeValue(options.Kind, options.HasKind);
         else if (arg == QLatin1String("--grid"))
             status = takeValue(options.Grid, options.HasGrid);
         else if (arg == QLatin1String("--time"))
@@ -139,16 +138,16 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
         return 0;
     }
 
-    const int modes = int(!options.Kind.isNull()) + int(options.NamesHtml) + int(options.NamesText);
+    const int modes = int(options.HasKind) + int(options.NamesHtml) + int(options.NamesText);
     if (modes == 0)
         return usageError(QStringLiteral("choose one of --kind, --names-html, --names-text"));
     if (modes > 1)
         return usageError(QStringLiteral("--kind, --names-html and --names-text exclude each other"));
-    if (options.HasOutput && options.Kind.isNull())
+    if (options.HasOutput && !options.HasKind)
         return usageError(QStringLiteral("-o writes the code of a kind; use it with --kind"));
 
     const TKindItem* item = nullptr;
-    if (!options.Kind.isNull()) {
+    if (options.HasKind) {
         item = profile.ItemByCliName(options.Kind);
         if (!item) {
             Print(err, QStringLiteral("%1: unknown kind '%2'; the kinds of %1 are:\n%3")

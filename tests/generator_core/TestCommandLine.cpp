@@ -181,6 +181,7 @@ TEST(CommandLine, BadArgumentsAndInformation) {
         {{"--kind", "cards-names", "--time", "2024-02-30T09:07:03"}, 2},
         {{"--kind", "cards-names", "--time", "2024-03-05T24:00:00"}, 2},
         {{"--kind", "cards-names", "--kind", "cards-table"}, 2},
+        {{"--kind", ""}, 2},
         {{"--help"}, 0},
         {{"--version"}, 0},
     };

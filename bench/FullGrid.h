@@ -1,0 +1,12 @@
+#pragma once
+// The grid the benchmarks measure: all 144 cells filled, the edition's cards in turn.
+
+#include "Edition.h"
+#include "SpreadGrid.h"
+
+inline TSpreadGrid FullGrid(const TEdition& edition) {
+    TSpreadGrid grid;
+    for (int i = 0; i < kCellCount; ++i)
+        grid.Cells[size_t(i)].Text = QString::number(i % (edition.MaxCardNumber() + 1));
+    return grid;
+}
