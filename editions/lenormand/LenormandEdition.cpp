@@ -1,13 +1,18 @@
 #include "LenormandEdition.h"
 
-#include "Data.h"
 #include "GrandTableau.h"
 #include "MagicCard.h"
 #include "Presets.h"
 #include "Window.h"
 #include "YearOverview.h"
+#include "decks/DeckRegistry.h"
 
 namespace {
+// The deck whose pictures this edition names.
+const TDeck& Cards() {
+    return DeckIn(u"len");
+}
+
 TEditionProfile MakeProfile() {
     TEditionProfile p;
     p.WindowCaption = QStringLiteral("Corbalin vs 5.0");
@@ -57,7 +62,7 @@ TEditionProfile MakeProfile() {
     p.GridOrigin = {40, 40};
     p.ClearExtras = TClearExtras::MagicCardLabel;
     p.HelpLines = {
-        QStringLiteral(" Afbeeldingen in de map len/leno1 plaatsen genummerd 00-36."),
+        QStringLiteral(" ") + PictureFolderHelpText(Cards()),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:"),
@@ -111,6 +116,6 @@ TEditionProfile MakeProfile() {
 } // namespace
 
 const TEdition& LenormandEdition() {
-    static const TMagicCardEdition edition(LenormandDeck(), MakeProfile());
+    static const TMagicCardEdition edition(MakeDeckTable(Cards()), MakeProfile());
     return edition;
 }

@@ -1,12 +1,17 @@
 #include "PlayingEdition.h"
 
 #include "CommonKinds.h"
-#include "Data.h"
 #include "HouseCharts.h"
 #include "Presets.h"
 #include "Window.h"
+#include "decks/DeckRegistry.h"
 
 namespace {
+// The deck whose pictures this edition names.
+const TDeck& Cards() {
+    return DeckIn(u"spk");
+}
+
 TEditionProfile MakeProfile() {
     TEditionProfile p;
     p.WindowCaption = QStringLiteral("Ludaven vs 2.0");
@@ -54,7 +59,7 @@ TEditionProfile MakeProfile() {
     p.GridOrigin = {36, 32};
     p.ClearExtras = TClearExtras::None;
     p.HelpLines = {
-        QStringLiteral("  Afbeeldingen in de map spk/spka1 plaatsen genummerd 00-52."),
+        QStringLiteral("  ") + PictureFolderHelpText(Cards()),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
@@ -116,6 +121,6 @@ TEditionProfile MakeProfile() {
 } // namespace
 
 const TEdition& PlayingEdition() {
-    static const TEdition edition(PlayingDeck(), MakeProfile());
+    static const TEdition edition(MakeDeckTable(Cards()), MakeProfile());
     return edition;
 }

@@ -1,11 +1,16 @@
 #include "TarotEdition.h"
 
-#include "Data.h"
 #include "Presets.h"
 #include "TwelveHouses.h"
 #include "Window.h"
+#include "decks/DeckRegistry.h"
 
 namespace {
+// The deck whose pictures this edition names.
+const TDeck& Cards() {
+    return DeckIn(u"tar");
+}
+
 TEditionProfile MakeProfile() {
     TEditionProfile p;
     p.WindowCaption = QStringLiteral("Miravox vs 5.0");
@@ -48,7 +53,7 @@ TEditionProfile MakeProfile() {
     p.GridOrigin = {40, 40};
     p.ClearExtras = TClearExtras::FillFields;
     p.HelpLines = {
-        QStringLiteral("  Afbeeldingen in de map tar/taro1 plaatsen genummerd 00-78."),
+        QStringLiteral("  ") + PictureFolderHelpText(Cards()),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
@@ -128,6 +133,6 @@ TEditionProfile MakeProfile() {
 } // namespace
 
 const TEdition& TarotEdition() {
-    static const TEdition edition(TarotDeck(), MakeProfile());
+    static const TEdition edition(MakeDeckTable(Cards()), MakeProfile());
     return edition;
 }

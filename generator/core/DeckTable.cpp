@@ -1,13 +1,20 @@
 #include "DeckTable.h"
 
-TDeckTable MakeDeckTable(const QString& pictureFolder, const QStringList& namesFromOne) {
-    TDeckTable deck;
-    deck.CardNames.reserve(namesFromOne.size() + 1);
-    deck.CardImages.reserve(namesFromOne.size() + 1);
-    deck.CardNames.append(QStringLiteral("0"));
-    deck.CardNames.append(namesFromOne);
-    for (qsizetype n = 0; n < deck.CardNames.size(); ++n)
-        deck.CardImages.append(
-            QStringLiteral("<img src=\"%1/%2.jpg\">").arg(pictureFolder).arg(n, 2, 10, QChar(u'0')));
-    return deck;
+TDeckTable MakeDeckTable(const TDeck& deck) {
+    const QString& folder = deck.GeneratorSet().Folder;
+    TDeckTable table;
+    table.CardNames.reserve(deck.CardCount() + 1);
+    table.CardImages.reserve(deck.CardCount() + 1);
+    table.CardNames.append(QStringLiteral("0"));
+    table.CardNames.append(deck.CardNames);
+    for (int n = 0; n <= deck.CardCount(); ++n)
+        table.CardImages.append(QStringLiteral("<img src=\"") + folder + u'/' + CardPictureFile(n) +
+                                QStringLiteral("\">"));
+    return table;
+}
+
+QString PictureFolderHelpText(const TDeck& deck) {
+    return QStringLiteral("Afbeeldingen in de map %1 plaatsen genummerd 00-%2.")
+        .arg(deck.GeneratorSet().Folder)
+        .arg(deck.CardCount(), 2, 10, QLatin1Char('0'));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An edition's card tables, indexed by card number 0..MaxCardNumber; 0 is the card back.
 
+#include "decks/DeckRegistry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,10 @@ struct TDeckTable {
     int MaxCardNumber() const { return int(CardNames.size()) - 1; }
 };
 
-// Builds the tables from the names of cards 1..N: the picture of card n is
-// "<img src=\"" + folder + "/" + n with two digits + ".jpg\">".
-TDeckTable MakeDeckTable(const QString& pictureFolder, const QStringList& namesFromOne);
+// Builds the tables from the deck's card names 1..N: the picture of card n is
+// "<img src=\"" + folder of the set the generator writes + "/" + n with two digits + ".jpg\">".
+TDeckTable MakeDeckTable(const TDeck& deck);
+
+// The help text that tells where the deck's pictures go, "Afbeeldingen in de map " + the folder of the
+// set the generator writes + " plaatsen genummerd 00-" + the last card + "."; an edition indents it.
+QString PictureFolderHelpText(const TDeck& deck);

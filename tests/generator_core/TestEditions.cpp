@@ -114,7 +114,11 @@ TEST(Profiles, CaptionsTitlesAndMemoTexts) {
               QStringLiteral(" Afbeeldingen in de map len/leno1 plaatsen genummerd 00-36."));
     EXPECT_TRUE(len.HelpLines[25].isEmpty());
     EXPECT_EQ(lud.HelpLines.size(), 28);
+    EXPECT_EQ(lud.HelpLines[0],
+              QStringLiteral("  Afbeeldingen in de map spk/spka1 plaatsen genummerd 00-52."));
     EXPECT_EQ(tar.HelpLines.size(), 25);
+    EXPECT_EQ(tar.HelpLines[0],
+              QStringLiteral("  Afbeeldingen in de map tar/taro1 plaatsen genummerd 00-78."));
     const struct {
         const TEditionProfile* p;
         const char* versionAndDate;
