@@ -37,8 +37,8 @@ QString CardFile(const char* folder, int number) {
         QStringLiteral("%1/%2.jpg").arg(QLatin1String(folder)).arg(number, 2, 10, QLatin1Char('0')));
 }
 
-const TPictureSet& SetOf(const char* folder) {
-    for (const TPictureSet& set : DemoPictureSets())
+const TDemoSet& SetOf(const char* folder) {
+    for (const TDemoSet& set : DemoPictureSets())
         if (set.Folder == QLatin1String(folder))
             return set;
     throw std::runtime_error(std::string("no picture set ") + folder);
@@ -125,12 +125,12 @@ TEST(DrawnDeck, CardPictureShowsItsName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Folder) + " card " + std::to_string(c.Number));
-        const TPictureSet& set = SetOf(c.Folder);
+        const TDemoSet& set = SetOf(c.Folder);
         const QImage file(CardFile(c.Folder, c.Number));
-        const QString name = set.Deck->CardNames[c.Number];
+        const QString name = set.Deck->CardName(c.Number);
         EXPECT_LT(ClearlyDifferentPixels(file, DrawCardFace(set, c.Number, name)), 20);
         EXPECT_GT(ClearlyDifferentPixels(file, DrawCardFace(set, c.Number, QString())), 100);
-        EXPECT_GT(ClearlyDifferentPixels(file, DrawCardFace(set, c.Number, set.Deck->CardNames[c.Neighbour])),
+        EXPECT_GT(ClearlyDifferentPixels(file, DrawCardFace(set, c.Number, set.Deck->CardName(c.Neighbour))),
                   50);
     }
 }

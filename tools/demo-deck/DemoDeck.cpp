@@ -1,9 +1,6 @@
 #include "DemoDeck.h"
 
 #include "GifFile.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
 
 #include <QDir>
 #include <QFont>
@@ -36,26 +33,21 @@ QFont CardFont(int pixels) {
     return font;
 }
 
-// "tar/taro2" -> "taro2": tells the sets of one deck apart on the card itself.
-QString SetLabel(const TPictureSet& set) {
+// The last part of the set's folder: tells the sets of one deck apart on the card itself.
+QString SetLabel(const TDemoSet& set) {
     return set.Folder.section(QLatin1Char('/'), -1);
 }
 
 } // namespace
 
-const std::vector<TPictureSet>& DemoPictureSets() {
-    static const std::vector<TPictureSet> sets{
-        {QStringLiteral("tar/taro1"), &TarotEdition().Deck(), QColor(139, 26, 26)},
-        {QStringLiteral("tar/taro2"), &TarotEdition().Deck(), QColor(31, 78, 154)},
-        {QStringLiteral("tar/taro3"), &TarotEdition().Deck(), QColor(46, 125, 50)},
-        {QStringLiteral("tar/taro4"), &TarotEdition().Deck(), QColor(106, 27, 154)},
-        {QStringLiteral("len/leno1"), &LenormandEdition().Deck(), QColor(0, 105, 92)},
-        {QStringLiteral("len/leno2"), &LenormandEdition().Deck(), QColor(199, 91, 0)},
-        {QStringLiteral("len/leno3"), &LenormandEdition().Deck(), QColor(93, 107, 0)},
-        {QStringLiteral("len/leno4"), &LenormandEdition().Deck(), QColor(40, 53, 147)},
-        {QStringLiteral("spk/spka1"), &PlayingEdition().Deck(), QColor(55, 71, 79)},
-        {QStringLiteral("spk/spka2"), &PlayingEdition().Deck(), QColor(173, 20, 87)},
-    };
+const std::vector<TDemoSet>& DemoPictureSets() {
+    static const std::vector<TDemoSet> sets = [] {
+        std::vector<TDemoSet> all;
+        for (const TDeck& deck : Decks())
+            for (const TPictureSet& set : deck.Sets)
+                all.push_back({set.Folder, &deck, QColor(QRgb(set.DemoColour))});
+        return all;
+    }();
     return sets;
 }
 
@@ -69,7 +61,7 @@ int NamePixelSize(const QString& name) {
     return 0;
 }
 
-QImage DrawCardFace(const TPictureSet& set, int number, const QString& name) {
+QImage DrawCardFace(const TDemoSet& set, int number, const QString& name) {
     QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -91,7 +83,7 @@ QImage DrawCardFace(const TPictureSet& set, int number, const QString& name) {
     return image;
 }
 
-QImage DrawCardBack(const TPictureSet& set) {
+QImage DrawCardBack(const TDemoSet& set) {
     QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -119,7 +111,7 @@ QImage DrawCardBack(const TPictureSet& set) {
     return image;
 }
 
-QImage DrawTransparentBack(const TPictureSet& set) {
+QImage DrawTransparentBack(const TDemoSet& set) {
     QImage image(CardWidth, CardHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     // Plain rectangles without smoothing: a GIF has one transparent colour and no partial alpha.
@@ -133,19 +125,19 @@ QImage DrawTransparentBack(const TPictureSet& set) {
 }
 
 QString WriteDemoDeck(const QString& root) {
-    for (const TPictureSet& set : DemoPictureSets()) {
+    for (const TDemoSet& set : DemoPictureSets()) {
         const QString folder = root + QLatin1Char('/') + set.Folder;
         if (!QDir().mkpath(folder))
             return folder + QStringLiteral(": cannot make the folder");
-        for (int number = 0; number <= set.Deck->MaxCardNumber(); ++number) {
+        for (int number = 0; number <= set.Deck->CardCount(); ++number) {
             const QImage picture =
-                number == 0 ? DrawCardBack(set) : DrawCardFace(set, number, set.Deck->CardNames[number]);
-            const QString path = folder + QStringLiteral("/%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+                number == 0 ? DrawCardBack(set) : DrawCardFace(set, number, set.Deck->CardName(number));
+            const QString path = folder + QLatin1Char('/') + CardPictureFile(number);
             if (!picture.save(path, "JPG", 90))
                 return path + QStringLiteral(": cannot write the picture");
         }
         const QString error =
-            WriteTransparentGif(folder + QStringLiteral("/00.gif"), DrawTransparentBack(set));
+            WriteTransparentGif(folder + QLatin1Char('/') + TransparentBackFile(), DrawTransparentBack(set));
         if (!error.isEmpty())
             return error;
     }
