@@ -1,6 +1,7 @@
 #include "PictureSets.h"
 
 #include "Fakes.h"
+#include "decks/DeckRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,38 @@ TEST(PictureSets, MatchesExactlyAnywhereInTheText) {
     const QString text = QStringLiteral("see tar/taro2/ and TAR/TARO2/ and tar/taro2");
     EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf("btTar4")),
               "see tar/taro4/ and TAR/TARO2/ and tar/taro2");
+}
+
+// The buttons as the window shows them, top to bottom, with what each replaces, in this order.
+TEST(PictureSets, TheTenButtonsAndWhatTheyReplace) {
+    QStringList shown;
+    for (const TPictureSetSwitch& change : PictureSetSwitches())
+        shown << change.Button + u'|' + change.Caption + u'|' + change.Target + u'|' +
+                     change.Sources.join(u' ');
+    EXPECT_EQ(shown.join(u'\n'), "btKaart2|LenCartaM|len/leno1/|len/leno2/ len/leno3/ len/leno4/\n"
+                                 "btKaart1|Lenor.Klein|len/leno2/|len/leno1/ len/leno3/ len/leno4/\n"
+                                 "btKaart3|Lenorm. 3|len/leno3/|len/leno2/ len/leno1/ len/leno4/\n"
+                                 "btKaart4|Lenorm. 4|len/leno4/|len/leno2/ len/leno1/ len/leno3/\n"
+                                 "btSpeel1|SpeelKrt 1|spk/spka1/|spk/spka2/\n"
+                                 "btSpeel2|SpeelKrt 2|spk/spka2/|spk/spka1/\n"
+                                 "btTar1|RWS Tarot|tar/taro1/|tar/taro2/ tar/taro3/ tar/taro4/\n"
+                                 "btTar2|Tarot Klein|tar/taro2/|tar/taro1/ tar/taro3/ tar/taro4/\n"
+                                 "btTar3|Tarot 3|tar/taro3/|tar/taro1/ tar/taro2/ tar/taro4/\n"
+                                 "btTar4|Tarot 4|tar/taro4/|tar/taro1/ tar/taro2/ tar/taro3/");
+}
+
+// Every set of every deck can be switched to, and a switch touches only its own deck's folders.
+TEST(PictureSets, EverySetOfTheDecksHasItsButton) {
+    QStringList targets;
+    for (const TPictureSetSwitch& change : PictureSetSwitches())
+        targets << change.Target;
+    for (const TDeck& deck : Decks())
+        for (const TPictureSet& set : deck.Sets) {
+            ASSERT_EQ(targets.count(set.Folder + u'/'), 1) << set.Folder.toStdString();
+            const TPictureSetSwitch& change = SwitchOf(set.Button);
+            EXPECT_EQ(change.Target, set.Folder + u'/');
+            for (const QString& source : change.Sources)
+                EXPECT_TRUE(source.startsWith(deck.Folder + u'/') && source != change.Target)
+                    << source.toStdString();
+        }
 }

@@ -1,20 +1,32 @@
 #include "PictureSets.h"
 
 #include "TextRules.h"
+#include "decks/DeckRegistry.h"
+
+#include <QtGlobal>
 
 const std::array<TPictureSetSwitch, kPictureSetSwitchCount>& PictureSetSwitches() {
-    static const std::array<TPictureSetSwitch, kPictureSetSwitchCount> switches = {{
-        {"btKaart2", "LenCartaM", "len/leno1/", {"len/leno2/", "len/leno3/", "len/leno4/"}},
-        {"btKaart1", "Lenor.Klein", "len/leno2/", {"len/leno1/", "len/leno3/", "len/leno4/"}},
-        {"btKaart3", "Lenorm. 3", "len/leno3/", {"len/leno2/", "len/leno1/", "len/leno4/"}},
-        {"btKaart4", "Lenorm. 4", "len/leno4/", {"len/leno2/", "len/leno1/", "len/leno3/"}},
-        {"btSpeel1", "SpeelKrt 1", "spk/spka1/", {"spk/spka2/"}},
-        {"btSpeel2", "SpeelKrt 2", "spk/spka2/", {"spk/spka1/"}},
-        {"btTar1", "RWS Tarot", "tar/taro1/", {"tar/taro2/", "tar/taro3/", "tar/taro4/"}},
-        {"btTar2", "Tarot Klein", "tar/taro2/", {"tar/taro1/", "tar/taro3/", "tar/taro4/"}},
-        {"btTar3", "Tarot 3", "tar/taro3/", {"tar/taro1/", "tar/taro2/", "tar/taro4/"}},
-        {"btTar4", "Tarot 4", "tar/taro4/", {"tar/taro1/", "tar/taro2/", "tar/taro3/"}},
-    }};
+    static const std::array<TPictureSetSwitch, kPictureSetSwitchCount> switches = [] {
+        qsizetype sets = 0;
+        for (const TDeck& deck : Decks())
+            sets += deck.Sets.size();
+        // Each button has its place on the window, so a set without one is a fault of the build.
+        if (sets != kPictureSetSwitchCount)
+            qFatal("The decks have %lld picture sets and the viewer %d set buttons", qlonglong(sets),
+                   kPictureSetSwitchCount);
+        std::array<TPictureSetSwitch, kPictureSetSwitchCount> all;
+        auto change = all.begin();
+        for (const TDeck& deck : Decks())
+            for (const TPictureSet& set : deck.Sets) {
+                change->Button = set.Button;
+                change->Caption = set.Caption;
+                change->Target = set.Folder + u'/';
+                for (const QString& source : set.Sources)
+                    change->Sources.append(source + u'/');
+                ++change;
+            }
+        return all;
+    }();
     return switches;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The picture sets of the three decks and the ten buttons that switch a spread between them.
+// The ten buttons that switch a spread between the picture sets of a deck, one for each set of the
+// deck registry.
 
 #include <QString>
 #include <QStringList>
@@ -10,13 +11,14 @@
 struct TPictureSetSwitch {
     QString Button;      // btKaart2, btKaart1, ... as the buttons stand on the window
     QString Caption;     // the button's caption
-    QString Target;      // e.g. "len/leno1/"
+    QString Target;      // the set's folder with a trailing slash
     QStringList Sources; // replaced in this order
 };
 
 inline constexpr int kPictureSetSwitchCount = 10;
 
-// The ten switches in the order in which their buttons stand on the window, from top to bottom.
+// The ten switches in the order in which their buttons stand on the window, from top to bottom: the
+// registry's order of decks and of sets.
 const std::array<TPictureSetSwitch, kPictureSetSwitchCount>& PictureSetSwitches();
 
 // Every source folder of `change` replaced by its target, exactly (letter case counts).

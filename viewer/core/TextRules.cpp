@@ -1,6 +1,7 @@
 #include "TextRules.h"
 
 #include "TextSearch.h"
+#include "decks/DeckRegistry.h"
 
 #include <algorithm>
 
@@ -152,16 +153,18 @@ QString ClosedDocumentText(const QString& text) {
 }
 
 QString BacksToSpacesText(const QString& text) {
-    static const char16_t* const kFolders[] = {u"tar/taro1/", u"tar/taro2/", u"tar/taro3/", u"tar/taro4/",
-                                               u"len/leno1/", u"len/leno2/", u"len/leno3/", u"len/leno4/",
-                                               u"spk/spka1/", u"spk/spka2/"};
+    static const QStringList kBackTags = [] {
+        QStringList tags;
+        for (const QString& back : {BackPictureFile(), TransparentBackFile()})
+            for (const TDeck& deck : Decks())
+                for (const TPictureSet& set : deck.Sets)
+                    tags.append(QStringLiteral("<img src=\"") + set.Folder + u'/' + back +
+                                QStringLiteral("\">"));
+        return tags;
+    }();
     QString result = text;
-    for (const char16_t* back : {u"00.jpg", u"00.gif"})
-        for (const char16_t* folder : kFolders) {
-            const QString tag = QStringLiteral("<img src=\"") + QString::fromUtf16(folder) +
-                                QString::fromUtf16(back) + QStringLiteral("\">");
-            ReplaceEveryIn(result, tag, u"&nbsp&nbsp&nbsp&nbsp&nbsp");
-        }
+    for (const QString& tag : kBackTags)
+        ReplaceEveryIn(result, tag, u"&nbsp&nbsp&nbsp&nbsp&nbsp");
     return result;
 }
 

@@ -52,7 +52,8 @@ QString BodyLineFrom(const QString& workText, const QString& current);
 // "<br><br></body></html>" added.
 QString ClosedDocumentText(const QString& text);
 
-// Every card-back picture tag of the ten picture sets, "00.jpg" and "00.gif", replaced by five "&nbsp".
+// Every card-back picture tag of every picture set of the decks, "00.jpg" and "00.gif", replaced by five
+// "&nbsp".
 QString BacksToSpacesText(const QString& text);
 
 // The text with `added` appended and the document closed anew (before the card-back choice).
