@@ -1,11 +1,12 @@
 // Paste to rendered: the time from "Plak Html" with a full 144-card spread on the clipboard until the
 // display has drawn the spread with its pictures, over a number of pastes of two spreads in turn.
 // Usage: bench_viewer_paste DECK_FOLDER SPREAD_A SPREAD_B RUNS
-// Draws the tarot pictures tar/taro1/00.jpg .. 78.jpg into DECK_FOLDER when they are missing.
+// Draws the pictures of the tarot set that the generator writes into DECK_FOLDER when they are missing.
 
 #include "FormUser.h"
 #include "Viewer.h"
 #include "VistarelMain.h"
+#include "decks/DeckRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,9 +36,11 @@ public:
 };
 
 void DrawTarotPictures(const QString& deck) {
-    QDir().mkpath(deck + "/tar/taro1");
-    for (int card = 0; card <= 78; ++card) {
-        const QString name = QStringLiteral("%1/tar/taro1/%2.jpg").arg(deck).arg(card, 2, 10, QChar(u'0'));
+    const TDeck& tarot = DeckIn(u"tar");
+    const QString folder = deck + u'/' + tarot.GeneratorSet().Folder;
+    QDir().mkpath(folder);
+    for (int card = 0; card <= tarot.CardCount(); ++card) {
+        const QString name = folder + u'/' + CardPictureFile(card);
         if (QFile::exists(name))
             continue;
         QImage picture(100, 170, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include "LargeDocuments.h"
 #include "PictureSets.h"
 #include "TextRules.h"
+#include "decks/DeckRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,16 +18,22 @@
 
 namespace {
 
+// The folder of the set that the generator of the deck in `deck` writes, with a trailing slash.
+std::string GeneratedFolder(QStringView deck) {
+    return (DeckIn(deck).GeneratorSet().Folder + u'/').toStdString();
+}
+
 // One spread of each deck, as the generators write them: card lines with card backs, a table,
 // the names, break pairs and blank lines.
 std::string SpreadUnit(int seed) {
     std::string unit = "<br>Tarotkaarten + Namen / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n";
-    const char* folders[] = {"tar/taro1/", "len/leno1/", "spk/spka1/"};
+    static const std::string folders[] = {GeneratedFolder(u"tar"), GeneratedFolder(u"len"),
+                                          GeneratedFolder(u"spk")};
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 12; ++column) {
             const int card = (seed + row * 12 + column) % 37;
             char number[3] = {char('0' + card / 10), char('0' + card % 10), 0};
-            unit += std::string("&nbsp<img src=\"") + folders[(row + seed) % 3] + number + ".jpg\">";
+            unit += "&nbsp<img src=\"" + folders[(row + seed) % 3] + number + ".jpg\">";
         }
         unit += "<br>\r\n";
     }
@@ -35,7 +42,8 @@ std::string SpreadUnit(int seed) {
     for (int row = 0; row < 3; ++row) {
         unit += "<tr>";
         for (int column = 0; column < 6; ++column)
-            unit += "<td><img src=\"len/leno1/0" + std::to_string((row + column) % 10) + ".jpg\"></td>";
+            unit +=
+                "<td><img src=\"" + folders[1] + "0" + std::to_string((row + column) % 10) + ".jpg\"></td>";
         unit += "</tr>\r\n";
     }
     unit += "</table><br><br>\r\n";
@@ -102,10 +110,12 @@ struct TRule {
 
 std::vector<TRule> Rules() {
     std::vector<TScan> backs;
-    for (const char* folder : {"tar/taro1/", "tar/taro2/", "tar/taro3/", "tar/taro4/", "len/leno1/",
-                               "len/leno2/", "len/leno3/", "len/leno4/", "spk/spka1/", "spk/spka2/"})
-        for (const char* back : {"00.jpg", "00.gif"})
-            backs.push_back({std::string("<img src=\"") + folder + back + "\">"});
+    for (const TDeck& deck : Decks())
+        for (const TPictureSet& set : deck.Sets)
+            for (const QString& back : {BackPictureFile(), TransparentBackFile()})
+                backs.push_back(
+                    {(QStringLiteral("<img src=\"") + set.Folder + u'/' + back + QStringLiteral("\">"))
+                         .toStdString()});
     const TPictureSetSwitch& tarot2 = PictureSetSwitches()[7];
     std::vector<TScan> sources;
     for (const QString& source : tarot2.Sources)
