@@ -58,13 +58,50 @@ TEST_F(ViewerDocument, StartsEmptyWithTheClosingShown) {
     EXPECT_EQ(window.Caption, "start caption");
 }
 
-TEST_F(ViewerDocument, PasteOfAnEmptyClipboard) {
+TEST_F(ViewerDocument, PasteOfAnEmptyClipboardAtStartSaysSo) {
     Start();
     PasteText("");
+    EXPECT_EQ(user.Messages, QStringList{"Er staat geen tekst op het klembord."});
     EXPECT_EQ(document.WorkText(), "");
     EXPECT_EQ(document.OriginalText(), "");
     EXPECT_EQ(document.ShownText(), kClosing);
-    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+    EXPECT_EQ(window.Caption, "start caption");
+}
+
+// A paste of a clipboard without text keeps a document that was opened, restyled and appended to
+// exactly as it stood, so that nothing of it is lost; Ctrl+V runs the same paste.
+TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
+    Start();
+    files.Content["/spreads/a.htm"] = kFragment.toLatin1();
+    user.OpenNames = {"/spreads/a.htm"};
+    document.Open();
+    window.TransparentBacksShown = false; // the user's click on cbTrans
+    document.SetTransparentBacks(false);
+    document.ChooseColourScheme(5);
+    clipboard.Content = "added";
+    document.AppendClipboard();
+    const QString shown = document.ShownText();
+    const QString work = document.WorkText();
+    const QString bodyLine = document.BodyLine();
+    const int shows = display.Shows;
+
+    PasteText("");
+
+    EXPECT_EQ(user.Messages, QStringList{"Er staat geen tekst op het klembord."});
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(document.WorkText(), work);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    EXPECT_EQ(document.BodyLine(), bodyLine);
+    EXPECT_FALSE(document.TransparentBacks());
+    EXPECT_FALSE(window.TransparentBacksShown);
+    EXPECT_EQ(window.Caption, "/spreads/a.htm");
+    EXPECT_EQ(display.Shows, shows);
+    EXPECT_EQ(display.Text, shown);
+    EXPECT_EQ(display.BaseFolder, "/spreads");
+    EXPECT_EQ(clipboard.Content, "");
+
+    document.Reset();
+    EXPECT_EQ(document.ShownText(), kFragment);
 }
 
 TEST_F(ViewerDocument, PasteOfAFragmentShowsTransparentBacksAndTheClosing) {

@@ -21,6 +21,7 @@ const QString HelpQuestion = QStringLiteral(
     "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
 const QString RefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
 const QString RefusedClip = QStringLiteral("Dit is geen geldige Clip");
+const QString NoClipboardText = QStringLiteral("Er staat geen tekst op het klembord.");
 const QString TypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
 const QString TypedTextPrompt = QStringLiteral("Max aantal letters = 256");
 const QString HelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
@@ -145,10 +146,22 @@ void TViewerDocument::AppendClipboardText(const QString& added) {
     ApplyZeroCard();
 }
 
+// A text that cannot come in changes nothing, and the user is told why.
+bool TViewerDocument::Refused(bool refused, const QString& message) {
+    if (refused)
+        User().ShowMessage(message);
+    return refused;
+}
+
 void TViewerDocument::Paste() {
     TUpdate update(*this);
+    // A clipboard without text (empty, or holding only a picture) would leave an empty document and
+    // lose the shown one for good, as Reset+Clip brings back only what was pasted.
+    const QString pasted = m_clipboard.Text();
+    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText))
+        return;
     m_documentBase = m_workingFolder;
-    SetShown(m_clipboard.Text());
+    SetShown(pasted);
     AdoptDocument(ViewerTexts::PasteCaption);
     NormaliseDocumentEnd();
 }
@@ -274,20 +287,16 @@ void TViewerDocument::AppendFile() {
         return;
     const QString lines = LinesText(text);
     m_clipboard.SetText(lines);
-    if (PositionOf(lines, kDocTypeWord) > 0) {
-        User().ShowMessage(ViewerTexts::RefusedFile);
+    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::RefusedFile))
         return;
-    }
     AppendClipboardText(lines);
 }
 
 void TViewerDocument::AppendClipboard() {
     TUpdate update(*this);
     const QString added = m_clipboard.Text();
-    if (PositionOf(added, kDocTypeWord) > 0) {
-        User().ShowMessage(ViewerTexts::RefusedClip);
+    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::RefusedClip))
         return;
-    }
     AppendClipboardText(added);
 }
 

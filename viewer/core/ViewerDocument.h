@@ -18,6 +18,7 @@ extern const QString BacksToSpacesQuestion;
 extern const QString HelpQuestion;
 extern const QString RefusedFile;
 extern const QString RefusedClip;
+extern const QString NoClipboardText;
 extern const QString TypedTextCaption;
 extern const QString TypedTextPrompt;
 inline constexpr int TypedTextMaxLength = 255;
@@ -80,6 +81,7 @@ private:
     void ApplyBodyLine();
     void NormaliseDocumentEnd();
     void AppendClipboardText(const QString& added);
+    bool Refused(bool refused, const QString& message);
 
     IViewerDisplay& m_display;
     IViewerClipboard& m_clipboard;
