@@ -9,6 +9,7 @@
 #include "ViewerDocument.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QScrollArea;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -61,7 +63,10 @@ private:
     QString Text() const override;
     void SetText(const QString& text) override;
 
+    void PlaceWindow(const QMargins& frame);
+    void KeepOnScreen();
     void CreateControls();
+    void CreatePageControls(QWidget* page);
     void FormCreate();
     void FormActivate();
     void FormResize();
@@ -74,6 +79,7 @@ private:
     TViewerSetup m_setup;
     std::unique_ptr<IFormUser> m_ownUser;
     IFormUser* m_user;
+    QScrollArea* m_clientArea = nullptr;
     TDisplayView* HtmlViewer = nullptr;
     QCheckBox* cbTabel = nullptr;
     QCheckBox* cbTrans = nullptr;
