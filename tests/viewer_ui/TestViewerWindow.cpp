@@ -1,22 +1,29 @@
 #include "TestViewerWindow.h"
 
+#include "DialogUser.h"
 #include "ScriptedUser.h"
 #include "Viewer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -150,6 +157,7 @@ void TestViewerWindow::controlsStandWhereTheyBelong() {
         auto* control = window.Control<QAbstractButton>(place.Name);
         QVERIFY2(control, place.Name);
         QCOMPARE(control->geometry(), place.Place);
+        QCOMPARE(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()), place.Place);
         QCOMPARE(control->text(), QString::fromUtf8(place.Caption));
         QCOMPARE(control->toolTip(), QString::fromUtf8(place.Hint));
     }
@@ -242,19 +250,25 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
 }
 
-void TestViewerWindow::pasteOfAPictureOnlyClipboardIsAnEmptyText() {
+void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTemporaryDir folder;
     TWindow window(folder.path());
     QVERIFY(window.Start());
     window.Paste(kSpread);
     QVERIFY(window.WaitRendered());
+    const QString shown = window.Form->Display().Text();
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(picture);
     window.Click("btPlak");
-    QVERIFY(window.WaitRendered());
-    QCOMPARE(window.Form->Document().OriginalText(), QString());
-    QCOMPARE(window.Form->Display().Text(), QStringLiteral("<br><br></body></html>"));
+    TDisplayView& display = window.Form->Display();
+    QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, Qt::Key_V, Qt::ControlModifier);
+    const QString noText = QStringLiteral("Er staat geen tekst op het klembord.");
+    QCOMPARE(window.User.Messages, QStringList({noText, noText}));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(window.Form->Display().Text(), shown);
+    QCOMPARE(window.Form->Document().ShownText(), shown);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 void TestViewerWindow::commandLineFileOpens() {
@@ -442,4 +456,57 @@ void TestViewerWindow::companionsStartFromTheProgramFolder() {
     QVERIFY(window.User.Errors[0].contains(programs.filePath("Miravox")));
     QCOMPARE(window.Form->Document().ShownText(), shown);
     QCOMPARE(window.Form->windowTitle(), caption);
+}
+
+// The texts of the buttons of a dialog's button box, in their order on screen.
+QStringList ButtonTexts(const QWidget* dialog) {
+    QStringList texts;
+    if (const auto* box = dialog->findChild<QDialogButtonBox*>())
+        for (const QAbstractButton* button : box->buttons())
+            texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+void TestViewerWindow::qtsOwnTextsAreDutch() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    TDialogUser user(window.Form.get());
+
+    // A message box with the buttons No and OK, as the help question at start has them.
+    QStringList messageButtons;
+    QTimer::singleShot(0, [&messageButtons] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QMessageBox*>(box));
+        messageButtons = ButtonTexts(box);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!user.AskNoOrOk(QStringLiteral("Vraag")));
+    QCOMPARE(messageButtons, QStringList({QStringLiteral("&Nee"), QStringLiteral("OK")}));
+
+    // The save dialog of Save Html.
+    QString lookIn;
+    QStringList dialogButtons;
+    QTimer::singleShot(0, [&lookIn, &dialogButtons] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+            lookIn = label->text();
+        dialogButtons = ButtonTexts(dialog);
+        dialog->reject();
+    });
+    QVERIFY(user.ChooseSaveFile().isEmpty());
+    QCOMPARE(lookIn, QStringLiteral("Zoeken in:"));
+    QCOMPARE(dialogButtons, QStringList({QStringLiteral("Annuleren"), QStringLiteral("Op&slaan")}));
+
+    // The words of the display's context menu, and the display engine's own language.
+    QWebEnginePage* page = window.Form->Display().page();
+    QCOMPARE(page->action(QWebEnginePage::Copy)->text(), QStringLiteral("Kopiëren"));
+    QCOMPARE(page->action(QWebEnginePage::SelectAll)->text(), QStringLiteral("Alles selecteren"));
+    QVariant language;
+    page->runJavaScript(QStringLiteral("navigator.language"), QWebEngineScript::ApplicationWorld,
+                        [&language](const QVariant& result) { language = result; });
+    QTRY_VERIFY(language.isValid());
+    QVERIFY2(language.toString().startsWith(QStringLiteral("nl")), qPrintable(language.toString()));
 }
