@@ -166,14 +166,24 @@ void TViewerDocument::Paste() {
     NormaliseDocumentEnd();
 }
 
-void TViewerDocument::Open() {
-    TUpdate update(*this);
-    const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter);
-    if (fileName.isEmpty() || !LoadFromFile(fileName))
+void TViewerDocument::OpenDocument(const QString& fileName) {
+    if (!LoadFromFile(fileName))
         return;
     m_clipboard.SetText(m_shown);
     AdoptDocument(fileName);
     NormaliseDocumentEnd();
+}
+
+void TViewerDocument::Open() {
+    TUpdate update(*this);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter);
+    if (!fileName.isEmpty())
+        OpenDocument(fileName);
+}
+
+void TViewerDocument::OpenFile(const QString& fileName) {
+    TUpdate update(*this);
+    OpenDocument(fileName);
 }
 
 void TViewerDocument::OpenCommandLine(const QString& argument) {
@@ -182,12 +192,16 @@ void TViewerDocument::OpenCommandLine(const QString& argument) {
         return;
     m_clipboard.SetText(m_shown);
     AdoptDocument(argument);
+    m_startDocument = true;
 }
 
 void TViewerDocument::Activate(const QString& helpFolder) {
     TUpdate update(*this);
     m_bodyLine = ColourScheme(1).BodyLine;
     NormaliseDocumentEnd();
+    // The file the user started the viewer with is what the user wants to see, not the help.
+    if (m_startDocument)
+        return;
 
     const QString helpFile = QDir(helpFolder).filePath(ViewerTexts::HelpFileName);
     if (!m_files.Exists(helpFile))

@@ -46,6 +46,7 @@ public:
     // Document operations.
     void Paste();                                  // btPlak, and Ctrl+V in the display
     void Open();                                   // btOpen
+    void OpenFile(const QString& fileName);        // a file dropped on the window, opened as btOpen does
     void OpenCommandLine(const QString& argument); // a file named on the command line, at creation
     void Activate(const QString& helpFolder);      // the window's activation at start
     void Save();                                   // btBewaar
@@ -74,6 +75,7 @@ private:
     QString Resolved(const QString& fileName) const;
     bool ReadTextFile(const QString& fileName, QString& text);
     bool LoadFromFile(const QString& fileName);
+    void OpenDocument(const QString& fileName);
     void AdoptDocument(const QString& caption);
     void TransparentBacksChanged();
     void ApplyZeroCard();
@@ -99,4 +101,5 @@ private:
     QString m_documentBase; // the opened file's folder, else the working folder
     QString m_shownBase;
     bool m_displayOutdated = false;
+    bool m_startDocument = false; // the command line's file came in
 };
