@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -509,4 +510,80 @@ void TestViewerWindow::qtsOwnTextsAreDutch() {
                         [&language](const QVariant& result) { language = result; });
     QTRY_VERIFY(language.isValid());
     QVERIFY2(language.toString().startsWith(QStringLiteral("nl")), qPrintable(language.toString()));
+}
+
+void TestViewerWindow::startFileIsShownNotTheHelp() {
+    TSpreadFolder folder;
+    WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
+    TViewerSetup setup;
+    setup.CommandLineFile = folder.Dir.filePath("spread.htm");
+    setup.WorkingFolder = folder.Path();
+    setup.HelpFolder = folder.Path();
+    setup.ProgramFolder = folder.Path();
+    TWindow window(setup);
+    QVERIFY(window.Start());
+    QVERIFY(window.User.Asked.isEmpty());
+    QVERIFY(window.Form->Display().Text().startsWith(kSpread.left(40)));
+    QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+
+    // The first colour colours the start file.
+    window.Click("btKleur5");
+    QVERIFY(window.WaitRendered());
+    QVERIFY(window.Form->Display().Text().contains(QStringLiteral("tar/taro1/02.jpg")));
+    QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard2) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), QColor(0xD7, 0xEB, 0xFF), 3) > 10000);
+    QVERIFY(QFile::exists(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html")));
+}
+
+namespace {
+
+// Drags the file over the widget and drops it there, as a file manager does; returns whether the
+// window took the drop.
+bool DropFile(QWidget* target, const QString& fileName) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fileName)});
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
+    TSpreadFolder folder;
+    WriteFile(folder.Dir.filePath("spread.HTML"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("more.txt"), "<p>tekst</p>");
+    WriteFile(folder.Dir.filePath("picture.png"), "not a page");
+    QTemporaryDir elsewhere;
+    TWindow window(elsewhere.path());
+    QVERIFY(window.Start());
+
+    // On the display, whose engine would take the drop itself.
+    TDisplayView& display = window.Form->Display();
+    QWidget* onDisplay = display.focusProxy() ? display.focusProxy() : &display;
+    QVERIFY(DropFile(onDisplay, folder.Dir.filePath("spread.HTML")));
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("spread.HTML"));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    QCOMPARE(display.BaseFolder(), folder.Path());
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+
+    // Other files are refused and change nothing.
+    QVERIFY(!DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("picture.png")));
+    QVERIFY(!DropFile(onDisplay, folder.Dir.filePath("picture.png")));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+
+    // On a button.
+    QVERIFY(DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("more.txt")));
+    QCOMPARE(window.Form->Document().OriginalText(), QStringLiteral("<p>tekst</p>"));
+    QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("more.txt"));
 }

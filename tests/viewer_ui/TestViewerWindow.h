@@ -21,4 +21,6 @@ private Q_SLOTS:
     void aClickDoesNotNavigateAway();
     void companionsStartFromTheProgramFolder();
     void qtsOwnTextsAreDutch();
+    void startFileIsShownNotTheHelp();
+    void droppedFileOpensAsOpenHtmlDoes();
 };

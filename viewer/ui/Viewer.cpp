@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -92,6 +93,18 @@ QByteArray PictureBytes(const QImage& picture, const QString& fileName) {
     return buffer.data();
 }
 
+// The file of a drag that the window opens: one local .htm, .html or .txt file, else empty.
+QString DroppableFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString fileName = data->urls().constFirst().toLocalFile();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QStringLiteral("htm") || suffix == QStringLiteral("html") ||
+                   suffix == QStringLiteral("txt")
+               ? fileName
+               : QString();
+}
+
 } // namespace
 
 QString TForm1::StartCaption() {
@@ -105,6 +118,7 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(StartCaption());
     setFont(FormFont());
+    setAcceptDrops(true);
     setMinimumSize(kMinimumClient);
     setMaximumSize(kMaximumClient);
     resize(kClientWidth, kClientHeight);
@@ -331,6 +345,13 @@ void TForm1::FormResize() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Drops anywhere on the window, the display included, whose engine would otherwise take them.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)))
+            return FormDrop(static_cast<QDropEvent*>(event));
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == HtmlViewer || HtmlViewer->isAncestorOf(widget))) {
@@ -340,6 +361,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormDrop(QDropEvent* event) {
+    const QString fileName = DroppableFile(event->mimeData());
+    if (fileName.isEmpty()) {
+        event->ignore();
+        return true;
+    }
+    event->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        m_document->OpenFile(fileName);
+    return true;
 }
 
 bool TForm1::HtmlViewerKeyDown(int key, Qt::KeyboardModifiers shift) {

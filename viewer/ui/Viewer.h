@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QDropEvent;
 class QScrollArea;
 
 // What the window is started with.
@@ -71,6 +72,7 @@ private:
     void FormActivate();
     void FormResize();
     bool HtmlViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+    bool FormDrop(QDropEvent* event);
     void btBitmapClick();
     void btBmpClipClick();
     void StartCompanion(const QString& programName);
