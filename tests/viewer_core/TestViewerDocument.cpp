@@ -58,13 +58,50 @@ TEST_F(ViewerDocument, StartsEmptyWithTheClosingShown) {
     EXPECT_EQ(window.Caption, "start caption");
 }
 
-TEST_F(ViewerDocument, PasteOfAnEmptyClipboard) {
+TEST_F(ViewerDocument, PasteOfAnEmptyClipboardAtStartSaysSo) {
     Start();
     PasteText("");
+    EXPECT_EQ(user.Messages, QStringList{"Er staat geen tekst op het klembord."});
     EXPECT_EQ(document.WorkText(), "");
     EXPECT_EQ(document.OriginalText(), "");
     EXPECT_EQ(document.ShownText(), kClosing);
-    EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+    EXPECT_EQ(window.Caption, "start caption");
+}
+
+// A paste of a clipboard without text keeps a document that was opened, restyled and appended to
+// exactly as it stood, so that nothing of it is lost; Ctrl+V runs the same paste.
+TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
+    Start();
+    files.Content["/spreads/a.htm"] = kFragment.toLatin1();
+    user.OpenNames = {"/spreads/a.htm"};
+    document.Open();
+    window.TransparentBacksShown = false; // the user's click on cbTrans
+    document.SetTransparentBacks(false);
+    document.ChooseColourScheme(5);
+    clipboard.Content = "added";
+    document.AppendClipboard();
+    const QString shown = document.ShownText();
+    const QString work = document.WorkText();
+    const QString bodyLine = document.BodyLine();
+    const int shows = display.Shows;
+
+    PasteText("");
+
+    EXPECT_EQ(user.Messages, QStringList{"Er staat geen tekst op het klembord."});
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(document.WorkText(), work);
+    EXPECT_EQ(document.OriginalText(), kFragment);
+    EXPECT_EQ(document.BodyLine(), bodyLine);
+    EXPECT_FALSE(document.TransparentBacks());
+    EXPECT_FALSE(window.TransparentBacksShown);
+    EXPECT_EQ(window.Caption, "/spreads/a.htm");
+    EXPECT_EQ(display.Shows, shows);
+    EXPECT_EQ(display.Text, shown);
+    EXPECT_EQ(display.BaseFolder, "/spreads");
+    EXPECT_EQ(clipboard.Content, "");
+
+    document.Reset();
+    EXPECT_EQ(document.ShownText(), kFragment);
 }
 
 TEST_F(ViewerDocument, PasteOfAFragmentShowsTransparentBacksAndTheClosing) {
@@ -306,24 +343,71 @@ TEST_F(ViewerDocument, OpenCancelledOrFailedChangesNothing) {
     EXPECT_EQ(display.BaseFolder, "/work");
 }
 
+// The start file is shown and the help stays away, unasked; the first colour then colours that file.
 TEST_F(ViewerDocument, ACommandLineFileWhileTheHelpExists) {
     files.Content["/work/spread.htm"] = kFragment.toLatin1();
     files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "<p>Hulp</p>";
     Start("spread.htm");
-    EXPECT_EQ(document.ShownText(), "<p>Hulp</p>");
-    EXPECT_EQ(display.Text, "<p>Hulp</p>");
-    EXPECT_EQ(display.BaseFolder, "/help");
+    QString backsAsGif = kFragment;
+    backsAsGif.replace("00.jpg", "00.gif");
+    EXPECT_EQ(document.WorkText(), backsAsGif);
+    EXPECT_TRUE(document.ShownText().startsWith(backsAsGif.left(40)));
+    EXPECT_TRUE(document.ShownText().endsWith(kClosing));
+    EXPECT_EQ(display.Text, document.ShownText());
+    EXPECT_EQ(display.BaseFolder, "/work");
     EXPECT_EQ(clipboard.Content, kFragment);
     EXPECT_EQ(document.OriginalText(), kFragment);
-    EXPECT_TRUE(document.WorkText().contains("tar/taro1/00.gif"));
     EXPECT_EQ(window.Caption, "spread.htm");
-    EXPECT_EQ(
-        user.Asked.last(),
-        "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
+    EXPECT_TRUE(user.Asked.isEmpty());
+    EXPECT_TRUE(files.Content.contains("/help/HELP-HTML-RozarOdudiri.html"));
+
+    document.ChooseColourScheme(5);
+    EXPECT_TRUE(document.ShownText().contains(ColourScheme(5).BodyLine));
+    EXPECT_TRUE(document.ShownText().contains("tar/taro1/00.gif"));
+    EXPECT_FALSE(document.ShownText().contains("Hulp"));
 
     document.Reset();
     EXPECT_EQ(document.ShownText(), kFragment);
     EXPECT_EQ(display.BaseFolder, "/work");
+}
+
+// A start file that cannot be read leaves a plain start: the help and its question.
+TEST_F(ViewerDocument, AMissingCommandLineFileStillShowsTheHelp) {
+    files.Content["/help/HELP-HTML-RozarOdudiri.html"] = "<p>Hulp</p>";
+    Start("missing.htm");
+    EXPECT_EQ(user.Errors.size(), 1);
+    EXPECT_EQ(display.Text, "<p>Hulp</p>");
+    EXPECT_EQ(user.Asked.size(), 1);
+}
+
+// A dropped file comes in exactly as one chosen in Open Html.
+TEST_F(ViewerDocument, ADroppedFileOpensAsOpenDoes) {
+    files.Content["/spreads/a.htm"] = "caf\xE9 <img src=\"len/leno1/00.jpg\"><br><br>";
+    TFakeDisplay openDisplay;
+    TFakeClipboard openClipboard;
+    TFakeWindow openWindow;
+    TFakeUser openUser;
+    openUser.OpenNames = {"/spreads/a.htm"};
+    TViewerDocument opened{openDisplay, openClipboard, files, openWindow, openUser, QStringLiteral("/work")};
+    opened.Activate(QStringLiteral("/help"));
+    opened.Open();
+
+    Start();
+    document.OpenFile("/spreads/a.htm");
+    EXPECT_EQ(document.ShownText(), opened.ShownText());
+    EXPECT_EQ(document.WorkText(), opened.WorkText());
+    EXPECT_EQ(document.OriginalText(), opened.OriginalText());
+    EXPECT_EQ(document.OriginalText(), QStringLiteral("café <img src=\"len/leno1/00.jpg\"><br><br>"));
+    EXPECT_EQ(clipboard.Content, openClipboard.Content);
+    EXPECT_EQ(window.Caption, "/spreads/a.htm");
+    EXPECT_EQ(display.BaseFolder, "/spreads");
+    EXPECT_TRUE(user.Asked.isEmpty());
+
+    const QString shown = document.ShownText();
+    document.OpenFile("/spreads/missing.htm");
+    EXPECT_EQ(user.Errors.size(), 1);
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(window.Caption, "/spreads/a.htm");
 }
 
 TEST_F(ViewerDocument, ACommandLineFileIsClosedByTheActivation) {

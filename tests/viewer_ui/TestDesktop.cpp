@@ -3,6 +3,7 @@
 #include "Companions.h"
 #include "DialogUser.h"
 #include "HelpFolder.h"
+#include "WindowPlace.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,4 +78,38 @@ void TestDesktop::missingProgramIsReported() {
     QVERIFY(companions.StartGenerator("Ludaven").contains("geen programma"));
     const TCompanions noEditor(programs.path(), programs.path(), {"no-such-editor-anywhere"});
     QVERIFY(noEditor.StartTextEditor().contains("niet gevonden"));
+}
+
+void TestDesktop::windowFitsTheScreen_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("framePosition");
+    QTest::addColumn<QSize>("client");
+    const QMargins frame(8, 30, 8, 8);
+    // The designed 986 x 842 fits: centred, as it always opened.
+    QTest::newRow("large screen, no frame")
+        << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(147, 91) << QSize(986, 842);
+    QTest::newRow("large screen") << frame << QRect(0, 0, 1920, 1080) << QPoint(459, 100) << QSize(986, 842);
+    // Too low: as high as the area allows, at its top, never above it.
+    QTest::newRow("1280 x 720") << frame << QRect(0, 0, 1280, 720) << QPoint(139, 0) << QSize(986, 682);
+    QTest::newRow("1024 x 600") << frame << QRect(0, 0, 1024, 600) << QPoint(11, 0) << QSize(986, 562);
+    QTest::newRow("panel on top") << frame << QRect(0, 32, 1280, 688) << QPoint(139, 32) << QSize(986, 650);
+    QTest::newRow("second screen") << QMargins() << QRect(1920, 0, 800, 600) << QPoint(1920, 0)
+                                   << QSize(800, 600);
+    // The limits win over the screen: the window stays at the area's top left.
+    QTest::newRow("tiny screen") << frame << QRect(0, 0, 400, 240) << QPoint(0, 0) << QSize(420, 265);
+}
+
+void TestDesktop::windowFitsTheScreen() {
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, framePosition);
+    QFETCH(QSize, client);
+    const TWindowPlace place =
+        FittedWindow({986, 842}, {420, 265}, {1400, QWIDGETSIZE_MAX}, frame, available);
+    QCOMPARE(place.FramePosition, framePosition);
+    QCOMPARE(place.ClientSize, client);
+    const QRect outer(place.FramePosition, place.ClientSize.grownBy(frame));
+    if (client.width() > 420 && client.height() > 265)
+        QVERIFY(available.contains(outer));
 }

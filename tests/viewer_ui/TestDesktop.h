@@ -12,4 +12,6 @@ private Q_SLOTS:
     void helpFolderIsTheWorkingFolderWhenItHoldsTheHelp();
     void helpFolderOfTheUserGetsTheInstalledHelpOnce();
     void missingProgramIsReported();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
 };

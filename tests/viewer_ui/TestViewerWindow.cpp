@@ -1,22 +1,30 @@
 #include "TestViewerWindow.h"
 
+#include "DialogUser.h"
 #include "ScriptedUser.h"
 #include "Viewer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 #include <memory>
 
@@ -150,6 +158,7 @@ void TestViewerWindow::controlsStandWhereTheyBelong() {
         auto* control = window.Control<QAbstractButton>(place.Name);
         QVERIFY2(control, place.Name);
         QCOMPARE(control->geometry(), place.Place);
+        QCOMPARE(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()), place.Place);
         QCOMPARE(control->text(), QString::fromUtf8(place.Caption));
         QCOMPARE(control->toolTip(), QString::fromUtf8(place.Hint));
     }
@@ -242,19 +251,25 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
 }
 
-void TestViewerWindow::pasteOfAPictureOnlyClipboardIsAnEmptyText() {
+void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTemporaryDir folder;
     TWindow window(folder.path());
     QVERIFY(window.Start());
     window.Paste(kSpread);
     QVERIFY(window.WaitRendered());
+    const QString shown = window.Form->Display().Text();
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(picture);
     window.Click("btPlak");
-    QVERIFY(window.WaitRendered());
-    QCOMPARE(window.Form->Document().OriginalText(), QString());
-    QCOMPARE(window.Form->Display().Text(), QStringLiteral("<br><br></body></html>"));
+    TDisplayView& display = window.Form->Display();
+    QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, Qt::Key_V, Qt::ControlModifier);
+    const QString noText = QStringLiteral("Er staat geen tekst op het klembord.");
+    QCOMPARE(window.User.Messages, QStringList({noText, noText}));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(window.Form->Display().Text(), shown);
+    QCOMPARE(window.Form->Document().ShownText(), shown);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 void TestViewerWindow::commandLineFileOpens() {
@@ -442,4 +457,133 @@ void TestViewerWindow::companionsStartFromTheProgramFolder() {
     QVERIFY(window.User.Errors[0].contains(programs.filePath("Miravox")));
     QCOMPARE(window.Form->Document().ShownText(), shown);
     QCOMPARE(window.Form->windowTitle(), caption);
+}
+
+// The texts of the buttons of a dialog's button box, in their order on screen.
+QStringList ButtonTexts(const QWidget* dialog) {
+    QStringList texts;
+    if (const auto* box = dialog->findChild<QDialogButtonBox*>())
+        for (const QAbstractButton* button : box->buttons())
+            texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+void TestViewerWindow::qtsOwnTextsAreDutch() {
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    TDialogUser user(window.Form.get());
+
+    // A message box with the buttons No and OK, as the help question at start has them.
+    QStringList messageButtons;
+    QTimer::singleShot(0, [&messageButtons] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QMessageBox*>(box));
+        messageButtons = ButtonTexts(box);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!user.AskNoOrOk(QStringLiteral("Vraag")));
+    QCOMPARE(messageButtons, QStringList({QStringLiteral("&Nee"), QStringLiteral("OK")}));
+
+    // The save dialog of Save Html.
+    QString lookIn;
+    QStringList dialogButtons;
+    QTimer::singleShot(0, [&lookIn, &dialogButtons] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+            lookIn = label->text();
+        dialogButtons = ButtonTexts(dialog);
+        dialog->reject();
+    });
+    QVERIFY(user.ChooseSaveFile().isEmpty());
+    QCOMPARE(lookIn, QStringLiteral("Zoeken in:"));
+    QCOMPARE(dialogButtons, QStringList({QStringLiteral("Annuleren"), QStringLiteral("Op&slaan")}));
+
+    // The words of the display's context menu, and the display engine's own language.
+    QWebEnginePage* page = window.Form->Display().page();
+    QCOMPARE(page->action(QWebEnginePage::Copy)->text(), QStringLiteral("Kopiëren"));
+    QCOMPARE(page->action(QWebEnginePage::SelectAll)->text(), QStringLiteral("Alles selecteren"));
+    QVariant language;
+    page->runJavaScript(QStringLiteral("navigator.language"), QWebEngineScript::ApplicationWorld,
+                        [&language](const QVariant& result) { language = result; });
+    QTRY_VERIFY(language.isValid());
+    QVERIFY2(language.toString().startsWith(QStringLiteral("nl")), qPrintable(language.toString()));
+}
+
+void TestViewerWindow::startFileIsShownNotTheHelp() {
+    TSpreadFolder folder;
+    WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
+    TViewerSetup setup;
+    setup.CommandLineFile = folder.Dir.filePath("spread.htm");
+    setup.WorkingFolder = folder.Path();
+    setup.HelpFolder = folder.Path();
+    setup.ProgramFolder = folder.Path();
+    TWindow window(setup);
+    QVERIFY(window.Start());
+    QVERIFY(window.User.Asked.isEmpty());
+    QVERIFY(window.Form->Display().Text().startsWith(kSpread.left(40)));
+    QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+
+    // The first colour colours the start file.
+    window.Click("btKleur5");
+    QVERIFY(window.WaitRendered());
+    QVERIFY(window.Form->Display().Text().contains(QStringLiteral("tar/taro1/02.jpg")));
+    QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard2) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), QColor(0xD7, 0xEB, 0xFF), 3) > 10000);
+    QVERIFY(QFile::exists(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html")));
+}
+
+namespace {
+
+// Drags the file over the widget and drops it there, as a file manager does; returns whether the
+// window took the drop.
+bool DropFile(QWidget* target, const QString& fileName) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fileName)});
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
+    TSpreadFolder folder;
+    WriteFile(folder.Dir.filePath("spread.HTML"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("more.txt"), "<p>tekst</p>");
+    WriteFile(folder.Dir.filePath("picture.png"), "not a page");
+    QTemporaryDir elsewhere;
+    TWindow window(elsewhere.path());
+    QVERIFY(window.Start());
+
+    // On the display, whose engine would take the drop itself.
+    TDisplayView& display = window.Form->Display();
+    QWidget* onDisplay = display.focusProxy() ? display.focusProxy() : &display;
+    QVERIFY(DropFile(onDisplay, folder.Dir.filePath("spread.HTML")));
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("spread.HTML"));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    QCOMPARE(display.BaseFolder(), folder.Path());
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+
+    // Other files are refused and change nothing.
+    QVERIFY(!DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("picture.png")));
+    QVERIFY(!DropFile(onDisplay, folder.Dir.filePath("picture.png")));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+
+    // On a button.
+    QVERIFY(DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("more.txt")));
+    QCOMPARE(window.Form->Document().OriginalText(), QStringLiteral("<p>tekst</p>"));
+    QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("more.txt"));
 }

@@ -11,7 +11,7 @@ private Q_SLOTS:
     void colourButtonChangesThePageBackground();
     void shownTextReadsBackExactly();
     void ctrlVPastesInTheDisplayOnly();
-    void pasteOfAPictureOnlyClipboardIsAnEmptyText();
+    void pasteOfAPictureOnlyClipboardChangesNothing();
     void commandLineFileOpens();
     void helpFileShowsAtStartAndIsRenamedOnNo();
     void savedPictureHasTheSizeAndShowsThePage();
@@ -20,4 +20,7 @@ private Q_SLOTS:
     void nothingIsLoadedFromTheNetwork();
     void aClickDoesNotNavigateAway();
     void companionsStartFromTheProgramFolder();
+    void qtsOwnTextsAreDutch();
+    void startFileIsShownNotTheHelp();
+    void droppedFileOpensAsOpenHtmlDoes();
 };

@@ -1,6 +1,7 @@
 // The viewer's window tests. The display prepares the process before the application exists.
 
 #include "DisplayView.h"
+#include "DutchTexts.h"
 #include "TestDesktop.h"
 #include "TestViewerWindow.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    // Qt's own texts in Dutch, as the program has them.
+    UseDutchTexts(app);
     int failures = 0;
     {
         TestDesktop desktop;

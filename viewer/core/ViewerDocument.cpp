@@ -21,6 +21,7 @@ const QString HelpQuestion = QStringLiteral(
     "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
 const QString RefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
 const QString RefusedClip = QStringLiteral("Dit is geen geldige Clip");
+const QString NoClipboardText = QStringLiteral("Er staat geen tekst op het klembord.");
 const QString TypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
 const QString TypedTextPrompt = QStringLiteral("Max aantal letters = 256");
 const QString HelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
@@ -145,22 +146,44 @@ void TViewerDocument::AppendClipboardText(const QString& added) {
     ApplyZeroCard();
 }
 
+// A text that cannot come in changes nothing, and the user is told why.
+bool TViewerDocument::Refused(bool refused, const QString& message) {
+    if (refused)
+        User().ShowMessage(message);
+    return refused;
+}
+
 void TViewerDocument::Paste() {
     TUpdate update(*this);
+    // A clipboard without text (empty, or holding only a picture) would leave an empty document and
+    // lose the shown one for good, as Reset+Clip brings back only what was pasted.
+    const QString pasted = m_clipboard.Text();
+    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText))
+        return;
     m_documentBase = m_workingFolder;
-    SetShown(m_clipboard.Text());
+    SetShown(pasted);
     AdoptDocument(ViewerTexts::PasteCaption);
+    NormaliseDocumentEnd();
+}
+
+void TViewerDocument::OpenDocument(const QString& fileName) {
+    if (!LoadFromFile(fileName))
+        return;
+    m_clipboard.SetText(m_shown);
+    AdoptDocument(fileName);
     NormaliseDocumentEnd();
 }
 
 void TViewerDocument::Open() {
     TUpdate update(*this);
     const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter);
-    if (fileName.isEmpty() || !LoadFromFile(fileName))
-        return;
-    m_clipboard.SetText(m_shown);
-    AdoptDocument(fileName);
-    NormaliseDocumentEnd();
+    if (!fileName.isEmpty())
+        OpenDocument(fileName);
+}
+
+void TViewerDocument::OpenFile(const QString& fileName) {
+    TUpdate update(*this);
+    OpenDocument(fileName);
 }
 
 void TViewerDocument::OpenCommandLine(const QString& argument) {
@@ -169,12 +192,16 @@ void TViewerDocument::OpenCommandLine(const QString& argument) {
         return;
     m_clipboard.SetText(m_shown);
     AdoptDocument(argument);
+    m_startDocument = true;
 }
 
 void TViewerDocument::Activate(const QString& helpFolder) {
     TUpdate update(*this);
     m_bodyLine = ColourScheme(1).BodyLine;
     NormaliseDocumentEnd();
+    // The file the user started the viewer with is what the user wants to see, not the help.
+    if (m_startDocument)
+        return;
 
     const QString helpFile = QDir(helpFolder).filePath(ViewerTexts::HelpFileName);
     if (!m_files.Exists(helpFile))
@@ -274,20 +301,16 @@ void TViewerDocument::AppendFile() {
         return;
     const QString lines = LinesText(text);
     m_clipboard.SetText(lines);
-    if (PositionOf(lines, kDocTypeWord) > 0) {
-        User().ShowMessage(ViewerTexts::RefusedFile);
+    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::RefusedFile))
         return;
-    }
     AppendClipboardText(lines);
 }
 
 void TViewerDocument::AppendClipboard() {
     TUpdate update(*this);
     const QString added = m_clipboard.Text();
-    if (PositionOf(added, kDocTypeWord) > 0) {
-        User().ShowMessage(ViewerTexts::RefusedClip);
+    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::RefusedClip))
         return;
-    }
     AppendClipboardText(added);
 }
 

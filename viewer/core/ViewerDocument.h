@@ -18,6 +18,7 @@ extern const QString BacksToSpacesQuestion;
 extern const QString HelpQuestion;
 extern const QString RefusedFile;
 extern const QString RefusedClip;
+extern const QString NoClipboardText;
 extern const QString TypedTextCaption;
 extern const QString TypedTextPrompt;
 inline constexpr int TypedTextMaxLength = 255;
@@ -45,6 +46,7 @@ public:
     // Document operations.
     void Paste();                                  // btPlak, and Ctrl+V in the display
     void Open();                                   // btOpen
+    void OpenFile(const QString& fileName);        // a file dropped on the window, opened as btOpen does
     void OpenCommandLine(const QString& argument); // a file named on the command line, at creation
     void Activate(const QString& helpFolder);      // the window's activation at start
     void Save();                                   // btBewaar
@@ -73,6 +75,7 @@ private:
     QString Resolved(const QString& fileName) const;
     bool ReadTextFile(const QString& fileName, QString& text);
     bool LoadFromFile(const QString& fileName);
+    void OpenDocument(const QString& fileName);
     void AdoptDocument(const QString& caption);
     void TransparentBacksChanged();
     void ApplyZeroCard();
@@ -80,6 +83,7 @@ private:
     void ApplyBodyLine();
     void NormaliseDocumentEnd();
     void AppendClipboardText(const QString& added);
+    bool Refused(bool refused, const QString& message);
 
     IViewerDisplay& m_display;
     IViewerClipboard& m_clipboard;
@@ -97,4 +101,5 @@ private:
     QString m_documentBase; // the opened file's folder, else the working folder
     QString m_shownBase;
     bool m_displayOutdated = false;
+    bool m_startDocument = false; // the command line's file came in
 };

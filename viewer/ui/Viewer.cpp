@@ -4,6 +4,7 @@
 #include "DialogUser.h"
 #include "DiskFiles.h"
 #include "PictureSets.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,8 +14,10 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +32,11 @@ constexpr int kClientWidth = 986;
 constexpr int kClientHeight = 842;
 constexpr int kPageLeft = 80;
 constexpr int kPageTop = 45;
+const QSize kMinimumClient(420, 265);
+const QSize kMaximumClient(1400, QWIDGETSIZE_MAX);
+// The window manager's frame is unknown before the window is shown; the frame of the system that the
+// window was designed on stands in for it.
+const QMargins kDesignedFrame(8, 30, 8, 8);
 
 QFont FormFont() {
     QFont font(QStringLiteral("Tahoma"));
@@ -85,6 +93,18 @@ QByteArray PictureBytes(const QImage& picture, const QString& fileName) {
     return buffer.data();
 }
 
+// The file of a drag that the window opens: one local .htm, .html or .txt file, else empty.
+QString DroppableFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString fileName = data->urls().constFirst().toLocalFile();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QStringLiteral("htm") || suffix == QStringLiteral("html") ||
+                   suffix == QStringLiteral("txt")
+               ? fileName
+               : QString();
+}
+
 } // namespace
 
 QString TForm1::StartCaption() {
@@ -98,11 +118,11 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(StartCaption());
     setFont(FormFont());
+    setAcceptDrops(true);
+    setMinimumSize(kMinimumClient);
+    setMaximumSize(kMaximumClient);
     resize(kClientWidth, kClientHeight);
-    setMinimumSize(420, 265);
-    setMaximumWidth(1400);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceWindow(kDesignedFrame);
 
     CreateControls();
     IViewerClipboard& clipboard = *this;
@@ -116,33 +136,74 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
+void TForm1::PlaceWindow(const QMargins& frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const TWindowPlace place = FittedWindow({kClientWidth, kClientHeight}, kMinimumClient, kMaximumClient,
+                                            frame, screen->availableGeometry());
+    resize(place.ClientSize);
+    move(place.FramePosition);
+}
+
+void TForm1::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    const QRect frame = frameGeometry();
+    if (!screen || screen->availableGeometry().contains(frame))
+        return;
+    const QRect client = geometry();
+    PlaceWindow({client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                 frame.bottom() - client.bottom()});
+}
+
 void TForm1::CreateControls() {
+    // The designed controls stand on a page that fills the window at the designed size, so that in a
+    // smaller window, on a small screen, every control can still be scrolled to.
+    m_clientArea = new QScrollArea(this);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    m_clientArea->setFrameShape(QFrame::NoFrame);
+    m_clientArea->setFocusPolicy(Qt::NoFocus);
+    m_clientArea->setWidgetResizable(true);
+    m_clientArea->setGeometry(rect());
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ClientPage"));
+    m_clientArea->setWidget(page);
+    CreatePageControls(page);
+    // The page needs room for the buttons only: the display is sized by the resize rule.
+    QRect controls;
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != HtmlViewer)
+            controls |= control->geometry();
+    page->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+}
+
+void TForm1::CreatePageControls(QWidget* page) {
     // Top row, bold captions.
-    QPushButton* btPlak = Button(this, "btPlak", QStringLiteral("Plak Html"), {1, 0, 80, 25},
+    QPushButton* btPlak = Button(page, "btPlak", QStringLiteral("Plak Html"), {1, 0, 80, 25},
                                  QStringLiteral("Plak een Html of Htm tekst van Klembord."));
-    QPushButton* btOpen = Button(this, "btOpen", QStringLiteral("Open Html"), {85, 0, 80, 25},
+    QPushButton* btOpen = Button(page, "btOpen", QStringLiteral("Open Html"), {85, 0, 80, 25},
                                  QStringLiteral("Open een Html of Htm bestand"));
-    QPushButton* btBewaar = Button(this, "btBewaar", QStringLiteral("Save Html"), {164, 0, 80, 25},
+    QPushButton* btBewaar = Button(page, "btBewaar", QStringLiteral("Save Html"), {164, 0, 80, 25},
                                    QStringLiteral("Bewaar de Html tekst op de computer"));
     btBewaar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     btBewaar->setIconSize({14, 14});
-    QToolButton* btBitmap = SpeedButton(this, "btBitmap", QStringLiteral("Save Bmp"), {244, 0, 80, 25},
+    QToolButton* btBitmap = SpeedButton(page, "btBitmap", QStringLiteral("Save Bmp"), {244, 0, 80, 25},
                                         QStringLiteral("Bewaar Afbeelding op de computer"));
-    QToolButton* btBmpClip = SpeedButton(this, "btBmpClip", QStringLiteral("Bmp>Clip"), {335, 0, 80, 25},
+    QToolButton* btBmpClip = SpeedButton(page, "btBmpClip", QStringLiteral("Bmp>Clip"), {335, 0, 80, 25},
                                          QStringLiteral("Kopieer Afbeelding naar Klembord"));
-    QToolButton* btClip = SpeedButton(this, "btClip", QStringLiteral("TxT>Clip"), {415, 0, 80, 25},
+    QToolButton* btClip = SpeedButton(page, "btClip", QStringLiteral("TxT>Clip"), {415, 0, 80, 25},
                                       QStringLiteral("Kopieer Verandering naar Klembord"));
-    QToolButton* btClep = SpeedButton(this, "btClep", QStringLiteral("Reset+Clip"), {507, 0, 80, 25},
+    QToolButton* btClep = SpeedButton(page, "btClep", QStringLiteral("Reset+Clip"), {507, 0, 80, 25},
                                       QStringLiteral("Reset alle Verandering"));
-    QPushButton* btVoegHtm = Button(this, "btVoegHtm", QStringLiteral("VoegToe: HTM-File"), {603, 0, 117, 25},
+    QPushButton* btVoegHtm = Button(page, "btVoegHtm", QStringLiteral("VoegToe: HTM-File"), {603, 0, 117, 25},
                                     QStringLiteral("Plak Htm tekst uit bestand"));
     QToolButton* btVoegToe =
-        SpeedButton(this, "btVoegToe", QStringLiteral("VoegToe: HTM-Clip"), {721, 0, 115, 25},
+        SpeedButton(page, "btVoegToe", QStringLiteral("VoegToe: HTM-Clip"), {721, 0, 115, 25},
                     QStringLiteral("Plak Htm of tekst van Klembord. "));
-    QPushButton* btVoegText = Button(this, "btVoegText", QStringLiteral("VoegToe: Text"), {836, 0, 94, 25},
+    QPushButton* btVoegText = Button(page, "btVoegText", QStringLiteral("VoegToe: Text"), {836, 0, 94, 25},
                                      QStringLiteral("Extra Regels Tekst / Linebreak = <br/>"));
     QToolButton* btWis =
-        SpeedButton(this, "btWis", QStringLiteral("X"), {945, 3, 20, 20}, QStringLiteral("Wis Scherm"));
+        SpeedButton(page, "btWis", QStringLiteral("X"), {945, 3, 20, 20}, QStringLiteral("Wis Scherm"));
     for (QWidget* control : std::initializer_list<QWidget*>{btPlak, btOpen, btBewaar, btBitmap, btBmpClip,
                                                             btClip, btClep, btVoegHtm, btVoegToe, btVoegText})
         SetFont(control, true);
@@ -162,17 +223,17 @@ void TForm1::CreateControls() {
     connect(btWis, &QToolButton::clicked, this, [this] { m_document->Clear(); });
 
     // Left column: the two display choices.
-    auto* Label1 = new QLabel(QStringLiteral("Transparant:"), this);
+    auto* Label1 = new QLabel(QStringLiteral("Transparant:"), page);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(4, 31, 80, 17);
     SetFont(Label1, false, 13, true);
     SetTextColour(Label1, clBlue);
-    cbTabel = new QCheckBox(QStringLiteral("Tabel "), this);
+    cbTabel = new QCheckBox(QStringLiteral("Tabel "), page);
     cbTabel->setObjectName(QStringLiteral("cbTabel"));
     cbTabel->setGeometry(8, 51, 72, 17);
     cbTabel->setToolTip(QStringLiteral("Toon/Verberg Tabelranden"));
     cbTabel->setChecked(true);
-    cbTrans = new QCheckBox(QStringLiteral("0-Kaart"), this);
+    cbTrans = new QCheckBox(QStringLiteral("0-Kaart"), page);
     cbTrans->setObjectName(QStringLiteral("cbTrans"));
     cbTrans->setGeometry(8, 71, 72, 17);
     cbTrans->setToolTip(QStringLiteral("Toon/Verberg Kaartachterkant"));
@@ -182,7 +243,7 @@ void TForm1::CreateControls() {
             [this](bool ticked) { m_document->SetHideTableBorders(ticked); });
     connect(cbTrans, &QCheckBox::clicked, this,
             [this](bool ticked) { m_document->SetTransparentBacks(ticked); });
-    QToolButton* btSpace = SpeedButton(this, "btSpace", QStringLiteral("Back>Space"), {1, 92, 80, 22},
+    QToolButton* btSpace = SpeedButton(page, "btSpace", QStringLiteral("Back>Space"), {1, 92, 80, 22},
                                        QStringLiteral("Maak Spaties van 0-Kaart"));
     SetTextColour(btSpace, clBlue);
     connect(btSpace, &QToolButton::clicked, this, [this] { m_document->BacksToSpaces(); });
@@ -201,8 +262,8 @@ void TForm1::CreateControls() {
         const QRect place(8, deckPlaces[i].Top, 64, 25);
         QAbstractButton* button =
             deckPlaces[i].Speed
-                ? static_cast<QAbstractButton*>(SpeedButton(this, name, change.Caption, place))
-                : Button(this, name, change.Caption, place);
+                ? static_cast<QAbstractButton*>(SpeedButton(page, name, change.Caption, place))
+                : Button(page, name, change.Caption, place);
         connect(button, &QAbstractButton::clicked, this,
                 [this, &change] { m_document->SwitchPictureSet(change); });
     }
@@ -212,7 +273,7 @@ void TForm1::CreateControls() {
     for (int i = 0; i < kColourSchemeCount; ++i) {
         const TColourScheme& scheme = ColourScheme(ColourSchemeScreenOrder()[size_t(i)]);
         const QByteArray name = "btKleur" + QByteArray::number(scheme.Number);
-        QToolButton* button = SpeedButton(this, name, scheme.Caption, {8, colourTops[i], 64, 22});
+        QToolButton* button = SpeedButton(page, name, scheme.Caption, {8, colourTops[i], 64, 22});
         SetFont(button, true);
         SetTextColour(button, clGreen);
         const int number = scheme.Number;
@@ -221,10 +282,10 @@ void TForm1::CreateControls() {
     }
 
     // The companion programs.
-    QToolButton* btRun2 = SpeedButton(this, "btRun2", QStringLiteral("Corbalin.exe"), {1, 630, 80, 25});
-    QToolButton* btRun3 = SpeedButton(this, "btRun3", QStringLiteral("Ludaven.exe"), {1, 655, 80, 25});
-    QToolButton* btRun1 = SpeedButton(this, "btRun1", QStringLiteral("Miravox.exe"), {1, 682, 80, 27});
-    QToolButton* btRun0 = SpeedButton(this, "btRun0", QStringLiteral("Kladblok.exe"), {1, 722, 80, 25},
+    QToolButton* btRun2 = SpeedButton(page, "btRun2", QStringLiteral("Corbalin.exe"), {1, 630, 80, 25});
+    QToolButton* btRun3 = SpeedButton(page, "btRun3", QStringLiteral("Ludaven.exe"), {1, 655, 80, 25});
+    QToolButton* btRun1 = SpeedButton(page, "btRun1", QStringLiteral("Miravox.exe"), {1, 682, 80, 27});
+    QToolButton* btRun0 = SpeedButton(page, "btRun0", QStringLiteral("Kladblok.exe"), {1, 722, 80, 25},
                                       QStringLiteral("Open het Kladblok"));
     for (QToolButton* button : {btRun2, btRun3, btRun1})
         SetTextColour(button, clBlue);
@@ -233,7 +294,7 @@ void TForm1::CreateControls() {
     connect(btRun1, &QToolButton::clicked, this, [this] { StartCompanion(QStringLiteral("Miravox")); });
     connect(btRun0, &QToolButton::clicked, this, &TForm1::btRun0Click);
 
-    HtmlViewer = new TDisplayView(this);
+    HtmlViewer = new TDisplayView(page);
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
     HtmlViewer->setGeometry(84, 26, 900, 815);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
@@ -259,6 +320,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!m_activated && !m_activationPending) {
         m_activationPending = true;
         QTimer::singleShot(0, this, [this] {
+            KeepOnScreen();
             FormCreate();
             FormActivate();
         });
@@ -272,6 +334,7 @@ void TForm1::FormActivate() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    m_clientArea->setGeometry(rect());
     FormResize();
 }
 
@@ -282,6 +345,13 @@ void TForm1::FormResize() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Drops anywhere on the window, the display included, whose engine would otherwise take them.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)))
+            return FormDrop(static_cast<QDropEvent*>(event));
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == HtmlViewer || HtmlViewer->isAncestorOf(widget))) {
@@ -291,6 +361,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormDrop(QDropEvent* event) {
+    const QString fileName = DroppableFile(event->mimeData());
+    if (fileName.isEmpty()) {
+        event->ignore();
+        return true;
+    }
+    event->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        m_document->OpenFile(fileName);
+    return true;
 }
 
 bool TForm1::HtmlViewerKeyDown(int key, Qt::KeyboardModifiers shift) {

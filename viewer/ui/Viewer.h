@@ -9,6 +9,7 @@
 #include "ViewerDocument.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,8 @@
 #include <memory>
 
 class QCheckBox;
+class QDropEvent;
+class QScrollArea;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -61,11 +64,15 @@ private:
     QString Text() const override;
     void SetText(const QString& text) override;
 
+    void PlaceWindow(const QMargins& frame);
+    void KeepOnScreen();
     void CreateControls();
+    void CreatePageControls(QWidget* page);
     void FormCreate();
     void FormActivate();
     void FormResize();
     bool HtmlViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+    bool FormDrop(QDropEvent* event);
     void btBitmapClick();
     void btBmpClipClick();
     void StartCompanion(const QString& programName);
@@ -74,6 +81,7 @@ private:
     TViewerSetup m_setup;
     std::unique_ptr<IFormUser> m_ownUser;
     IFormUser* m_user;
+    QScrollArea* m_clientArea = nullptr;
     TDisplayView* HtmlViewer = nullptr;
     QCheckBox* cbTabel = nullptr;
     QCheckBox* cbTrans = nullptr;

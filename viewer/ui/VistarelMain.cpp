@@ -1,6 +1,7 @@
 #include "VistarelMain.h"
 
 #include "DisplayView.h"
+#include "DutchTexts.h"
 #include "HelpFolder.h"
 #include "LargeDocuments.h"
 #include "Viewer.h"
@@ -41,6 +42,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     QApplication::setApplicationVersion(QStringLiteral("6.0"));
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
+    UseDutchTexts(app);
 
     TViewerSetup setup;
     setup.CommandLineFile = CommandLineFile(QApplication::arguments());
