@@ -1,9 +1,12 @@
 # make run: install what is missing, build, and show the suite at work.
 # make test: install what is missing, build, and run every test.
+# make fuzz: build the fuzz targets with clang in build-fuzz and run each for FUZZ_SECONDS.
 PRESET ?= default
 BUILD := $(if $(filter debug,$(PRESET)),build-debug,build)
 
-.PHONY: all deps configure build test run bench clean
+FUZZ_SECONDS ?= 600
+
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -25,5 +28,9 @@ run: build
 bench: build
 	bash bench/run.sh $(BUILD)
 
+fuzz:
+	bash scripts/install-deps.sh --fuzz
+	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-fuzz

@@ -11,6 +11,9 @@ echo "== Generator code: ScanGrid + AssembleCode of a full 144-card grid, agains
 echo
 bash "$here/cli.sh" "$build"
 
+echo
+bash "$here/cli-memory.sh" "$build"
+
 for script in "$here"/*/run.sh; do
   [ -f "$script" ] || continue
   echo

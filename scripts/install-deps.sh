@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need.
 # Idempotent: does nothing when all packages are present; runs apt-get update first otherwise.
+# --fuzz adds what `make fuzz` needs besides: clang with libFuzzer and its sanitizer run-times.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,10 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xdg-utils
 )
+
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

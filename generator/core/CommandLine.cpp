@@ -2,17 +2,48 @@
 
 #include "Assemble.h"
 #include "Edition.h"
+#include "MessageText.h"
 #include "SpreadFile.h"
 #include "TextFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 void Print(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// Standard output, whose every write is checked: a full disk or a closed pipe is no success.
+class TStandardOutput {
+public:
+    explicit TStandardOutput(FILE* stream) : m_stream(stream) {}
+
+    void Write(const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        if (m_error == 0 &&
+            fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream) != size_t(bytes.size()))
+            m_error = errno ? errno : EIO;
+    }
+
+    // Flushes the output. Returns 0, or the reason of the first failed write.
+    int Finish() {
+        if (m_error == 0 && (fflush(m_stream) != 0 || ferror(m_stream)))
+            m_error = errno ? errno : EIO;
+        return m_error;
+    }
+
+private:
+    FILE* m_stream;
+    int m_error = 0;
+};
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString KindList(const TEdition& edition) {
@@ -22,21 +53,27 @@ QString KindList(const TEdition& edition) {
     return list;
 }
 
-bool ReadAll(FILE* in, QByteArray& bytes) {
+// Reads a spread from stream in pieces, stopping where the reader refuses it. Returns false when
+// the stream could not be read, with the reason in readError.
+bool ReadSpread(FILE* stream, TSpreadReader& reader, int& readError) {
     char buffer[65536];
     size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, qsizetype(n));
-    return !ferror(in);
+    errno = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        if (!reader.Add(QByteArrayView(buffer, qsizetype(n))))
+            return true;
+    }
+    readError = errno ? errno : EIO;
+    return !ferror(stream);
 }
 
 struct TOptions {
-    QString Kind;
+    QByteArray Kind;
     bool NamesHtml = false;
     bool NamesText = false;
-    QString Grid;
-    QString Time;
-    QString Output;
+    QByteArray Grid;
+    QByteArray Time;
+    QByteArray Output;
     bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false;
     bool ListKinds = false, Help = false, Version = false;
 };
@@ -61,12 +98,18 @@ QString CommandLineUsage(const TEdition& edition) {
                           "  -o FILE         write the code to FILE as the save button does\n"
                           "                  (Windows-1252, CR LF at the end) instead of printing it\n"
                           "\n"
+                          "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
+                          "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
+                          "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
+                          "\n"
                           "Kinds:\n")
-               .arg(name) +
+               .arg(name)
+               .arg(kMaxSpreadFileBytes)
+               .arg(kMaxSpreadLineBytes) +
            KindList(edition);
 }
 
-int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
+int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
     const TEditionProfile& profile = edition.Profile();
     const QString program = profile.ApplicationTitle;
     auto usageError = [&](const QString& message) {
@@ -76,66 +119,86 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
 
     TOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        QString value;
+        QByteArray arg = args[i];
+        QByteArray value;
         bool hasInlineValue = false;
-        if (arg.startsWith(QStringLiteral("--")) && arg.contains(u'=')) {
-            value = arg.mid(arg.indexOf(u'=') + 1);
-            arg = arg.left(arg.indexOf(u'='));
+        if (arg.startsWith("--") && arg.contains('=')) {
+            value = arg.mid(arg.indexOf('=') + 1);
+            arg = arg.left(arg.indexOf('='));
             hasInlineValue = true;
         }
-        auto takeValue = [&](QString& target, bool& seen) {
+        const QString shownArg = ShortText(ShownBytes(arg));
+        auto takeValue = [&](QByteArray& target, bool& seen) {
             if (seen)
-                return usageError(QStringLiteral("%1 given twice").arg(arg));
+                return usageError(QStringLiteral("%1 given twice").arg(shownArg));
             seen = true;
             if (hasInlineValue) {
                 target = value;
                 return 0;
             }
             if (i + 1 >= args.size())
-                return usageError(QStringLiteral("%1 needs a value").arg(arg));
+                return usageError(QStringLiteral("%1 needs a value").arg(shownArg));
             target = args[++i];
             return 0;
         };
+        // A file name is passed to the system as given: it can be neither empty nor hold a zero byte.
+        auto takeFileName = [&](QByteArray& target, bool& seen) {
+            if (const int status = takeValue(target, seen))
+                return status;
+            if (target.isEmpty())
+                return usageError(QStringLiteral("%1 needs a file name").arg(shownArg));
+            if (target.contains('\0'))
+                return usageError(QStringLiteral("the file name of %1 holds a zero byte").arg(shownArg));
+            return 0;
+        };
         int status = 0;
-        if (arg == QLatin1String("--kind"))
+        if (arg == "--kind")
             status = takeValue(options.Kind, options.HasKind);
-        else if (arg == QLatin1String("--grid"))
-            status = takeValue(options.Grid, options.HasGrid);
-        else if (arg == QLatin1String("--time"))
+        else if (arg == "--grid")
+            status = takeFileName(options.Grid, options.HasGrid);
+        else if (arg == "--time")
             status = takeValue(options.Time, options.HasTime);
-        else if (arg == QLatin1String("-o") || arg == QLatin1String("--output"))
-            status = takeValue(options.Output, options.HasOutput);
+        else if (arg == "-o" || arg == "--output")
+            status = takeFileName(options.Output, options.HasOutput);
         else if (hasInlineValue)
-            return usageError(QStringLiteral("%1 takes no value").arg(arg));
-        else if (arg == QLatin1String("--names-html"))
+            return usageError(QStringLiteral("%1 takes no value").arg(shownArg));
+        else if (arg == "--names-html")
             options.NamesHtml = true;
-        else if (arg == QLatin1String("--names-text"))
+        else if (arg == "--names-text")
             options.NamesText = true;
-        else if (arg == QLatin1String("--list-kinds"))
+        else if (arg == "--list-kinds")
             options.ListKinds = true;
-        else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+        else if (arg == "--help" || arg == "-h")
             options.Help = true;
-        else if (arg == QLatin1String("--version"))
+        else if (arg == "--version")
             options.Version = true;
         else
-            return usageError(QStringLiteral("unknown argument '%1'").arg(args[i]));
+            return usageError(QStringLiteral("unknown argument %1").arg(QuotedText(ShownBytes(args[i]))));
         if (status != 0)
             return status;
     }
 
-    if (options.Help) {
-        Print(out, CommandLineUsage(edition));
+    TStandardOutput output(out);
+    auto finishOutput = [&]() {
+        if (const int error = output.Finish()) {
+            Print(err, QStringLiteral("%1: cannot write to standard output: %2\n")
+                           .arg(program, SystemReason(error)));
+            return 1;
+        }
         return 0;
+    };
+    if (options.Help) {
+        output.Write(CommandLineUsage(edition));
+        return finishOutput();
     }
     if (options.Version) {
-        Print(out, QStringLiteral("%1 %2\n").arg(program, profile.Version));
-        return 0;
+        output.Write(QStringLiteral("%1 %2\n").arg(program, profile.Version));
+        return finishOutput();
     }
     if (options.ListKinds) {
         for (const TKindItem& item : profile.KindItems)
-            Print(out, item.CliName + u'\n');
-        return 0;
+            output.Write(item.CliName + u'\n');
+        return finishOutput();
     }
 
     const int modes = int(options.HasKind) + int(options.NamesHtml) + int(options.NamesText);
@@ -148,10 +211,10 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
 
     const TKindItem* item = nullptr;
     if (options.HasKind) {
-        item = profile.ItemByCliName(options.Kind);
+        item = profile.ItemByCliName(QString::fromUtf8(options.Kind));
         if (!item) {
-            Print(err, QStringLiteral("%1: unknown kind '%2'; the kinds of %1 are:\n%3")
-                           .arg(program, options.Kind, KindList(edition)));
+            Print(err, QStringLiteral("%1: unknown kind %2; the kinds of %1 are:\n%3")
+                           .arg(program, QuotedText(ShownBytes(options.Kind)), KindList(edition)));
             return 2;
         }
     }
@@ -160,39 +223,38 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
     if (options.HasTime) {
         static const QRegularExpression pattern(
             QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
-        const QDate date = QDate::fromString(options.Time.left(10), QStringLiteral("yyyy-MM-dd"));
-        const QTime time = QTime::fromString(options.Time.mid(11), QStringLiteral("HH:mm:ss"));
-        if (!pattern.match(options.Time).hasMatch() || !date.isValid() || !time.isValid())
-            return usageError(
-                QStringLiteral("--time '%1' is not of the form YYYY-MM-DDTHH:MM:SS").arg(options.Time));
+        const QString text = QString::fromUtf8(options.Time);
+        const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+        if (!pattern.match(text).hasMatch() || !date.isValid() || !time.isValid())
+            return usageError(QStringLiteral("--time %1 is not of the form YYYY-MM-DDTHH:MM:SS")
+                                  .arg(QuotedText(ShownBytes(options.Time))));
         // The stamp only writes the fields, so no time zone can shift or reject them.
         now = QDateTime(date, time, Qt::UTC);
     }
 
     TSpreadGrid grid;
     if (options.HasGrid) {
-        const bool fromStdin = options.Grid == u'-';
-        const QString fileName = fromStdin ? QStringLiteral("<stdin>") : options.Grid;
-        QByteArray bytes;
-        if (fromStdin) {
-            if (!ReadAll(in, bytes)) {
-                Print(err, QStringLiteral("%1: cannot read standard input\n").arg(fileName));
-                return 2;
-            }
-        } else {
-            QFile file(options.Grid);
-            if (!file.open(QIODevice::ReadOnly)) {
-                Print(err, QStringLiteral("%1: %2\n").arg(fileName, file.errorString()));
-                return 2;
-            }
-            bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                Print(err, QStringLiteral("%1: %2\n").arg(fileName, file.errorString()));
-                return 2;
-            }
+        const bool fromStdin = options.Grid == "-";
+        const QString fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
+        // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
+        FILE* file = fromStdin ? in : std::fopen(options.Grid.constData(), "rbe");
+        if (!file) {
+            Print(err, QStringLiteral("%1: %2\n").arg(fileName, SystemReason(errno)));
+            return 2;
+        }
+        TSpreadReader reader(edition.MaxCardNumber());
+        int readError = 0;
+        const bool read = ReadSpread(file, reader, readError);
+        if (!fromStdin)
+            std::fclose(file);
+        if (!read) {
+            Print(err, fromStdin ? QStringLiteral("%1: cannot read standard input\n").arg(fileName)
+                                 : QStringLiteral("%1: %2\n").arg(fileName, SystemReason(readError)));
+            return 2;
         }
         TSpreadFileError error;
-        if (!ParseSpreadFile(bytes, edition.MaxCardNumber(), grid, error)) {
+        if (!reader.Finish(grid, error)) {
             Print(err, QStringLiteral("%1:%2:%3: %4\n")
                            .arg(fileName)
                            .arg(error.Line)
@@ -202,17 +264,38 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
         }
     }
 
-    const TOutput output =
+    const TOutput result =
         item ? SpreadCode(grid, edition, item->Kind, now)
              : SpreadNames(grid, edition, options.NamesHtml ? TNamesForm::Html : TNamesForm::Text, now);
     if (options.HasOutput) {
-        const QString reason = WriteCodeFile(options.Output, output.Text);
+        // The file is written by name as text: a name that is not UTF-8 would name another file.
+        const QString outputName = DecodedUtf8(options.Output);
+        if (outputName.toUtf8() != options.Output) {
+            Print(err, QStringLiteral("%1: cannot write a file whose name is not UTF-8\n")
+                           .arg(ShownBytes(options.Output)));
+            return 2;
+        }
+        const QString reason = WriteCodeFile(outputName, result.Text);
         if (!reason.isEmpty()) {
-            Print(err, QStringLiteral("%1: %2\n").arg(options.Output, reason));
+            Print(err, QStringLiteral("%1: %2\n").arg(ShownBytes(options.Output), reason));
             return 2;
         }
         return 0;
     }
-    Print(out, output.Text);
-    return fflush(out) == 0 && !ferror(out) ? 0 : 1;
+    output.Write(result.Text);
+    return finishOutput();
+}
+
+int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
+    QByteArrayList bytes;
+    for (const QString& arg : args)
+        bytes.append(arg.toUtf8());
+    return RunCommandLine(bytes, edition, out, err, in);
+}
+
+int RunCommandLine(int argc, char** argv, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
+    QByteArrayList bytes;
+    for (int i = 1; i < argc; ++i)
+        bytes.append(QByteArray(argv[i]));
+    return RunCommandLine(bytes, edition, out, err, in);
 }

@@ -1,110 +1,146 @@
 #include "SpreadFile.h"
 
-#include <QStringList>
+#include "MessageText.h"
 
 namespace {
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-// Returns the byte offset of the first invalid UTF-8 sequence, or -1 when the bytes are valid.
-qsizetype InvalidUtf8Offset(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
+// A mark inside a line is a character of the line, so it is decoded, not dropped.
+QString LineText(QByteArrayView bytes) {
+    return DecodedUtf8(bytes);
+}
+
+// Returns the offset of the first invalid UTF-8 sequence, or -1 when the bytes are valid.
+qsizetype InvalidUtf8Offset(QByteArrayView bytes) {
     qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        int extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1, cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2, cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3, cp = c & 0x07;
-        } else {
+    char32_t c = 0;
+    while (i < bytes.size()) {
+        const int length = Utf8SequenceLength(bytes, i, c);
+        if (length == 0)
             return i;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += extra + 1;
+        i += length;
     }
     return -1;
 }
 } // namespace
 
-bool ParseSpreadFile(const QByteArray& raw, int maxCard, TSpreadGrid& grid, TSpreadFileError& error) {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (const qsizetype bad = InvalidUtf8Offset(bytes); bad >= 0) {
-        const QByteArray before = bytes.left(bad);
-        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-        error = {int(before.count('\n')) + 1, int(QString::fromUtf8(before.mid(lineStart)).size()) + 1,
-                 QStringLiteral("invalid UTF-8")};
-        return false;
-    }
-    QString text = QString::fromUtf8(bytes);
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+TSpreadReader::TSpreadReader(int maxCard) : m_maxCard(maxCard) {}
 
-    TSpreadGrid result;
-    for (qsizetype l = 0; l < lines.size(); ++l) {
-        QString line = lines[l];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const int lineNumber = int(l) + 1;
-        int cellsOnLine = 0;
-        qsizetype i = 0;
-        while (i < line.size()) {
-            if (IsBlank(line[i].unicode())) {
-                ++i;
-                continue;
-            }
-            const qsizetype start = i;
-            while (i < line.size() && !IsBlank(line[i].unicode()))
-                ++i;
-            const QString token = line.mid(start, i - start);
-            const int column = int(start) + 1;
-            auto fail = [&](const QString& message) {
-                error = {lineNumber, column, message};
-                return false;
-            };
-            if (l >= kGridRows)
-                return fail(QStringLiteral("more than %1 lines").arg(kGridRows));
-            if (cellsOnLine >= kGridColumns)
-                return fail(QStringLiteral("more than %1 cells on a line").arg(kGridColumns));
-            QString cellText;
-            if (token != u'.') {
-                if (token.startsWith(u'-') && token.size() > 1 && CellNumber(token))
-                    return fail(QStringLiteral("negative card number '%1'").arg(token));
-                bool digitsOnly = true;
-                for (QChar c : token)
-                    digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
-                if (!digitsOnly)
-                    return fail(QStringLiteral("'%1' is not a card number").arg(token));
-                if (token.size() > 2)
-                    return fail(QStringLiteral("'%1' has more than two digits").arg(token));
-                if (token.toInt() > maxCard)
-                    return fail(
-                        QStringLiteral("card %1 is above the highest card %2").arg(token).arg(maxCard));
-                cellText = token;
-            }
-            result.Cells[size_t(l * kGridColumns + cellsOnLine)].Text = cellText;
-            ++cellsOnLine;
+bool TSpreadReader::Add(QByteArrayView bytes) {
+    for (const char b : bytes) {
+        if (m_limitError)
+            return false;
+        if (m_fileBytes == kMaxSpreadFileBytes) {
+            m_line += b;
+            Refuse(m_line.size() - 1,
+                   QStringLiteral("the file is longer than %1 bytes").arg(kMaxSpreadFileBytes));
+            return false;
+        }
+        ++m_fileBytes;
+        if (b == '\n') {
+            EndLine();
+            continue;
+        }
+        // One byte past the limit may be the CR of a CR LF line break.
+        if (m_line.size() > kMaxSpreadLineBytes || (m_line.size() == kMaxSpreadLineBytes && b != '\r')) {
+            m_line += b;
+            Refuse(kMaxSpreadLineBytes,
+                   QStringLiteral("the line is longer than %1 bytes").arg(kMaxSpreadLineBytes));
+            return false;
+        }
+        m_line += b;
+        if (!m_markSeen && m_line.size() == kByteOrderMark.size()) {
+            m_markSeen = true;
+            if (m_line == kByteOrderMark)
+                m_line.clear();
         }
     }
-    grid = result;
-    ValidateCells(grid, maxCard);
+    return !m_limitError;
+}
+
+void TSpreadReader::Refuse(qsizetype at, const QString& message) {
+    // The column of the character that holds the byte, not of a byte inside it.
+    for (int back = 0; back < 3 && at > 0 && (uchar(m_line[at]) & 0xC0) == 0x80; ++back)
+        --at;
+    m_limitError = TSpreadFileError{m_lineNumber, VisibleLength(LineText(m_line.left(at))) + 1, message};
+}
+
+void TSpreadReader::EndLine() {
+    m_markSeen = true;
+    QByteArrayView line = m_line;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (!m_utf8Error) {
+        if (const qsizetype bad = InvalidUtf8Offset(line); bad >= 0)
+            m_utf8Error = TSpreadFileError{m_lineNumber, VisibleLength(LineText(line.first(bad))) + 1,
+                                           QStringLiteral("invalid UTF-8")};
+    }
+    if (!m_utf8Error && !m_cellError)
+        ReadCells(LineText(line));
+    m_line.clear();
+    ++m_lineNumber;
+}
+
+void TSpreadReader::ReadCells(const QString& line) {
+    int cellsOnLine = 0;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i].unicode())) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < line.size() && !IsBlank(line[i].unicode()))
+            ++i;
+        const QString token = line.mid(start, i - start);
+        auto fail = [&](const QString& message) {
+            m_cellError =
+                TSpreadFileError{m_lineNumber, VisibleLength(QStringView(line).first(start)) + 1, message};
+        };
+        if (m_lineNumber > kGridRows)
+            return fail(QStringLiteral("more than %1 lines").arg(kGridRows));
+        if (cellsOnLine >= kGridColumns)
+            return fail(QStringLiteral("more than %1 cells on a line").arg(kGridColumns));
+        QString cellText;
+        if (token != u'.') {
+            if (token.startsWith(u'-') && token.size() > 1 && CellNumber(token))
+                return fail(QStringLiteral("negative card number %1").arg(QuotedText(token)));
+            bool digitsOnly = true;
+            for (QChar c : token)
+                digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+            if (!digitsOnly)
+                return fail(QStringLiteral("%1 is not a card number").arg(QuotedText(token)));
+            if (token.size() > 2)
+                return fail(QStringLiteral("%1 has more than two digits").arg(QuotedText(token)));
+            if (token.toInt() > m_maxCard)
+                return fail(QStringLiteral("card %1 is above the highest card %2").arg(token).arg(m_maxCard));
+            cellText = token;
+        }
+        m_grid.Cells[size_t((m_lineNumber - 1) * kGridColumns + cellsOnLine)].Text = cellText;
+        ++cellsOnLine;
+    }
+}
+
+bool TSpreadReader::Finish(TSpreadGrid& grid, TSpreadFileError& error) {
+    if (!m_limitError)
+        EndLine();
+    for (const auto* found : {&m_limitError, &m_utf8Error, &m_cellError}) {
+        if (*found) {
+            error = **found;
+            return false;
+        }
+    }
+    grid = m_grid;
+    ValidateCells(grid, m_maxCard);
     return true;
+}
+
+bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error) {
+    TSpreadReader reader(maxCard);
+    reader.Add(bytes);
+    return reader.Finish(grid, error);
 }

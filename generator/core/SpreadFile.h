@@ -1,18 +1,58 @@
 #pragma once
 // Spread files: one line per grid row from row 1, cells separated by blanks, "." an empty cell,
 // missing cells and rows empty. "05" is card 5, "00" the card back.
+//
+// A spread file is read in pieces, so that no input is ever held whole: a grid of 12 rows of 12
+// cells needs a few hundred bytes, so a file longer than kMaxSpreadFileBytes or a line longer than
+// kMaxSpreadLineBytes (its line break not counted) is refused where it crosses the limit. Of
+// several faults the one reported is: a crossed limit; else the first invalid UTF-8; else the
+// first wrong cell. Columns count characters as the user sees them (grapheme clusters).
 
 #include "SpreadGrid.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
+inline constexpr qsizetype kMaxSpreadFileBytes = 1024 * 1024;
+inline constexpr qsizetype kMaxSpreadLineBytes = 4096;
+
 struct TSpreadFileError {
-    int Line = 0;   // 1-based; 0 when the error concerns the whole file
+    int Line = 0;   // 1-based
     int Column = 0; // 1-based, in characters
     QString Message;
 };
 
-// Parses the bytes of a spread file into grid (texts only; colours follow by validation).
+// Reads a spread file from its bytes in pieces of any size; the pieces decide nothing.
+class TSpreadReader {
+public:
+    explicit TSpreadReader(int maxCard);
+
+    // Takes the next bytes of the file. Returns false once a limit is crossed: the answer is then
+    // fixed, and the rest of the file need not be read.
+    bool Add(QByteArrayView bytes);
+
+    // Ends the file. Returns whether it is a spread: grid then holds it (texts, and colours by
+    // validation); else error says where and why, and grid stays as it was.
+    bool Finish(TSpreadGrid& grid, TSpreadFileError& error);
+
+private:
+    void EndLine();
+    void ReadCells(const QString& line);
+    // Refuses the file at the byte `at` of the current line.
+    void Refuse(qsizetype at, const QString& message);
+
+    int m_maxCard;
+    qsizetype m_fileBytes = 0;
+    int m_lineNumber = 1;    // of the line being read
+    bool m_markSeen = false; // whether the first bytes were checked for a byte-order mark
+    QByteArray m_line;       // the bytes of the current line so far, without the mark
+    std::optional<TSpreadFileError> m_limitError, m_utf8Error, m_cellError;
+    TSpreadGrid m_grid;
+};
+
+// Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.
 bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error);

@@ -3,9 +3,6 @@
 #include "CommandLine.h"
 #include "Edition.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -30,10 +27,7 @@ std::filesystem::path WindowModulePath() {
 int GeneratorMain(int argc, char** argv, const TEdition& edition) {
     if (argc <= 1)
         return OpenGeneratorWindow(argc, argv, edition, false);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    return RunCommandLine(args, edition, stdout, stderr, stdin);
+    return RunCommandLine(argc, argv, edition, stdout, stderr, stdin);
 }
 
 int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint) {

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
+#include "SpreadFile.h"
 #include "TarotEdition.h"
 
 #include <QDir>
@@ -12,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 struct TRun {
@@ -193,4 +197,176 @@ TEST(CommandLine, BadArgumentsAndInformation) {
     }
     EXPECT_EQ(RunMode(TarotEdition(), {"--version"}).Out, QByteArray("Miravox 5.0\n"));
     EXPECT_TRUE(RunMode(TarotEdition(), {"--help"}).Out.contains("twelve-houses"));
+}
+
+namespace {
+TRun RunBytes(const TEdition& edition, std::vector<QByteArray> args, FILE* out = nullptr,
+              FILE* in = nullptr) {
+    std::vector<char*> argv{const_cast<char*>("Miravox")};
+    for (QByteArray& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    FILE* ownOut = out ? nullptr : tmpfile();
+    FILE* err = tmpfile();
+    FILE* ownIn = in ? nullptr : tmpfile();
+    TRun run;
+    run.Status =
+        RunCommandLine(int(argv.size() - 1), argv.data(), edition, out ? out : ownOut, err, in ? in : ownIn);
+    if (ownIn)
+        fclose(ownIn);
+    if (ownOut)
+        run.Out = ReadBack(ownOut);
+    run.Err = ReadBack(err);
+    return run;
+}
+
+// Collects Qt's own warnings, which would reach the terminal besides the program's message.
+QStringList g_qtMessages;
+void CollectQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    g_qtMessages.append(message);
+}
+} // namespace
+
+// A full standard output is an error, told on standard error, with its own exit status.
+TEST(CommandLine, AFullStandardOutputIsReported) {
+    const std::vector<std::vector<QByteArray>> cases = {
+        {"--kind", "cards-names"},     // a few hundred bytes: the write fails at the flush
+        {"--kind", "astro-horoscope"}, // kilobytes: the write itself fails
+        {"--names-text"},
+        {"--help"},
+        {"--version"},
+        {"--list-kinds"},
+    };
+    for (const auto& args : cases) {
+        FILE* full = fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        const TRun run = RunBytes(TarotEdition(), args, full);
+        fclose(full);
+        EXPECT_EQ(run.Status, 1) << args[0].toStdString();
+        EXPECT_EQ(run.Err, QByteArray("Miravox: cannot write to standard output: No space left on device\n"))
+            << args[0].toStdString();
+    }
+    EXPECT_TRUE(RunMode(TarotEdition(), {"--help"}).Out.contains("1 standard output could not be written"));
+}
+
+// However long the input, reading stops at the limit: an endless stream is refused, not read.
+TEST(CommandLine, EndlessAndOverlongInputIsRefusedAtItsPlace) {
+    FILE* zeros = fopen("/dev/zero", "r");
+    ASSERT_NE(zeros, nullptr);
+    const TRun fromStdin = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", "-"}, nullptr, zeros);
+    fclose(zeros);
+    EXPECT_EQ(fromStdin.Status, 2);
+    EXPECT_EQ(fromStdin.Err, QByteArray("<stdin>:1:4097: the line is longer than 4096 bytes\n"));
+    EXPECT_TRUE(fromStdin.Out.isEmpty());
+
+    const TRun device = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", "/dev/zero"});
+    EXPECT_EQ(device.Status, 2);
+    EXPECT_EQ(device.Err, QByteArray("/dev/zero:1:4097: the line is longer than 4096 bytes\n"));
+
+    QTemporaryDir dir;
+    const QString lines = WriteFile(dir, "lines.txt", "1 2\n" + QByteArray(3 * kMaxSpreadFileBytes, '\n'));
+    const TRun run = RunMode(TarotEdition(), {"--kind", "cards-names", "--grid", lines});
+    EXPECT_EQ(run.Status, 2);
+    // Byte 1048577 is the line break that would end line 1048574 ("1 2\n" is 4 bytes).
+    EXPECT_EQ(run.Err, (lines + ":1048574:1: the file is longer than 1048576 bytes\n").toUtf8());
+
+    const QString number = WriteFile(dir, "number.txt", ". " + QByteArray(4000, '7') + "\n");
+    EXPECT_EQ(RunMode(TarotEdition(), {"--kind", "cards-names", "--grid", number}).Err,
+              (number + ":1:3: '777777777777777777777777...' (cut, 4000 characters in all) has more than two "
+                        "digits\n")
+                  .toUtf8());
+}
+
+// Nothing of a file or an argument reaches the terminal as a control character.
+TEST(CommandLine, MessagesCarryNoControlCharacters) {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QString grid = WriteFile(dir, "title.txt", "1 \x1B]0;owned\x07\r\n");
+    const struct {
+        std::vector<QByteArray> args;
+        QByteArray err;
+    } cases[] = {
+        {{"--kind", "cards-names", "--grid", QFile::encodeName(grid)},
+         QFile::encodeName(grid) + ":1:3: '\\x1b]0;owned\\x07' is not a card number\n"},
+        {{"--kind", "cards-names", "--grid", base + "/\x1B[2J.txt"},
+         base + "/\\x1b[2J.txt: No such file or directory\n"},
+        {{"--kind", "\x1B[2J"}, "Miravox: unknown kind '\\x1b[2J'; the kinds of Miravox are:\n"},
+        {{"--bogus\r"}, "Miravox: unknown argument '--bogus\\x0d'\nTry 'Miravox --help'.\n"},
+        {{"--kind", "cards-names", "--time", "2024-03-05T09:07:0\x9B"},
+         "Miravox: --time '2024-03-05T09:07:0\\x9b' is not of the form YYYY-MM-DDTHH:MM:SS\n"
+         "Try 'Miravox --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunBytes(TarotEdition(), c.args);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_TRUE(run.Err.startsWith(c.err)) << run.Err.toStdString();
+        for (char b : run.Err)
+            EXPECT_TRUE(uchar(b) >= 0x20 || b == '\n' || b == '\t') << run.Err.toStdString();
+    }
+}
+
+// A file name is used by its bytes, as the program received it, whether or not it is UTF-8.
+TEST(CommandLine, FileNamesThatAreNotUtf8) {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray name = base + "/\xFF.txt";
+    {
+        FILE* f = fopen(name.constData(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("1 2\n", f);
+        fclose(f);
+    }
+    const TRun run =
+        RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", name, "--time", kTime.toUtf8()});
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}}), TarotEdition(), TCodeKind::ckCardsNames,
+                                  ExampleTime())
+                           .Text.toUtf8());
+
+    const TRun missing =
+        RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", base + "/\xFE\xC3.txt"});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, base + "/\\xfe\\xc3.txt: No such file or directory\n");
+
+    // The code file is written by a name in text, which this name cannot be: no other file is made.
+    const TRun output = RunBytes(TarotEdition(), {"--kind", "cards-names", "-o", base + "/\xFF.htm"});
+    EXPECT_EQ(output.Status, 2);
+    EXPECT_EQ(output.Err, base + "/\\xff.htm: cannot write a file whose name is not UTF-8\n");
+    // Qt lists no such name either, so the folder is read and emptied by the system's calls.
+    int files = 0;
+    DIR* folder = opendir(base.constData());
+    ASSERT_NE(folder, nullptr);
+    while (const dirent* entry = readdir(folder))
+        files += entry->d_name[0] != '.';
+    closedir(folder);
+    EXPECT_EQ(files, 1);
+    unlink(name.constData());
+}
+
+// Wrong file arguments get the program's own message, and Qt adds nothing to the terminal.
+TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
+    QTemporaryDir dir;
+    const struct {
+        std::vector<QByteArray> args;
+        QByteArray err;
+    } cases[] = {
+        {{"--kind", "cards-names", "--grid="}, "Miravox: --grid needs a file name\nTry 'Miravox --help'.\n"},
+        {{"--kind", "cards-names", "--grid", ""},
+         "Miravox: --grid needs a file name\nTry 'Miravox --help'.\n"},
+        {{"--kind", "cards-names", "-o", ""}, "Miravox: -o needs a file name\nTry 'Miravox --help'.\n"},
+        {{"--kind", "cards-names", "--output="},
+         "Miravox: --output needs a file name\nTry 'Miravox --help'.\n"},
+        {{"--kind", "cards-names", "--grid", QFile::encodeName(dir.path())},
+         QFile::encodeName(dir.path()) + ": Is a directory\n"},
+    };
+    g_qtMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectQtMessage);
+    for (const auto& c : cases) {
+        const TRun run = RunBytes(TarotEdition(), c.args);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err, c.err);
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_qtMessages.isEmpty()) << g_qtMessages.join(u'\n').toStdString();
 }

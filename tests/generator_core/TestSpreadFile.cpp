@@ -64,3 +64,152 @@ TEST(SpreadFile, ErrorsSayWhereAndWhy) {
         EXPECT_EQ(grid, before) << "a failed read leaves the grid as it was";
     }
 }
+
+namespace {
+struct TResult {
+    bool Ok = false;
+    TSpreadGrid Grid;
+    TSpreadFileError Error;
+};
+
+TResult Parse(const QByteArray& bytes, int maxCard = 36) {
+    TResult r;
+    r.Ok = ParseSpreadFile(bytes, maxCard, r.Grid, r.Error);
+    return r;
+}
+
+// Whether a message could steer a terminal: a control character or an invisible format character.
+bool HoldsControl(const QString& message) {
+    for (QChar c : message)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
+            c.category() == QChar::Other_Format)
+            return true;
+    return false;
+}
+} // namespace
+
+// The reader takes a file in pieces of any size; the pieces must decide nothing.
+TEST(SpreadFile, PiecesOfAnySizeGiveTheSameAnswer) {
+    const QByteArray inputs[] = {
+        "1 0 . 2\r\n\n\t. 05  00\n",
+        "\xEF\xBB\xBF"
+        "1 2\n",
+        "\xEF\xBB\xBF",
+        "1\n\xEF\xBB\xBF"
+        "2 \xFF\n",
+        "1 x\n\xC3\x28\n",
+        "1 2\r",
+        QByteArray(kMaxSpreadLineBytes, ' ') + "\r\n1",
+        QByteArray(kMaxSpreadLineBytes, ' ') + "\r1",
+        QByteArray(5000, '\0'),
+    };
+    for (const QByteArray& input : inputs) {
+        const TResult whole = Parse(input);
+        for (qsizetype piece : {1, 2, 3, 7, 4096}) {
+            TSpreadReader reader(36);
+            for (qsizetype at = 0; at < input.size(); at += piece)
+                reader.Add(QByteArrayView(input).sliced(at, qMin(piece, input.size() - at)));
+            TResult r;
+            r.Ok = reader.Finish(r.Grid, r.Error);
+            EXPECT_EQ(r.Ok, whole.Ok) << piece;
+            EXPECT_EQ(r.Grid, whole.Grid) << piece;
+            EXPECT_EQ(r.Error.Line, whole.Error.Line) << piece;
+            EXPECT_EQ(r.Error.Column, whole.Error.Column) << piece;
+            EXPECT_EQ(r.Error.Message, whole.Error.Message) << piece;
+        }
+    }
+}
+
+TEST(SpreadFile, LimitsOnTheFileAndOnALine) {
+    const QByteArray longNumber(4000, '1');
+    const struct {
+        QByteArray text;
+        int line, column; // 0: the file is read
+        const char* says;
+    } cases[] = {
+        {QByteArray(kMaxSpreadLineBytes - 1, ' ') + "1\n", 0, 0, ""},
+        {QByteArray(kMaxSpreadLineBytes - 1, ' ') + "1\r\n", 0, 0,
+         "a CR LF line break is no part of the line"},
+        {QByteArray(kMaxSpreadLineBytes, ' ') + "1", 1, kMaxSpreadLineBytes + 1,
+         "the line is longer than 4096 bytes"},
+        {QByteArray(kMaxSpreadLineBytes, ' ') + "\r1", 1, kMaxSpreadLineBytes + 1, "the line is longer"},
+        {"1\n" + QByteArray(6000, '\0'), 2, kMaxSpreadLineBytes + 1, "the line is longer"},
+        // The byte past the limit is the second of "é": the column is that of the "é".
+        {QByteArray(kMaxSpreadLineBytes - 1, ' ') + "\xC3\xA9", 1, kMaxSpreadLineBytes, "the line is longer"},
+        {"1" + QByteArray(kMaxSpreadFileBytes - 1, '\n'), 0, 0, ""},
+        {"1" + QByteArray(kMaxSpreadFileBytes, '\n'), kMaxSpreadFileBytes, 1,
+         "the file is longer than 1048576 bytes"},
+        // A crossed limit comes before every fault of the content.
+        {"x \xFF\n" + QByteArray(5000, 'y'), 2, kMaxSpreadLineBytes + 1, "the line is longer"},
+        // A number, however long, is quoted in a short piece.
+        {longNumber, 1, 1,
+         "'111111111111111111111111...' (cut, 4000 characters in all) has more than two digits"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = Parse(c.text);
+        EXPECT_EQ(r.Ok, c.line == 0) << c.says << r.Error.Message.toStdString();
+        EXPECT_EQ(r.Error.Line, c.line) << c.says;
+        EXPECT_EQ(r.Error.Column, c.column) << c.says;
+        if (c.line) {
+            EXPECT_TRUE(r.Error.Message.startsWith(QString::fromUtf8(c.says)))
+                << r.Error.Message.toStdString();
+        }
+    }
+    EXPECT_EQ(Parse(QByteArray(kMaxSpreadLineBytes - 1, ' ') + "1\n").Grid.Cells[0].Text,
+              QStringLiteral("1"));
+}
+
+// Every character that could steer a terminal is written out, not passed on.
+TEST(SpreadFile, MessagesEscapeControlCharacters) {
+    const struct {
+        QByteArray text;
+        const char* says;
+    } cases[] = {
+        {"\x1B]0;owned\x07\x1B[2J", "'\\x1b]0;owned\\x07\\x1b[2J' is not a card number"},
+        {"1\r2", "'1\\x0d2' is not a card number"},
+        {QByteArray("1\0002", 3), "'1\\x002' is not a card number"},
+        {"\x7F\xC2\x9B", "'\\x7f\\u009b' is not a card number"},
+        {"\xE2\x80\xAE"
+         "12",
+         "'\\u202e12' is not a card number"},
+        {"9\xE2\x80\xA8", "'9\\u2028' is not a card number"},
+        {"-\x1B" + QByteArray(40, '5'),
+         "'-\\x1b5555555555555555555555...' (cut, 42 characters in all) is not a card number"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = Parse(c.text);
+        ASSERT_FALSE(r.Ok) << c.says;
+        EXPECT_EQ(r.Error.Message, QString::fromUtf8(c.says));
+        EXPECT_FALSE(HoldsControl(r.Error.Message)) << c.says;
+    }
+}
+
+// A column counts the characters that the user sees; a mark inside the file is one of them.
+TEST(SpreadFile, ColumnsCountCharactersAsSeen) {
+    const struct {
+        QByteArray text;
+        int line, column;
+        const char* says;
+    } cases[] = {
+        {"1\n\xEF\xBB\xBF"
+         "2 \xFF\n",
+         2, 4, "invalid UTF-8"},
+        {"\xEF\xBB\xBF"
+         "2 \xFF\n",
+         1, 3, "invalid UTF-8"},
+        {"1\n\xEF\xBB\xBF"
+         "2\n",
+         2, 1, "'\\ufeff2' is not a card number"},
+        {"e\xCC\x81 \xFF", 1, 3, "invalid UTF-8"},
+        {"\xF0\x9F\x82\xA1 \xC0", 1, 3, "invalid UTF-8"},
+        {"\xC3\xA9\t\xC3\xA9 1 \xFF", 1, 7, "invalid UTF-8"},
+        {"\xF0\x9F\x82\xA1", 1, 1, "'\xF0\x9F\x82\xA1' is not a card number"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = Parse(c.text);
+        ASSERT_FALSE(r.Ok) << c.says;
+        EXPECT_EQ(r.Error.Line, c.line) << c.says;
+        EXPECT_EQ(r.Error.Column, c.column) << c.says;
+        EXPECT_EQ(r.Error.Message, QString::fromUtf8(c.says));
+    }
+}
