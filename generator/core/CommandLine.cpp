@@ -2,6 +2,7 @@
 
 #include "Assemble.h"
 #include "Edition.h"
+#include "KaartleggingVersion.h"
 #include "SpreadFile.h"
 #include "TextFile.h"
 
@@ -28,6 +29,24 @@ bool ReadAll(FILE* in, QByteArray& bytes) {
     while ((n = fread(buffer, 1, sizeof buffer, in)) > 0)
         bytes.append(buffer, qsizetype(n));
     return !ferror(in);
+}
+
+// The spread file in full and an example, for the help and the manual page made from it.
+QString SpreadFileHelp(const TEdition& edition) {
+    return QStringLiteral("\n"
+                          "Spread file:\n"
+                          "  UTF-8 text (a byte-order mark is skipped), one line per grid row from row 1,\n"
+                          "  the top row; at most 12 lines of at most 12 cells. Cells are separated by\n"
+                          "  blanks or tabs; a cell is a card number from 1 to %2 ('05' is card 5), 0 the\n"
+                          "  card back, or '.' an empty cell. Missing cells and rows are empty; line ends\n"
+                          "  LF or CR LF. A wrong file gets 'FILE:LINE:COLUMN: message' on standard error\n"
+                          "  and nothing on standard output.\n"
+                          "\n"
+                          "Examples:\n"
+                          "  $ printf '1 2 3\\n0 . 4\\n' > spread.txt\n"
+                          "  $ %1 --kind cards-table --grid spread.txt -o spread.htm\n")
+        .arg(edition.Profile().ApplicationTitle)
+        .arg(edition.MaxCardNumber());
 }
 
 struct TOptions {
@@ -63,7 +82,7 @@ QString CommandLineUsage(const TEdition& edition) {
                           "\n"
                           "Kinds:\n")
                .arg(name) +
-           KindList(edition);
+           KindList(edition) + SpreadFileHelp(edition);
 }
 
 int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
@@ -130,6 +149,7 @@ int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, 
     }
     if (options.Version) {
         Print(out, QStringLiteral("%1 %2\n").arg(program, profile.Version));
+        Print(out, QStringLiteral("Kaartlegging " KAARTLEGGING_VERSION "\n"));
         return 0;
     }
     if (options.ListKinds) {
