@@ -1,9 +1,10 @@
 # make run: install what is missing, build, and show the suite at work.
 # make test: install what is missing, build, and run every test.
+# make package: install what is missing, build, and make the Debian package build/kaartlegging_*.deb.
 PRESET ?= default
 BUILD := $(if $(filter debug,$(PRESET)),build-debug,build)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench package clean
 
 all: build
 
@@ -24,6 +25,9 @@ run: build
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+package: build
+	cmake --build --preset $(PRESET) --target package
 
 clean:
 	rm -rf build build-debug
