@@ -1,12 +1,13 @@
 # make run: install what is missing, build, and show the suite at work.
 # make test: install what is missing, build, and run every test.
 # make fuzz: build the fuzz targets with clang in build-fuzz and run each for FUZZ_SECONDS.
+# make package: install what is missing, build, and make the Debian package build/kaartlegging_*.deb.
 PRESET ?= default
 BUILD := $(if $(filter debug,$(PRESET)),build-debug,build)
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run bench fuzz package clean
 
 all: build
 
@@ -31,6 +32,9 @@ bench: build
 fuzz:
 	bash scripts/install-deps.sh --fuzz
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+package: build
+	cmake --build --preset $(PRESET) --target package
 
 clean:
 	rm -rf build build-debug build-fuzz

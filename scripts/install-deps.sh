@@ -16,6 +16,7 @@ packages=(
   hyperfine
   fonts-dejavu-core fonts-liberation2
   xdg-utils
+  lintian appstream desktop-file-utils help2man man-db dpkg-dev file
 )
 
 if [ "${1:-}" = "--fuzz" ]; then

@@ -2,6 +2,7 @@
 
 #include "Assemble.h"
 #include "Edition.h"
+#include "KaartleggingVersion.h"
 #include "MessageText.h"
 #include "SpreadFile.h"
 #include "TextFile.h"
@@ -67,6 +68,24 @@ bool ReadSpread(FILE* stream, TSpreadReader& reader, int& readError) {
     return !ferror(stream);
 }
 
+// The spread file in full and an example, for the help and the manual page made from it.
+QString SpreadFileHelp(const TEdition& edition) {
+    return QStringLiteral("\n"
+                          "Spread file:\n"
+                          "  UTF-8 text (a byte-order mark is skipped), one line per grid row from row 1,\n"
+                          "  the top row; at most 12 lines of at most 12 cells. Cells are separated by\n"
+                          "  blanks or tabs; a cell is a card number from 1 to %2 ('05' is card 5), 0 the\n"
+                          "  card back, or '.' an empty cell. Missing cells and rows are empty; line ends\n"
+                          "  LF or CR LF. A wrong file gets 'FILE:LINE:COLUMN: message' on standard error\n"
+                          "  and nothing on standard output.\n"
+                          "\n"
+                          "Examples:\n"
+                          "  $ printf '1 2 3\\n0 . 4\\n' > spread.txt\n"
+                          "  $ %1 --kind cards-table --grid spread.txt -o spread.htm\n")
+        .arg(edition.Profile().ApplicationTitle)
+        .arg(edition.MaxCardNumber());
+}
+
 struct TOptions {
     QByteArray Kind;
     bool NamesHtml = false;
@@ -106,7 +125,7 @@ QString CommandLineUsage(const TEdition& edition) {
                .arg(name)
                .arg(kMaxSpreadFileBytes)
                .arg(kMaxSpreadLineBytes) +
-           KindList(edition);
+           KindList(edition) + SpreadFileHelp(edition);
 }
 
 int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
@@ -192,7 +211,7 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
         return finishOutput();
     }
     if (options.Version) {
-        output.Write(QStringLiteral("%1 %2\n").arg(program, profile.Version));
+        output.Write(QStringLiteral("%1 %2\nKaartlegging " KAARTLEGGING_VERSION "\n").arg(program, profile.Version));
         return finishOutput();
     }
     if (options.ListKinds) {

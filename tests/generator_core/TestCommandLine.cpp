@@ -1,6 +1,7 @@
 #include "Helpers.h"
 
 #include "CommandLine.h"
+#include "KaartleggingVersion.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "SpreadFile.h"
@@ -195,7 +196,8 @@ TEST(CommandLine, BadArgumentsAndInformation) {
         EXPECT_EQ(run.Out.isEmpty(), c.status != 0);
         EXPECT_EQ(run.Err.isEmpty(), c.status == 0);
     }
-    EXPECT_EQ(RunMode(TarotEdition(), {"--version"}).Out, QByteArray("Miravox 5.0\n"));
+    EXPECT_EQ(RunMode(TarotEdition(), {"--version"}).Out,
+              QByteArray("Miravox 5.0\nKaartlegging " KAARTLEGGING_VERSION "\n"));
     EXPECT_TRUE(RunMode(TarotEdition(), {"--help"}).Out.contains("twelve-houses"));
 }
 
@@ -369,4 +371,38 @@ TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_qtMessages.isEmpty()) << g_qtMessages.join(u'\n').toStdString();
+}
+
+// The manual pages are made from --help, so its example must work as printed: the printf line
+// writes the spread file that the next line passes to the program.
+TEST(CommandLine, HelpExampleWorksAsPrinted) {
+    for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
+        const QString name = edition->Profile().ApplicationTitle;
+        const QString help = QString::fromUtf8(RunMode(*edition, {"--help"}).Out);
+        EXPECT_TRUE(help.contains(QStringLiteral("card number from 1 to %1").arg(edition->MaxCardNumber())))
+            << name.toStdString();
+        const QStringList example = help.section(QStringLiteral("\nExamples:\n"), 1).split(u'\n');
+        ASSERT_GE(example.size(), 2) << name.toStdString();
+        const QString printf = example[0].trimmed().mid(2);
+        ASSERT_TRUE(printf.startsWith(QStringLiteral("printf '")) &&
+                    printf.endsWith(QStringLiteral("' > spread.txt")))
+            << printf.toStdString();
+        const QString content =
+            printf.section(u'\'', 1, 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+
+        QStringList args = example[1].trimmed().mid(2).split(u' ');
+        ASSERT_EQ(args.takeFirst(), name);
+        QTemporaryDir dir;
+        const QString spread = WriteFile(dir, QStringLiteral("spread.txt"), content.toUtf8());
+        args.replace(args.indexOf(QStringLiteral("spread.txt")), spread);
+        args.replace(args.indexOf(QStringLiteral("spread.htm")), dir.filePath(QStringLiteral("spread.htm")));
+        const TRun run = RunMode(*edition, args);
+        EXPECT_EQ(run.Status, 0) << name.toStdString() << ": " << run.Err.toStdString();
+        QFile written(dir.filePath(QStringLiteral("spread.htm")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name.toStdString();
+        // Cards 1 to 4 and a card back, as the example's spread has them.
+        const QByteArray code = written.readAll();
+        for (const char* picture : {"/01.jpg", "/02.jpg", "/03.jpg", "/04.jpg", "/00.jpg"})
+            EXPECT_TRUE(code.contains(picture)) << name.toStdString() << " " << picture;
+    }
 }

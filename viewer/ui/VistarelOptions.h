@@ -1,0 +1,24 @@
+#pragma once
+// The options that Vistarel answers before it makes its window, so that they work without a
+// display: --help and --version print and end the program; --demo opens the demo spread that came
+// with the program, found from the program's own folder.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+// The help text; the manual page is made from it.
+QString VistarelUsage();
+
+// With --help or --version among `arguments` (the program's name left out): prints the answer to
+// `out` and returns the exit status. Without them: nothing.
+std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out);
+
+// The demo spread that came with the program in `programFolder`: in the installed data folder, else
+// in the build tree's demo deck. Empty when neither is there.
+QString DemoSpreadFile(const QString& programFolder);
+
+// `arguments` (the program's name first) with --demo replaced by `demoSpread`, the file to open.
+QStringList WithDemoSpread(const QStringList& arguments, const QString& demoSpread);
