@@ -1,5 +1,7 @@
 #include "DeckTable.h"
 
+#include "SpreadGrid.h"
+
 TDeckTable MakeDeckTable(const QString& pictureFolder, const QStringList& namesFromOne) {
     TDeckTable deck;
     deck.CardNames.reserve(namesFromOne.size() + 1);
@@ -10,4 +12,15 @@ TDeckTable MakeDeckTable(const QString& pictureFolder, const QStringList& namesF
         deck.CardImages.append(
             QStringLiteral("<img src=\"%1/%2.jpg\">").arg(pictureFolder).arg(n, 2, 10, QChar(u'0')));
     return deck;
+}
+
+QString CardTitle(const TDeckTable& deck, const QString& cellText) {
+    const std::optional<int> n = CellNumber(cellText);
+    if (!n || *n < 0 || *n > deck.MaxCardNumber())
+        return {};
+    const QString number = QString::number(*n) + QStringLiteral(") ");
+    if (*n == 0)
+        return number + QStringLiteral("Kaartachterkant");
+    const QString& name = deck.CardNames[*n];
+    return name.startsWith(number) ? name : number + name;
 }

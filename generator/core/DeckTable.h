@@ -13,3 +13,8 @@ struct TDeckTable {
 // Builds the tables from the names of cards 1..N: the picture of card n is
 // "<img src=\"" + folder + "/" + n with two digits + ".jpg\">".
 TDeckTable MakeDeckTable(const QString& pictureFolder, const QStringList& namesFromOne);
+
+// What a cell holding a card shows when the pointer rests on it: "25) Ring", the number, ")" and the
+// card's name (the Lenormand names carry their number already); "0) Kaartachterkant" for the card
+// back. Empty for an empty cell and for a text that is no card of the deck.
+QString CardTitle(const TDeckTable& deck, const QString& cellText);
