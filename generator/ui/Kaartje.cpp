@@ -261,10 +261,12 @@ bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        // A click selects the cell's text as a move by key does, so that typing replaces it
-        // instead of adding to it (a 0 and then 25 would give 02).
-        if (const int cell = CellIndex(watched); cell >= 0 && mouse->button() == Qt::LeftButton)
-            Cells[size_t(cell)]->selectAll();
+        // A click selects the text of a cell or a fill count as a move by key does, so that typing
+        // replaces it instead of adding to it (a 0 and then 25 would give 02).
+        if (mouse->button() == Qt::LeftButton &&
+            (CellIndex(watched) >= 0 || watched == Control(TControlRole::FillRows) ||
+             watched == Control(TControlRole::FillCols)))
+            static_cast<QLineEdit*>(watched)->selectAll();
         QWidget* url = Control(TControlRole::Url);
         if (watched == url && mouse->button() == Qt::LeftButton &&
             url->rect().contains(mouse->position().toPoint()))
@@ -355,6 +357,8 @@ void TMyForm::CellChange(int cell, const QString& text) {
 
 void TMyForm::TrackFocusedCell(int cell) {
     FModel.CurrentCell = cell;
+    // The click selects the cell: what is typed next replaces it, a step of its own.
+    FModel.EndTypingRun();
 }
 
 void TMyForm::edRijChange(const QString& text) {
