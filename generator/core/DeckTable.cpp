@@ -1,5 +1,7 @@
 #include "DeckTable.h"
 
+#include "SpreadGrid.h"
+
 TDeckTable MakeDeckTable(const TDeck& deck) {
     const QString& folder = deck.GeneratorSet().Folder;
     TDeckTable table;
@@ -17,4 +19,15 @@ QString PictureFolderHelpText(const TDeck& deck) {
     return QStringLiteral("Afbeeldingen in de map %1 plaatsen genummerd 00-%2.")
         .arg(deck.GeneratorSet().Folder)
         .arg(deck.CardCount(), 2, 10, QLatin1Char('0'));
+}
+
+QString CardTitle(const TDeckTable& deck, const QString& cellText) {
+    const std::optional<int> n = CellNumber(cellText);
+    if (!n || *n < 0 || *n > deck.MaxCardNumber())
+        return {};
+    const QString number = QString::number(*n) + QStringLiteral(") ");
+    if (*n == 0)
+        return number + QStringLiteral("Kaartachterkant");
+    const QString& name = deck.CardNames[*n];
+    return name.startsWith(number) ? name : number + name;
 }

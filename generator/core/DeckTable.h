@@ -19,3 +19,8 @@ TDeckTable MakeDeckTable(const TDeck& deck);
 // The help text that tells where the deck's pictures go, "Afbeeldingen in de map " + the folder of the
 // set the generator writes + " plaatsen genummerd 00-" + the last card + "."; an edition indents it.
 QString PictureFolderHelpText(const TDeck& deck);
+
+// What a cell holding a card shows when the pointer rests on it: "25) Ring", the number, ")" and the
+// card's name (the Lenormand names carry their number already); "0) Kaartachterkant" for the card
+// back. Empty for an empty cell and for a text that is no card of the deck.
+QString CardTitle(const TDeckTable& deck, const QString& cellText);

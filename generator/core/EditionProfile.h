@@ -82,6 +82,8 @@ struct TControlDef {
     bool ScrollBars = false; // memo: vertical scroll bar
     TControlRole Role = TControlRole::None;
     bool AutoSize = false; // a label that widens to the right to show its whole text
+    // The name a screen reader gives the control; empty = its caption. Edits name what they ask for.
+    QString AccessibleName{};
 };
 
 struct TEditionProfile {

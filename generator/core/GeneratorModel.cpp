@@ -7,8 +7,20 @@ TGeneratorModel::TGeneratorModel(const TEdition& edition)
     : ExtraLabel(edition.ExtraLabelAtStart()), Ed(edition) {}
 
 std::optional<TCellError> TGeneratorModel::SetCellText(int cell, const QString& text) {
+    if (cell != m_typingCell) {
+        m_typingCell = cell;
+        m_runStart = Grid;
+        m_runRecorded = false;
+    }
     Grid.Cells[cell].Text = text;
-    return ValidateCells(Grid, Ed.MaxCardNumber());
+    std::optional<TCellError> error = ValidateCells(Grid, Ed.MaxCardNumber());
+    // The step is recorded at the run's first real change: a keystroke that changed nothing (a
+    // number above the deck, erased at once) must not swallow the rest of the run.
+    if (!m_runRecorded && Grid != m_runStart) {
+        m_history.Record(m_runStart, Grid);
+        m_runRecorded = true;
+    }
+    return error;
 }
 
 void TGeneratorModel::SetRijText(const QString& text) {
@@ -22,6 +34,13 @@ void TGeneratorModel::SetKolText(const QString& text) {
 }
 
 void TGeneratorModel::ClearGrid() {
+    EndTypingRun();
+    const TSpreadGrid before = Grid;
+    ClearCellsAndExtras();
+    m_history.Record(before, Grid);
+}
+
+void TGeneratorModel::ClearCellsAndExtras() {
     ClearCells(Grid);
     switch (Ed.Profile().ClearExtras) {
     case TClearExtras::None:
@@ -37,7 +56,26 @@ void TGeneratorModel::ClearGrid() {
 }
 
 void TGeneratorModel::FillZeros() {
+    EndTypingRun();
+    const TSpreadGrid before = Grid;
     ::FillZeros(Grid, FillRowCount, FillColCount);
+    m_history.Record(before, Grid);
+}
+
+void TGeneratorModel::SetGrid(const TSpreadGrid& grid) {
+    EndTypingRun();
+    m_history.Record(Grid, grid);
+    Grid = grid;
+}
+
+bool TGeneratorModel::Undo() {
+    EndTypingRun();
+    return m_history.Undo(Grid);
+}
+
+bool TGeneratorModel::Redo() {
+    EndTypingRun();
+    return m_history.Redo(Grid);
 }
 
 TCodeKind TGeneratorModel::SelectedKind() const {
@@ -50,9 +88,11 @@ QString TGeneratorModel::SelectItem(int index) {
 }
 
 void TGeneratorModel::ApplyPreset(TCodeKind kind) {
+    EndTypingRun();
+    const TSpreadGrid before = Grid;
     switch (kind) {
     case TCodeKind::ckHoroscopeCircle:
-        ClearGrid();
+        ClearCellsAndExtras();
         CirclePreset(Grid);
         break;
     case TCodeKind::ckAstroHoroscope:
@@ -62,6 +102,7 @@ void TGeneratorModel::ApplyPreset(TCodeKind kind) {
     default:
         break;
     }
+    m_history.Record(before, Grid);
 }
 
 void TGeneratorModel::AfterScan(const TScanResult& pieces) {

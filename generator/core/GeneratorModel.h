@@ -4,6 +4,7 @@
 
 #include "Assemble.h"
 #include "Edition.h"
+#include "GridHistory.h"
 #include "SpreadGrid.h"
 
 #include <QDateTime>
@@ -26,14 +27,28 @@ public:
     int SelectedItem = 0;
     QString ExtraLabel; // the Magic Card label; empty in editions without one
 
-    // A cell's text changed (typed or pasted): store it and re-validate every cell.
+    // A cell's text changed (typed or pasted): store it and re-validate every cell. Consecutive
+    // changes of one cell are one run of typing, undone as one step; the run ends at a change of
+    // another cell, at any other change of the grid and at EndTypingRun.
     std::optional<TCellError> SetCellText(int cell, const QString& text);
+    // A cell received the focus: typing there starts a new step, as it replaces what the cell held.
+    void EndTypingRun() { m_typingCell = -1; }
     void SetRijText(const QString& text);
     void SetKolText(const QString& text);
 
     bool Navigate(TNavigationKey key) { return NavigateCells(CurrentCell, key); }
     void ClearGrid(); // the cells and the edition's extras
     void FillZeros();
+    // Replaces the whole grid as one step that can be undone (the kept grid of the last session).
+    // The grid comes checked, as ParseSpreadFile gives it.
+    void SetGrid(const TSpreadGrid& grid);
+
+    // Undo and redo of the grid's changes: typing, fill, clear, a preset, SetGrid. The fill counts,
+    // the selected kind and the extra label are not part of a step.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_history.CanUndo(Grid); }
+    bool CanRedo() const { return m_history.CanRedo(Grid); }
 
     TCodeKind SelectedKind() const;
     // Selects an item; returns the preset question it asks, empty when it asks none.
@@ -48,5 +63,10 @@ public:
 
 private:
     void AfterScan(const TScanResult& pieces);
+    void ClearCellsAndExtras();
     const TEdition& Ed;
+    TGridHistory m_history;
+    int m_typingCell = -1;  // the cell of the open run of typing; -1 = none
+    TSpreadGrid m_runStart; // the grid before the open run
+    bool m_runRecorded = false;
 };

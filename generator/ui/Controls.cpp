@@ -214,6 +214,10 @@ QWidget* CreateControl(const TControlDef& description, QWidget* parent, const QF
     control->setFont(DescribedFont(description, windowFont));
     if (!description.Hint.isEmpty())
         control->setToolTip(description.Hint);
+    // Labels and frames are read by their text or not at all; a control that does something needs a name.
+    if (description.Kind != TControlKind::Label && description.Kind != TControlKind::Shape)
+        control->setAccessibleName(description.AccessibleName.isEmpty() ? description.Caption.trimmed()
+                                                                        : description.AccessibleName);
     if (description.HandCursor)
         control->setCursor(Qt::PointingHandCursor);
     if (!description.TabStop && control->focusPolicy() != Qt::NoFocus)

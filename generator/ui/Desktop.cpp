@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -69,4 +70,8 @@ void TSystemDesktop::OpenUrl(const QUrl& url) {
 
 QDateTime TSystemDesktop::Now() {
     return QDateTime::currentDateTime();
+}
+
+QString TSystemDesktop::DataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

@@ -32,6 +32,8 @@ public:
     virtual QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) = 0;
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual QDateTime Now() = 0;
+    // The folder that keeps the grid between sessions; empty = keep nothing.
+    virtual QString DataFolder() = 0;
 };
 
 // The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.
@@ -42,10 +44,12 @@ public:
     QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
+    // The user's data folder of the program, ~/.local/share/Ludaven on Linux.
+    QString DataFolder() override;
 };
 
 // A desktop without a user, for programs that drive a window by themselves (the screenshots,
-// the benchmarks): every question is answered No, nothing is shown or opened, and the clock
+// the benchmarks): every question is answered No, nothing is shown, opened or kept, and the clock
 // stands at 5 March 2024, 09:07:03.
 class TQuietDesktop : public TDesktop {
 public:
@@ -54,6 +58,7 @@ public:
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
     void OpenUrl(const QUrl&) override {}
     QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+    QString DataFolder() override { return {}; }
 };
 
 // The question texts break their lines with a lone carriage return; a message box needs line feeds.

@@ -3,17 +3,21 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "Help.h"
+#include "KeptGrid.h"
 #include "TextFile.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +47,31 @@ std::optional<TNavigationKey> NavigationKey(int key) {
         return TNavigationKey::Tab;
     default:
         return std::nullopt;
+    }
+}
+
+bool Matches(const QKeyEvent* event, const QKeySequence& keys) {
+    return keys.count() == 1 &&
+           keys[0] == QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+}
+
+// The controls that Ctrl+Tab visits besides the grid.
+bool OnKeyboardRoute(TControlRole role) {
+    switch (role) {
+    case TControlRole::FillRows:
+    case TControlRole::FillCols:
+    case TControlRole::Fill:
+    case TControlRole::Clear:
+    case TControlRole::KindSelector:
+    case TControlRole::CopyCode:
+    case TControlRole::SaveCode:
+    case TControlRole::NamesHtml:
+    case TControlRole::NamesText:
+    case TControlRole::Help:
+    case TControlRole::CardList:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
@@ -151,6 +180,13 @@ void TMyForm::CreateControls() {
     ConnectClick(TControlRole::NamesText, &TMyForm::btCopyTekstClick);
     ConnectClick(TControlRole::Help, &TMyForm::btHelpClick);
 
+    // Speed buttons take no focus from a click; the keyboard route reaches them all the same.
+    for (const TControlDef& description : profile.Controls) {
+        QWidget* control = Control(description.Role);
+        if (control && OnKeyboardRoute(description.Role) && control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::TabFocus);
+    }
+
     for (QWidget* control : created)
         FitText(control, width());
     for (QAbstractButton* item : RadioGroup1 ? RadioGroup1->buttons() : QList<QAbstractButton*>())
@@ -170,6 +206,8 @@ void TMyForm::CreateCells() {
         cell->setGeometry(origin.x() + kCellPitch * (i % kGridColumns),
                           origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
         cell->setMaxLength(2);
+        cell->setAccessibleName(
+            QStringLiteral("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });
         Cells[size_t(i)] = cell;
         ShownColours[size_t(i)] = TCellColour::clWindow;
@@ -208,8 +246,27 @@ bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
         if (const int cell = CellIndex(watched); cell >= 0)
             TrackFocusedCell(cell);
         return false;
+    case QEvent::FocusIn:
+        // Typing into a cell that has just been reached replaces what it held: a new step to undo.
+        if (CellIndex(watched) >= 0)
+            FModel.EndTypingRun();
+        return false;
+    case QEvent::ContextMenu:
+        if (const int cell = CellIndex(watched); cell >= 0) {
+            QMenu* menu = CreateCellMenu(cell);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A click selects the text of a cell or a fill count as a move by key does, so that typing
+        // replaces it instead of adding to it (a 0 and then 25 would give 02).
+        if (mouse->button() == Qt::LeftButton &&
+            (CellIndex(watched) >= 0 || watched == Control(TControlRole::FillRows) ||
+             watched == Control(TControlRole::FillCols)))
+            static_cast<QLineEdit*>(watched)->selectAll();
         QWidget* url = Control(TControlRole::Url);
         if (watched == url && mouse->button() == Qt::LeftButton &&
             url->rect().contains(mouse->position().toPoint()))
@@ -244,6 +301,7 @@ void TMyForm::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, also while the help window is open.
     if (FHelp)
         FHelp->hide();
+    KeepGridForNextSession();
     QWidget::closeEvent(event);
 }
 
@@ -252,6 +310,14 @@ bool TMyForm::focusNextPrevChild(bool) {
 }
 
 bool TMyForm::FormKeyDown(const QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid and come back, as Qt does for controls that keep Tab.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        MoveAlongRoute(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (GridCommandKey(event))
+        return true;
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
@@ -291,6 +357,8 @@ void TMyForm::CellChange(int cell, const QString& text) {
 
 void TMyForm::TrackFocusedCell(int cell) {
     FModel.CurrentCell = cell;
+    // The click selects the cell: what is typed next replaces it, a step of its own.
+    FModel.EndTypingRun();
 }
 
 void TMyForm::edRijChange(const QString& text) {
@@ -370,11 +438,16 @@ void TMyForm::lbUrlClick() {
 
 void TMyForm::ShowModel() {
     Showing = true;
+    const TDeckTable& deck = FModel.Edition().Deck();
     for (int i = 0; i < kCellCount; ++i) {
         const TCell& model = FModel.Grid.Cells[size_t(i)];
         QLineEdit* cell = Cells[size_t(i)];
         if (cell->text() != model.Text)
             cell->setText(model.Text);
+        if (m_titledTexts[size_t(i)] != model.Text) {
+            cell->setToolTip(CardTitle(deck, model.Text));
+            m_titledTexts[size_t(i)] = model.Text;
+        }
         if (ShownColours[size_t(i)] != model.Colour) {
             QPalette palette = cell->palette();
             palette.setColor(QPalette::Base, CellColour(model.Colour));
@@ -411,4 +484,135 @@ bool TMyForm::PutOnClipboard(const TOutput& output) {
 
 void TMyForm::ShowCellError(const TCellError& error) {
     FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error.Message());
+}
+
+const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
+    static const std::vector<TGridCommand> commands = {
+        {QStringLiteral("Ongedaan maken"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         &TMyForm::UndoGrid,
+         &TMyForm::CanUndoGrid},
+        {QStringLiteral("Opnieuw"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         &TMyForm::RedoGrid,
+         &TMyForm::CanRedoGrid},
+        {QStringLiteral("Vorige legging terughalen"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+         &TMyForm::RestoreKeptGrid,
+         &TMyForm::CanRestoreKeptGrid},
+    };
+    return commands;
+}
+
+bool TMyForm::GridCommandKey(const QKeyEvent* event) {
+    for (const TGridCommand& command : GridCommands()) {
+        for (const QKeySequence& keys : command.Keys) {
+            if (Matches(event, keys)) {
+                // The key is the grid's even when there is nothing to do: a cell's own undo must not run.
+                (this->*command.Run)();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QMenu* TMyForm::CreateCellMenu(int cell) {
+    QMenu* menu = Cells[size_t(cell)]->createStandardContextMenu();
+    // The cell's own undo knows only its own two characters; Ctrl+Z is the grid's.
+    const QString cellUndo = QLineEdit::tr("&Undo");
+    const QString cellRedo = QLineEdit::tr("&Redo");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(cellUndo) || action->text().startsWith(cellRedo)) {
+            menu->removeAction(action);
+            delete action;
+        }
+    }
+    menu->addSeparator();
+    for (const TGridCommand& command : GridCommands()) {
+        QAction* action = menu->addAction(command.Text + u'\t' +
+                                          command.Keys.constFirst().toString(QKeySequence::NativeText));
+        action->setEnabled((this->*command.Enabled)());
+        connect(action, &QAction::triggered, this, command.Run);
+    }
+    return menu;
+}
+
+void TMyForm::UndoGrid() {
+    if (FModel.Undo())
+        ShowGridCommand();
+}
+
+void TMyForm::RedoGrid() {
+    if (FModel.Redo())
+        ShowGridCommand();
+}
+
+bool TMyForm::CanUndoGrid() const {
+    return FModel.CanUndo();
+}
+
+bool TMyForm::CanRedoGrid() const {
+    return FModel.CanRedo();
+}
+
+bool TMyForm::CanRestoreKeptGrid() const {
+    return HasKeptGrid(FDesktop.DataFolder());
+}
+
+void TMyForm::RestoreKeptGrid() {
+    const QString title = FModel.Edition().Profile().ApplicationTitle;
+    TSpreadGrid grid;
+    QString error;
+    if (ReadKeptGrid(FDesktop.DataFolder(), FModel.Edition().MaxCardNumber(), grid, error)) {
+        FModel.SetGrid(grid);
+        ShowGridCommand();
+    } else {
+        FDesktop.ShowError(this, title,
+                           error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
+    }
+}
+
+void TMyForm::ShowGridCommand() {
+    ShowModel();
+    if (const int cell = CellIndex(QApplication::focusWidget()); cell >= 0)
+        Cells[size_t(cell)]->selectAll();
+}
+
+void TMyForm::KeepGridForNextSession() {
+    const QString folder = FDesktop.DataFolder();
+    if (folder.isEmpty())
+        return;
+    // The window is closing at the user's word: a failure is noted, not put in the user's way.
+    const QString reason = KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber());
+    if (!reason.isEmpty())
+        qWarning("%s: cannot keep the grid in %s: %s",
+                 qPrintable(FModel.Edition().Profile().ApplicationTitle),
+                 qPrintable(QDir::toNativeSeparators(KeptGridPath(folder))), qPrintable(reason));
+}
+
+std::vector<QWidget*> TMyForm::KeyboardRoute() const {
+    std::vector<QWidget*> route = {Cells[size_t(FModel.CurrentCell)]};
+    for (const TControlDef& description : FModel.Edition().Profile().Controls) {
+        if (!OnKeyboardRoute(description.Role))
+            continue;
+        QWidget* control = Control(description.Role);
+        if (description.Role == TControlRole::KindSelector && RadioGroup1)
+            control = RadioGroup1->checkedButton();
+        if (control && control->isVisible() && control->isEnabled())
+            route.push_back(control);
+    }
+    return route;
+}
+
+void TMyForm::MoveAlongRoute(bool forward) {
+    const std::vector<QWidget*> route = KeyboardRoute();
+    QWidget* focus = QApplication::focusWidget();
+    if (RadioGroup1 && RadioGroup1->buttons().contains(focus))
+        focus = RadioGroup1->checkedButton();
+    // A cell, or anything off the route, counts as the grid.
+    const auto found = std::find(route.begin(), route.end(), focus);
+    const size_t at = found == route.end() ? 0 : size_t(found - route.begin());
+    const size_t next = (at + (forward ? 1 : route.size() - 1)) % route.size();
+    route[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

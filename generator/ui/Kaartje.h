@@ -7,14 +7,18 @@
 #include "EditionProfile.h"
 #include "GeneratorModel.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
+class QMenu;
 class TDesktop;
 class TFormHelp;
 
@@ -33,6 +37,10 @@ public:
     // The colours of the cells' validation states.
     QColor CellColour(TCellColour colour) const;
 
+    // The context menu of a cell: the cell's own edit actions, without its own undo, and below
+    // them the grid's commands. The caller owns it.
+    QMenu* CreateCellMenu(int cell);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +50,32 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A command of the grid beyond the designed controls. Its keys and its entry on the grid's
+    // context menu come from one row, so that a new command is one row of GridCommands().
+    struct TGridCommand {
+        QString Text;             // the menu entry
+        QList<QKeySequence> Keys; // the first one is shown on the menu
+        void (TMyForm::*Run)();
+        bool (TMyForm::*Enabled)() const;
+    };
+    static const std::vector<TGridCommand>& GridCommands();
+    bool GridCommandKey(const QKeyEvent* event);
+    void UndoGrid();
+    void RedoGrid();
+    void RestoreKeptGrid();
+    bool CanUndoGrid() const;
+    bool CanRedoGrid() const;
+    bool CanRestoreKeptGrid() const;
+    // Shows the grid a command made; the focused cell selects its text, so that typing replaces it.
+    void ShowGridCommand();
+    // The grid of the moment, kept for the next session.
+    void KeepGridForNextSession();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab: from the grid along the other controls and back, in the order
+    // of the window's control list.
+    std::vector<QWidget*> KeyboardRoute() const;
+    void MoveAlongRoute(bool forward);
+
     void CreateCells();
     void CreateControls();
     void ConnectClick(TControlRole role, void (TMyForm::*handler)());
@@ -80,4 +114,5 @@ private:
     QString LastSaveName;
     bool Showing = false; // the model is being shown: changes of controls are not user actions
     bool ShownOnce = false;
+    std::array<QString, kCellCount> m_titledTexts{}; // the cell texts that the tooltips were made for
 };

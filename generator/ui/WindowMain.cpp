@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "Edition.h"
 #include "Kaartje.h"
+#include "QtDutch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,6 +39,7 @@ int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, bool qui
     QCoreApplication::setApplicationName(profile.ApplicationTitle);
     const QString iconName = profile.ApplicationTitle.toLower();
     QGuiApplication::setDesktopFileName(iconName);
+    InstallQtDutch();
 
     TSystemDesktop desktop;
     TMyForm form(edition, desktop);

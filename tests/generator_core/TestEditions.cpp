@@ -130,3 +130,29 @@ TEST(Profiles, CaptionsTitlesAndMemoTexts) {
                     last.contains(QStringLiteral("18.11.2023")));
     }
 }
+
+TEST(Editions, CardTitleOverACell) {
+    const struct {
+        const TEdition* Edition;
+        const char* Text;
+        const char* Title;
+    } cases[] = {
+        {&LenormandEdition(), "25", "25) Ring"}, // the Lenormand names carry their number already
+        {&LenormandEdition(), "05", "5) Boom"},
+        {&LenormandEdition(), "36", "36) Kruis"},
+        {&LenormandEdition(), "37", ""},
+        {&PlayingEdition(), "1", "1) Harten 1"},
+        {&PlayingEdition(), "52", "52) Schoppen Hr."},
+        {&TarotEdition(), "1", "1) I De Magi\u00ebr"},
+        {&TarotEdition(), "22", "22) 0 De Dwaas"},
+        {&TarotEdition(), "78", "78) Zwaarden Heer"},
+        {&TarotEdition(), "0", "0) Kaartachterkant"},
+        {&PlayingEdition(), "00", "0) Kaartachterkant"},
+        {&PlayingEdition(), "", ""},
+        {&PlayingEdition(), "ab", ""},
+        {&PlayingEdition(), "-3", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardTitle(c.Edition->Deck(), QString::fromUtf8(c.Text)), QString::fromUtf8(c.Title))
+            << c.Text;
+}

@@ -1,11 +1,12 @@
 #pragma once
 // A desktop that answers the window's questions from a list and records what it was asked,
-// with a clock that stands still.
+// with a clock that stands still and a data folder of its own.
 
 #include "Desktop.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 struct TAsked {
@@ -32,11 +33,14 @@ public:
     }
     void OpenUrl(const QUrl& url) override { OpenedUrls.append(url); }
     QDateTime Now() override { return Clock; }
+    QString DataFolder() override { return KeptFolder; }
 
     QList<bool> Answers;     // answers to the coming questions, true = Yes
     bool Unanswered = false; // a question came when no answer was left
     QString SaveAnswer;      // the file name the save dialog returns; empty = cancelled
     QDateTime Clock{QDate(2024, 3, 5), QTime(9, 7, 3)};
+    QTemporaryDir Home;               // a data folder of the test's own, never the user's
+    QString KeptFolder = Home.path(); // where the window keeps its grid between sessions
 
     QList<TAsked> Questions;
     QList<TAsked> Errors;

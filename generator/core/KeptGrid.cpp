@@ -1,0 +1,52 @@
+#include "KeptGrid.h"
+
+#include "SpreadFile.h"
+#include "SpreadFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+QString KeptGridPath(const QString& folder) {
+    return QDir(folder).filePath(QLatin1String(kKeptGridFileName));
+}
+
+QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard) {
+    const QByteArray bytes = SpreadFileBytes(grid, maxCard);
+    if (bytes.trimmed().isEmpty())
+        return {};
+    if (folder.isEmpty())
+        return QStringLiteral("no data folder");
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+    QSaveFile file(KeptGridPath(folder));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool HasKeptGrid(const QString& folder) {
+    return !folder.isEmpty() && QFile::exists(KeptGridPath(folder));
+}
+
+bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, QString& error) {
+    error.clear();
+    if (!HasKeptGrid(folder))
+        return false;
+    const QString path = KeptGridPath(folder);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    TSpreadFileError fault;
+    if (!ParseSpreadFile(file.readAll(), maxCard, grid, fault)) {
+        error = QStringLiteral("%1:%2:%3: %4")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(fault.Line)
+                    .arg(fault.Column)
+                    .arg(fault.Message);
+        return false;
+    }
+    return true;
+}

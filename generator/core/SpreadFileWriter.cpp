@@ -1,0 +1,35 @@
+#include "SpreadFileWriter.h"
+
+namespace {
+bool Writable(const QString& text, int maxCard) {
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return text.toInt() <= maxCard;
+}
+} // namespace
+
+QByteArray SpreadFileBytes(const TSpreadGrid& grid, int maxCard) {
+    QByteArray rows[kGridRows];
+    int lastRow = -1;
+    for (int r = 0; r < kGridRows; ++r) {
+        int lastColumn = -1;
+        for (int c = 0; c < kGridColumns; ++c)
+            if (Writable(grid.Cells[size_t(r * kGridColumns + c)].Text, maxCard))
+                lastColumn = c;
+        for (int c = 0; c <= lastColumn; ++c) {
+            const QString& text = grid.Cells[size_t(r * kGridColumns + c)].Text;
+            if (c > 0)
+                rows[r] += ' ';
+            rows[r] += Writable(text, maxCard) ? text.toLatin1() : QByteArray(".");
+        }
+        if (lastColumn >= 0)
+            lastRow = r;
+    }
+    QByteArray bytes;
+    for (int r = 0; r <= lastRow; ++r)
+        bytes += rows[r] + '\n';
+    return bytes;
+}

@@ -1,0 +1,148 @@
+#include "Helpers.h"
+
+#include "CommandLine.h"
+#include "KeptGrid.h"
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "Presets.h"
+#include "SpreadFile.h"
+#include "SpreadFileWriter.h"
+#include "TarotEdition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+TSpreadGrid Checked(TSpreadGrid grid, int maxCard) {
+    ValidateCells(grid, maxCard);
+    return grid;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(SpreadFileWriter, WritesRowsUpToTheLastCard) {
+    const TSpreadGrid grid = GridOf({{1, 1, "1"}, {1, 3, "05"}, {3, 2, "00"}, {3, 12, "36"}});
+    EXPECT_EQ(SpreadFileBytes(grid, 36), QByteArray("1 . 05\n"
+                                                    "\n"
+                                                    ". 00 . . . . . . . . . 36\n"));
+    EXPECT_EQ(SpreadFileBytes(TSpreadGrid{}, 36), QByteArray());
+}
+
+TEST(SpreadFileWriter, LeavesOutWhatNoSpreadFileCanHold) {
+    // Pasted text, a sign, and 99 kept by a marker cell.
+    const TSpreadGrid grid = GridOf({{1, 1, "ab"}, {1, 2, "-3"}, {1, 3, "99"}, {2, 1, "7"}});
+    EXPECT_EQ(SpreadFileBytes(grid, 52), QByteArray("\n7\n"));
+}
+
+TEST(SpreadFileWriter, ReadsBackAsTheSameGrid) {
+    // Every cell, every text a user can type, in each deck.
+    for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
+        const int maxCard = edition->MaxCardNumber();
+        TSpreadGrid grid;
+        for (int i = 0; i < kCellCount; ++i) {
+            const int n = (i * 7) % (maxCard + 2) - 1; // -1 stands for an empty cell
+            grid.Cells[size_t(i)].Text = n < 0   ? QString()
+                                         : i % 3 ? QString::number(n)
+                                                 : QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+        }
+        grid = Checked(grid, maxCard);
+        TSpreadGrid read;
+        TSpreadFileError error;
+        ASSERT_TRUE(ParseSpreadFile(SpreadFileBytes(grid, maxCard), maxCard, read, error))
+            << error.Line << ":" << error.Column << " " << error.Message.toStdString();
+        EXPECT_EQ(read, grid);
+    }
+}
+
+TEST(KeptGrid, KeptAndReadBackInTheNextSession) {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/Corbalin")); // made when missing
+    const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {2, 4, "0"}, {4, 9, "36"}}), 36);
+    EXPECT_FALSE(HasKeptGrid(folder));
+    EXPECT_EQ(KeepGrid(folder, grid, 36), QString());
+    EXPECT_TRUE(HasKeptGrid(folder));
+    EXPECT_EQ(ReadAll(KeptGridPath(folder)), SpreadFileBytes(grid, 36));
+    TSpreadGrid read;
+    QString error;
+    ASSERT_TRUE(ReadKeptGrid(folder, 36, read, error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(read, grid);
+}
+
+TEST(KeptGrid, AnEmptyGridDoesNotWipeOutTheLastSpread) {
+    QTemporaryDir home;
+    const TSpreadGrid grid = Checked(GridOf({{1, 1, "3"}}), 52);
+    ASSERT_EQ(KeepGrid(home.path(), grid, 52), QString());
+    EXPECT_EQ(KeepGrid(home.path(), TSpreadGrid{}, 52), QString());
+    TSpreadGrid read;
+    QString error;
+    ASSERT_TRUE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_EQ(read, grid);
+}
+
+TEST(KeptGrid, NothingKeptIsNoError) {
+    QTemporaryDir home;
+    TSpreadGrid read = GridOf({{1, 1, "3"}});
+    const TSpreadGrid before = read;
+    QString error;
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(read, before);
+    EXPECT_FALSE(HasKeptGrid(QString()));
+}
+
+TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
+    QTemporaryDir home;
+    QFile file(KeptGridPath(home.path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 2\n3 x7\n");
+    file.close();
+    TSpreadGrid read;
+    QString error;
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_EQ(error, QDir::toNativeSeparators(KeptGridPath(home.path())) +
+                         QStringLiteral(":2:3: 'x7' is not a card number"));
+}
+
+TEST(KeptGrid, AFolderThatCannotBeMadeIsReported) {
+    QTemporaryDir home;
+    QFile plain(home.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    // A "folder" below a file: not even root can make it.
+    const QString folder = home.filePath(QStringLiteral("plain/Ludaven"));
+    EXPECT_NE(KeepGrid(folder, Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+    EXPECT_FALSE(HasKeptGrid(folder));
+    EXPECT_NE(KeepGrid(QString(), Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+}
+
+TEST(KeptGrid, TheCommandLineReadsTheKeptGrid) {
+    QTemporaryDir home;
+    const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {1, 2, "1"}}), 36);
+    ASSERT_EQ(KeepGrid(home.path(), grid, 36), QString());
+    FILE* out = tmpfile();
+    FILE* err = tmpfile();
+    const int status = RunCommandLine({QStringLiteral("--kind"), QStringLiteral("cards-names"),
+                                       QStringLiteral("--grid"), KeptGridPath(home.path()),
+                                       QStringLiteral("--time"), QStringLiteral("2024-03-05T09:07:03")},
+                                      LenormandEdition(), out, err, stdin);
+    rewind(out);
+    QByteArray printed;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
+        printed.append(buffer, qsizetype(n));
+    fclose(out);
+    fclose(err);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QString::fromUtf8(printed),
+              SpreadCode(grid, LenormandEdition(), TCodeKind::ckCardsNames, ExampleTime()).Text);
+}

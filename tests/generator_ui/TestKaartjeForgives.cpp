@@ -1,0 +1,562 @@
+// The generator windows beyond their designed controls, driven with key and mouse events: a click
+// that selects the cell, undo and redo, the grid kept for the next session, the keyboard route
+// out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
+
+#include "FakeDesktop.h"
+
+#include "Kaartje.h"
+#include "KeptGrid.h"
+#include "QtDutch.h"
+
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+const TEdition& EditionNamed(const QString& name) {
+    if (name == QLatin1String("Miravox"))
+        return TarotEdition();
+    if (name == QLatin1String("Corbalin"))
+        return LenormandEdition();
+    return PlayingEdition();
+}
+
+const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
+
+// The texts of a menu's entries, as shown (an entry's keys after a tab).
+QStringList EntryTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts.append(action->text());
+    return texts;
+}
+
+QAction* Entry(const QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == text)
+            return action;
+    return nullptr;
+}
+} // namespace
+
+class TestKaartjeForgives : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFakeDesktop> Desktop;
+    std::unique_ptr<TMyForm> Form;
+
+    void Open(const QString& edition) {
+        if (!Desktop)
+            Desktop = std::make_unique<TFakeDesktop>();
+        Form = std::make_unique<TMyForm>(EditionNamed(edition), *Desktop);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    template <class T> T* Find(const char* name) const {
+        T* control = Form->findChild<T*>(QLatin1String(name));
+        if (!control)
+            qWarning("no control %s", name);
+        return control;
+    }
+
+    // Clicks at the right end of a cell's text, where a click puts the caret after what it holds,
+    // and types: nothing else selects the cell's text.
+    void ClickAndType(int cell, const QString& keys) { ClickAndTypeInto(Form->Cell(cell), keys); }
+    void ClickAndTypeInto(QLineEdit* edit, const QString& keys) {
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        QTest::keyClicks(edit, keys);
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    QStringList ShownTexts() const {
+        QStringList texts;
+        for (int i = 0; i < kCellCount; ++i)
+            texts.append(Form->Cell(i)->text());
+        return texts;
+    }
+
+    void CheckCellsShowModel() {
+        for (int i = 0; i < kCellCount; ++i) {
+            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
+            QCOMPARE(Form->Cell(i)->text(), cell.Text);
+            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
+        }
+    }
+
+    // Opens a cell's context menu as a right click does and returns the menu on the screen.
+    QMenu* OpenCellMenu(int cell) {
+        QLineEdit* edit = Form->Cell(cell);
+        const QPoint inside(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, edit->mapToGlobal(inside));
+        QApplication::sendEvent(edit, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(InstallQtDutch()); }
+
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        Form.reset();
+        Desktop.reset();
+    }
+
+    // A click into a cell holding 0, then 25, used to leave 02.
+    void clickSelectsTheCell_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 then 25") << "Corbalin"
+                                   << "0"
+                                   << "25"
+                                   << "25";
+        QTest::newRow("7 then 12") << "Ludaven"
+                                   << "7"
+                                   << "12"
+                                   << "12";
+        QTest::newRow("two digits then one") << "Miravox"
+                                             << "78"
+                                             << "3"
+                                             << "3";
+    }
+    void clickSelectsTheCell() {
+        QFETCH(QString, edition);
+        QFETCH(QString, held);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Open(edition);
+        // The cell gets its card by keys, the focus goes elsewhere, then a click comes back.
+        QTest::keyClicks(Form->Cell(0), held);
+        QTest::keyClick(Form->Cell(0), Qt::Key_Right);
+        ClickAndType(0, typed);
+        QCOMPARE(Form->Cell(0)->text(), expected);
+        QCOMPARE(Form->Model().Grid.Cells[0].Text, expected);
+        // A click into the cell that has the focus already selects it just as well.
+        ClickAndType(5, held);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(5));
+        ClickAndType(5, typed);
+        QCOMPARE(Form->Cell(5)->text(), expected);
+        CheckCellsShowModel();
+    }
+
+    // The fill counts are two-digit fields like the cells: a click selects them too.
+    void clickSelectsTheFillCounts() {
+        Open(QStringLiteral("Corbalin"));
+        auto* edRij = Find<QLineEdit>("edRij");
+        QTest::mouseClick(edRij, Qt::LeftButton, {}, QPoint(2, edRij->height() / 2)); // before the 0
+        QTest::keyClicks(edRij, QStringLiteral("3"));
+        QCOMPARE(edRij->text(), QStringLiteral("3")); // not 30, which would fall back to 0
+        QCOMPARE(Form->Model().FillRowCount, 3);
+    }
+
+    // Arriving by key already selected the cell; a click now does the same.
+    void clickAndKeyArriveAlike() {
+        Open(QStringLiteral("Corbalin"));
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("0"));
+        QTest::keyClicks(Form->Cell(1), QStringLiteral("0"));
+        QTest::mouseClick(Form->Cell(0), Qt::LeftButton);
+        QTest::keyClick(Form->Cell(0), Qt::Key_Right); // to cell 1 by key
+        QCOMPARE(Form->Cell(1)->selectedText(), QStringLiteral("0"));
+        QTest::mouseClick(Form->Cell(0), Qt::LeftButton, {}, QPoint(Form->Cell(0)->width() - 3, 5));
+        QCOMPARE(Form->Cell(0)->selectedText(), QStringLiteral("0"));
+    }
+
+    void undoAndRedo() {
+        Open(QStringLiteral("Corbalin"));
+        ClickAndType(0, QStringLiteral("3"));
+        ClickAndType(1, QStringLiteral("25"));
+        const QStringList typed = ShownTexts();
+        ClickAndTypeInto(Find<QLineEdit>("edRij"), QStringLiteral("2"));
+        ClickAndTypeInto(Find<QLineEdit>("edKol"), QStringLiteral("3"));
+        QTest::mouseClick(Find<QWidget>("btVullen"), Qt::LeftButton);
+        const QStringList filled = ShownTexts();
+        QCOMPARE(filled.count(QStringLiteral("0")), 6);
+        Desktop->Answers = {true};
+        QTest::mouseClick(Find<QAbstractButton>("RadioGroup1_item6"), Qt::LeftButton); // the cross
+        const QStringList cross = ShownTexts();
+        QVERIFY(cross != filled);
+        QTest::mouseClick(Find<QWidget>("btWissen"), Qt::LeftButton);
+        QCOMPARE(ShownTexts(), QStringList(kCellCount, QString()));
+
+        // Ctrl+Z in a cell, in the fill count and on a button alike: it is the grid's.
+        QTest::mouseClick(Form->Cell(40), Qt::LeftButton);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownTexts(), cross);
+        CheckCellsShowModel();
+        QTest::mouseClick(Find<QLineEdit>("edRij"), Qt::LeftButton);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownTexts(), filled);
+        Find<QWidget>("btBewaar")->setFocus(Qt::MouseFocusReason);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownTexts(), typed);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        // 25 was one run of typing.
+        QCOMPARE(Form->Cell(1)->text(), QString());
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("3"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownTexts(), QStringList(kCellCount, QString()));
+        Key(Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
+        QCOMPARE(ShownTexts(), QStringList(kCellCount, QString()));
+        CheckCellsShowModel();
+
+        // Ctrl+Y and Ctrl+Shift+Z redo.
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(ShownTexts(), typed);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ShownTexts(), filled);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ShownTexts(), cross);
+        CheckCellsShowModel();
+        QVERIFY(Form->Model().Grid.Cells[3].Colour == TCellColour::clAqua);
+    }
+
+    // After an undo the focused cell is selected, so that typing replaces what came back.
+    void typingAfterUndoReplaces() {
+        Open(QStringLiteral("Corbalin"));
+        ClickAndType(4, QStringLiteral("0"));
+        ClickAndType(4, QStringLiteral("9"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(4)->text(), QStringLiteral("0"));
+        QTest::keyClicks(Form->Cell(4), QStringLiteral("25"));
+        QCOMPARE(Form->Cell(4)->text(), QStringLiteral("25"));
+        // Typing after an undo drops what could be redone.
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(4)->text(), QStringLiteral("25"));
+    }
+
+    void cellMenu() {
+        Open(QStringLiteral("Ludaven"));
+        ClickAndType(2, QStringLiteral("7"));
+        QMenu* menu = OpenCellMenu(2);
+        QVERIFY(menu);
+        const QStringList texts = EntryTexts(menu);
+        // Qt's own edit entries, in Dutch, without the cell's own undo: Ctrl+Z is the grid's.
+        for (const QString& entry :
+             {QStringLiteral("Kni&ppen\tCtrl+X"), QStringLiteral("&Kopi\u00ebren\tCtrl+C"),
+              QStringLiteral("P&lakken\tCtrl+V"), QStringLiteral("Verwijderen"),
+              QStringLiteral("Alles selecteren\tCtrl+A")})
+            QVERIFY2(texts.contains(entry), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(QStringLiteral("&Ongedaan maken\tCtrl+Z")), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(QStringLiteral("Opnie&uw\tCtrl+Y")), qPrintable(texts.join(u'|')));
+        // The grid's section, last.
+        QCOMPARE(texts.mid(texts.size() - 3),
+                 (QStringList{QStringLiteral("Ongedaan maken\tCtrl+Z"), QStringLiteral("Opnieuw\tCtrl+Y"),
+                              QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R")}));
+        QVERIFY(Entry(menu, QStringLiteral("Ongedaan maken"))->isEnabled());
+        QVERIFY(!Entry(menu, QStringLiteral("Opnieuw"))->isEnabled());
+        // Nothing kept yet.
+        QVERIFY(!Entry(menu, QStringLiteral("Vorige legging terughalen"))->isEnabled());
+        Entry(menu, QStringLiteral("Ongedaan maken"))->trigger();
+        menu->close();
+        QCOMPARE(Form->Cell(2)->text(), QString());
+
+        menu = OpenCellMenu(2);
+        QVERIFY(menu);
+        QVERIFY(Entry(menu, QStringLiteral("Opnieuw"))->isEnabled());
+        Entry(menu, QStringLiteral("Opnieuw"))->trigger();
+        menu->close();
+        QCOMPARE(Form->Cell(2)->text(), QStringLiteral("7"));
+    }
+
+    void keptForTheNextSession_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("byMenu");
+        for (const char* edition : kEditions) {
+            QTest::addRow("%s by key", edition) << edition << false;
+            QTest::addRow("%s by menu", edition) << edition << true;
+        }
+    }
+    void keptForTheNextSession() {
+        QFETCH(QString, edition);
+        QFETCH(bool, byMenu);
+        Open(edition);
+        ClickAndType(0, QStringLiteral("25"));
+        ClickAndType(13, QStringLiteral("0"));
+        ClickAndType(143, QStringLiteral("36"));
+        const TSpreadGrid laid = Form->Model().Grid;
+        QTest::keyClick(Form->Cell(143), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+        QVERIFY(QFile::exists(KeptGridPath(Desktop->KeptFolder)));
+
+        // The next session starts empty and brings the last grid back on request.
+        Open(edition);
+        QCOMPARE(Form->Model().Grid, TSpreadGrid{});
+        ClickAndType(50, QStringLiteral("4"));
+        if (byMenu) {
+            QMenu* menu = OpenCellMenu(50);
+            QVERIFY(menu);
+            QAction* restore = Entry(menu, QStringLiteral("Vorige legging terughalen"));
+            QVERIFY(restore && restore->isEnabled());
+            restore->trigger();
+            menu->close();
+        } else {
+            Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(Form->Model().Grid, laid);
+        CheckCellsShowModel();
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("25"));
+        QVERIFY(Desktop->Errors.isEmpty());
+        // Bringing it back is a step of its own.
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(0)->text(), QString());
+        QCOMPARE(Form->Cell(50)->text(), QStringLiteral("4"));
+    }
+
+    // A session in which nothing was laid keeps the last spread for the one after it.
+    void anEmptySessionKeepsTheLastSpread() {
+        Open(QStringLiteral("Corbalin"));
+        ClickAndType(0, QStringLiteral("25"));
+        Form->close();
+        Open(QStringLiteral("Corbalin"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Escape);
+        Open(QStringLiteral("Corbalin"));
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("25"));
+    }
+
+    void nothingKeptOrAFaultyFile() {
+        Open(QStringLiteral("Miravox"));
+        ClickAndType(0, QStringLiteral("5"));
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text, QStringLiteral("Er is geen vorige legging bewaard."));
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("5"));
+
+        QFile file(KeptGridPath(Desktop->KeptFolder));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1 2\n3 79\n");
+        file.close();
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Desktop->Errors.size(), 2);
+        QCOMPARE(Desktop->Errors[1].Title, QStringLiteral("Miravox"));
+        QVERIFY2(
+            Desktop->Errors[1].Text.endsWith(QStringLiteral(":2:3: card 79 is above the highest card 78")),
+            qPrintable(Desktop->Errors[1].Text));
+        // The grid stays as it was.
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("5"));
+    }
+
+    // Ctrl+Tab leaves the grid along the controls in the order of the window's list and comes
+    // back to the cell it left; Ctrl+Shift+Tab goes the other way.
+    void keyboardRoute_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QStringList>("route");
+        QTest::newRow("Ludaven")
+            << "Ludaven"
+            << QStringList{"edRij",      "edKol",    "btVullen",    "btWissen",    "RadioGroup1_item0",
+                           "btCopyHtml", "btBewaar", "btCopyNamen", "btCopyTekst", "Memo1",
+                           "btHelp"};
+        QTest::newRow("Miravox") << "Miravox" << QStringList{"btHelp",     "edRij",    "edKol",
+                                                             "btVullen",   "btWissen", "RadioGroup1_item0",
+                                                             "CopyCode",   "btBewaar", "btCopyNames",
+                                                             "btCopyText", "Memo1"};
+        QTest::newRow("Corbalin") << "Corbalin" << QStringList{"btHelp",     "edRij",    "edKol",
+                                                               "btVullen",   "btWissen", "RadioGroup1_item0",
+                                                               "btCopyHtml", "btBewaar", "btCopyTekst",
+                                                               "btCopyNamen"};
+    }
+    void keyboardRoute() {
+        QFETCH(QString, edition);
+        QFETCH(QStringList, route);
+        Open(edition);
+        ClickAndType(30, QStringLiteral("5"));
+        for (const QString& name : route) {
+            Key(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(30));
+        for (qsizetype i = route.size() - 1; i >= 0; --i) {
+            Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), route[i]);
+        }
+        Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(30));
+        // Back by key selects the cell.
+        QCOMPARE(Form->Cell(30)->selectedText(), Form->Cell(30)->text());
+    }
+
+    // The route works without a mouse: fill the grid with the keys only.
+    void fillWithoutAMouse() {
+        Open(QStringLiteral("Ludaven"));
+        Key(Qt::Key_Tab, Qt::ControlModifier); // edRij
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        Key(Qt::Key_Tab, Qt::ControlModifier); // edKol
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        Key(Qt::Key_Tab, Qt::ControlModifier); // btVullen
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btVullen"));
+        Key(Qt::Key_Space);
+        for (int cell : {0, 1, 12, 13})
+            QCOMPARE(Form->Cell(cell)->text(), QStringLiteral("0"));
+        // Tab stays where it is, on a button as in a cell's neighbours.
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btVullen"));
+        // Ctrl+Shift+Tab three times: back in cell 0, ready to type over its 0.
+        for (int i = 0; i < 3; ++i)
+            Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(0));
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("17"));
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("17"));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("Ludaven edRij") << "Ludaven"
+                                       << "edRij"
+                                       << "Rijen";
+        QTest::newRow("Ludaven edKol") << "Ludaven"
+                                       << "edKol"
+                                       << "Kolommen";
+        QTest::newRow("Miravox edKol") << "Miravox"
+                                       << "edKol"
+                                       << "Kolom";
+        QTest::newRow("Corbalin edKol") << "Corbalin"
+                                        << "edKol"
+                                        << "Kolom";
+        QTest::newRow("Miravox btVullen") << "Miravox"
+                                          << "btVullen"
+                                          << "Vullen met 0 waarde";
+        QTest::newRow("Ludaven btWissen") << "Ludaven"
+                                          << "btWissen"
+                                          << "Wissen";
+        QTest::newRow("Miravox kinds") << "Miravox"
+                                       << "RadioGroup1"
+                                       << "Maak keuze voor Code:";
+        QTest::newRow("Corbalin copy") << "Corbalin"
+                                       << "btCopyHtml"
+                                       << "Kopieer Htm > Klembord";
+        QTest::newRow("Miravox copy") << "Miravox"
+                                      << "CopyCode"
+                                      << "Kopieer Htm > Klembord";
+        QTest::newRow("Ludaven save") << "Ludaven"
+                                      << "btBewaar"
+                                      << "Bewaar als Htm > Bestand";
+        QTest::newRow("Miravox names") << "Miravox"
+                                       << "btCopyNames"
+                                       << "Namen als Htm > Clip";
+        QTest::newRow("Ludaven text") << "Ludaven"
+                                      << "btCopyTekst"
+                                      << "Namen als Tekst";
+        QTest::newRow("Corbalin help") << "Corbalin"
+                                       << "btHelp"
+                                       << "Help";
+        QTest::newRow("Ludaven card list") << "Ludaven"
+                                           << "Memo1"
+                                           << "Kaartenlijst";
+        QTest::newRow("a cell") << "Ludaven"
+                                << "Cell13"
+                                << "Rij 2, kolom 2";
+    }
+    void accessibleNames() {
+        QFETCH(QString, edition);
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        Open(edition);
+        QWidget* control = Find<QWidget>(qPrintable(name));
+        QVERIFY(control);
+        QCOMPARE(control->accessibleName(), accessible);
+    }
+
+    void cardTitleOverTheCell_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Corbalin 25") << "Corbalin"
+                                     << "25"
+                                     << "25) Ring";
+        QTest::newRow("Ludaven 40") << "Ludaven"
+                                    << "40"
+                                    << "40) Schoppen 1";
+        QTest::newRow("Miravox 1") << "Miravox"
+                                   << "1"
+                                   << "1) I De Magi\u00ebr";
+        QTest::newRow("Miravox 05") << "Miravox"
+                                    << "05"
+                                    << "5) V De Hogepriester";
+        QTest::newRow("card back") << "Corbalin"
+                                   << "0"
+                                   << "0) Kaartachterkant";
+    }
+    void cardTitleOverTheCell() {
+        QFETCH(QString, edition);
+        QFETCH(QString, card);
+        QFETCH(QString, title);
+        Open(edition);
+        ClickAndType(26, card);
+        QLineEdit* cell = Form->Cell(26);
+        // The pointer comes from elsewhere and rests on the cell.
+        QTest::mouseMove(Form->Cell(0), QPoint(3, 3));
+        QTest::mouseMove(cell, QPoint(6, 6));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), title);
+        QToolTip::hideText();
+
+        // The title follows the grid: gone when the cell is emptied, back after an undo.
+        QTest::mouseClick(Find<QWidget>("btWissen"), Qt::LeftButton);
+        QVERIFY(cell->toolTip().isEmpty());
+        QHelpEvent hover(QEvent::ToolTip, QPoint(6, 6), cell->mapToGlobal(QPoint(6, 6)));
+        QApplication::sendEvent(cell, &hover);
+        QVERIFY(!QToolTip::isVisible());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell->toolTip(), title);
+    }
+
+    void anEmptyCellHasNoTitle() {
+        Open(QStringLiteral("Ludaven"));
+        for (int i = 0; i < kCellCount; ++i)
+            QVERIFY(Form->Cell(i)->toolTip().isEmpty());
+        // A number above the deck disappears, and no title with it.
+        ClickAndType(3, QStringLiteral("53"));
+        QVERIFY(Form->Cell(3)->toolTip().isEmpty());
+    }
+
+    // Qt's own texts speak Dutch: message boxes, the file dialog.
+    void qtSpeaksDutch() {
+        std::unique_ptr<QMessageBox> question(
+            MakeQuestionBox(nullptr, QStringLiteral("Corbalin"), QStringLiteral("?")));
+        QCOMPARE(question->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(question->button(QMessageBox::No)->text(), QStringLiteral("&Nee"));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Opslaan als"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+                 QStringLiteral("Zoeken in:"));
+        QStringList buttons;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            buttons.append(button->text());
+        QVERIFY2(buttons.contains(QStringLiteral("Op&slaan")), qPrintable(buttons.join(u'|')));
+        QVERIFY2(buttons.contains(QStringLiteral("Annuleren")), qPrintable(buttons.join(u'|')));
+    }
+};
+
+QTEST_MAIN(TestKaartjeForgives)
+#include "TestKaartjeForgives.moc"
