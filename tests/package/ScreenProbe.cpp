@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     bool cardsOk = false, secondsOk = false;
     const int cards = args.value(2).toInt(&cardsOk);
     const int seconds = args.value(3).toInt(&secondsOk);
-    const TPictureSet* set = nullptr;
-    for (const TPictureSet& candidate : DemoPictureSets())
+    const TDemoSet* set = nullptr;
+    for (const TDemoSet& candidate : DemoPictureSets())
         if (candidate.Folder == args.value(1))
             set = &candidate;
     if (args.size() != 4 || !set || !cardsOk || !secondsOk || cards < 1) {
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const qint64 perCard = CountNear(DrawCardFace(*set, 1, set->Deck->CardNames[1]), set->Colour);
+    const qint64 perCard = CountNear(DrawCardFace(*set, 1, set->Deck->CardName(1)), set->Colour);
     const qint64 wanted = perCard * cards;
     qint64 seen = 0;
     QElapsedTimer timer;
