@@ -9,8 +9,20 @@
 
 #include <memory>
 
+namespace {
+
+// The filter the dialog has chosen, as written; an empty one when it is none of the settings'.
+TDialogFilter ChosenFilter(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    const qsizetype index = settings.Filters.indexOf(dialog.selectedNameFilter());
+    return index >= 0 && index < settings.FilterEntries.size() ? settings.FilterEntries[index]
+                                                               : TDialogFilter();
+}
+
+} // namespace
+
 TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile) {
-    return {profile.SaveTitle, DialogFilters(profile.SaveFilter), profile.SaveDefaultExtension, QString()};
+    return {profile.SaveTitle, TitledNameFilters(profile.SaveFilter), ParseDialogFilters(profile.SaveFilter),
+            profile.SaveDefaultExtension, QString()};
 }
 
 QString DisplayText(const QString& text) {
@@ -37,11 +49,19 @@ void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& setting
     if (!settings.Title.isEmpty())
         dialog.setWindowTitle(settings.Title);
     dialog.setNameFilters(settings.Filters);
-    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, settings), settings.DefaultSuffix));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, settings] {
+        dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, settings), settings.DefaultSuffix));
+    });
     // QFileDialog asks before overwriting unless told otherwise.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!settings.StartFile.isEmpty())
         dialog.selectFile(settings.StartFile);
+}
+
+QString ChosenFileName(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    return SavedFileName(dialog.selectedFiles().value(0), ChosenFilter(dialog, settings),
+                         settings.DefaultSuffix);
 }
 
 bool TSystemDesktop::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
@@ -59,7 +79,7 @@ QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettin
     ConfigureSaveDialog(dialog, settings);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenFileName(dialog, settings);
 }
 
 void TSystemDesktop::OpenUrl(const QUrl& url) {

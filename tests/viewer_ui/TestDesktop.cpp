@@ -1,8 +1,9 @@
 #include "TestDesktop.h"
 
 #include "Companions.h"
-#include "DialogUser.h"
 #include "HelpFolder.h"
+
+#include "common/text/DialogFilters.h"
 
 #include <QDir>
 #include <QFile>
