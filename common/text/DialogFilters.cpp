@@ -25,6 +25,21 @@ QStringList TitledNameFilters(const QString& filter) {
     return result;
 }
 
+qsizetype ChosenFilterIndex(const QString& filter, const QString& chosen) {
+    const QList<TDialogFilter> filters = ParseDialogFilters(filter);
+    const QStringList qtFilters = QtNameFilters(filter);
+    const QStringList titledFilters = TitledNameFilters(filter);
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (chosen == qtFilters[i] || chosen == titledFilters[i] ||
+            chosen.simplified() == filters[i].Title.simplified())
+            return i;
+    return -1;
+}
+
+TDialogFilter ChosenFilter(const QString& filter, const QString& chosen) {
+    return ParseDialogFilters(filter).value(ChosenFilterIndex(filter, chosen));
+}
+
 QString FilterSuffix(const TDialogFilter& filter) {
     if (filter.Patterns.isEmpty())
         return {};

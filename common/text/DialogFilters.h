@@ -22,6 +22,13 @@ QStringList QtNameFilters(const QString& filter);
 // shown alone (trimmed); a title without patterns of its own gets them added.
 QStringList TitledNameFilters(const QString& filter);
 
+// Which filter a dialog names as chosen: one of the Qt name filters made above, or, where the
+// dialog hides the patterns, a title as shown (Qt simplifies its spaces). -1 when none is.
+qsizetype ChosenFilterIndex(const QString& filter, const QString& chosen);
+
+// The filter a dialog names as chosen, or an empty one.
+TDialogFilter ChosenFilter(const QString& filter, const QString& chosen);
+
 // The suffix a filter gives a bare file name: that of its first pattern "*.x" ("x"), or empty
 // when no pattern names one suffix ("*.*", "*").
 QString FilterSuffix(const TDialogFilter& filter);

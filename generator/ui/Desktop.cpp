@@ -11,17 +11,15 @@
 
 namespace {
 
-// The filter the dialog has chosen, as written; an empty one when it is none of the settings'.
-TDialogFilter ChosenFilter(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
-    const qsizetype index = settings.Filters.indexOf(dialog.selectedNameFilter());
-    return index >= 0 && index < settings.FilterEntries.size() ? settings.FilterEntries[index]
-                                                               : TDialogFilter();
+// The suffix for a bare name under the filter the dialog has chosen.
+QString SuffixOfChoice(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    return SaveSuffix(ChosenFilter(settings.Filter, dialog.selectedNameFilter()), settings.DefaultSuffix);
 }
 
 } // namespace
 
 TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile) {
-    return {profile.SaveTitle, TitledNameFilters(profile.SaveFilter), ParseDialogFilters(profile.SaveFilter),
+    return {profile.SaveTitle, TitledNameFilters(profile.SaveFilter), profile.SaveFilter,
             profile.SaveDefaultExtension, QString()};
 }
 
@@ -49,10 +47,9 @@ void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& setting
     if (!settings.Title.isEmpty())
         dialog.setWindowTitle(settings.Title);
     dialog.setNameFilters(settings.Filters);
-    dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, settings), settings.DefaultSuffix));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, settings] {
-        dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, settings), settings.DefaultSuffix));
-    });
+    dialog.setDefaultSuffix(SuffixOfChoice(dialog, settings));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, settings] { dialog.setDefaultSuffix(SuffixOfChoice(dialog, settings)); });
     // QFileDialog asks before overwriting unless told otherwise.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!settings.StartFile.isEmpty())
@@ -60,8 +57,8 @@ void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& setting
 }
 
 QString ChosenFileName(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
-    return SavedFileName(dialog.selectedFiles().value(0), ChosenFilter(dialog, settings),
-                         settings.DefaultSuffix);
+    return SavedFileName(dialog.selectedFiles().value(0),
+                         ChosenFilter(settings.Filter, dialog.selectedNameFilter()), settings.DefaultSuffix);
 }
 
 bool TSystemDesktop::AskYesNo(QWidget* parent, const QString& title, const QString& text) {

@@ -6,7 +6,6 @@
 #include "common/text/DialogFilters.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +18,9 @@ struct TEditionProfile;
 struct TSaveDialogSettings {
     QString Title; // empty = the platform's default title
     QStringList Filters;
-    QList<TDialogFilter> FilterEntries; // the filters as written, in the order of Filters
-    QString DefaultSuffix;              // for a filter that names no one suffix
-    QString StartFile;                  // the file name the dialog remembers from the last save
+    QString Filter;        // as written, "Title|*.x|..."
+    QString DefaultSuffix; // for a filter that names no one suffix
+    QString StartFile;     // the file name the dialog remembers from the last save
 };
 
 TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile);

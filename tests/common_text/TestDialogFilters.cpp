@@ -77,3 +77,28 @@ TEST(DialogFilters, NoChosenFilterLeavesTheDefaultSuffix) {
     EXPECT_EQ(SavedFileName(QStringLiteral("/a/x"), TDialogFilter(), QStringLiteral("bmp")), "/a/x.bmp");
     EXPECT_EQ(SaveSuffix(TDialogFilter(), QStringLiteral("bmp")), "bmp");
 }
+
+// A dialog names its chosen filter as it was given, or, with the patterns hidden, by its title as
+// shown; two filters of one title text differ by their patterns.
+TEST(DialogFilters, ChosenFilterIsFoundInEveryFormADialogNamesIt) {
+    const QString filter =
+        QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
+    const struct {
+        const char* Chosen;
+        qsizetype Index;
+    } cases[] = {
+        {"Html Tekst (*.html) (*.html)", 0},
+        {"Html Tekst (*.htm) (*.htm)", 1},
+        {" Tekst (*.txt) (*.txt)", 2},
+        {"Html Tekst (*.htm)", 1},
+        {"Tekst (*.txt)", 2},
+        {"Html Tekst", -1},
+        {"", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Chosen);
+        EXPECT_EQ(ChosenFilterIndex(filter, QString::fromUtf8(c.Chosen)), c.Index);
+    }
+    EXPECT_EQ(ChosenFilter(filter, QStringLiteral("Html Tekst (*.htm)")).Patterns, QStringList{"*.htm"});
+    EXPECT_TRUE(ChosenFilter(filter, QStringLiteral("Van alles")).Patterns.isEmpty());
+}

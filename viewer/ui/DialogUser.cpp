@@ -21,11 +21,9 @@ QString ShownText(const QString& text) {
     return shown.replace(u'\r', u'\n').trimmed();
 }
 
-// The filter the dialog has chosen, as written; an empty one when it is none of the given ones.
-TDialogFilter ChosenFilter(const QFileDialog& dialog, const QString& filter) {
-    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
-    const QList<TDialogFilter> filters = ParseDialogFilters(filter);
-    return index >= 0 && index < filters.size() ? filters[index] : TDialogFilter();
+// The suffix for a bare name under the filter the dialog has chosen (it reports the title as shown).
+QString SuffixOfChoice(const QFileDialog& dialog, const QString& filter, const QString& defaultSuffix) {
+    return SaveSuffix(ChosenFilter(filter, dialog.selectedNameFilter()), defaultSuffix);
 }
 
 int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
@@ -38,7 +36,8 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBo
 } // namespace
 
 QString ChosenFileName(const QFileDialog& dialog, const QString& filter, const QString& defaultSuffix) {
-    return SavedFileName(dialog.selectedFiles().value(0), ChosenFilter(dialog, filter), defaultSuffix);
+    return SavedFileName(dialog.selectedFiles().value(0), ChosenFilter(filter, dialog.selectedNameFilter()),
+                         defaultSuffix);
 }
 
 QString TDialogUser::ChooseFile(const QString& title, const QString& filter, const QString& defaultSuffix,
@@ -51,9 +50,9 @@ QString TDialogUser::ChooseFile(const QString& title, const QString& filter, con
     dialog.setNameFilters(QtNameFilters(filter));
     if (save) {
         // A bare name gets the suffix of the filter chosen at the moment it is accepted.
-        dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, filter), defaultSuffix));
+        dialog.setDefaultSuffix(SuffixOfChoice(dialog, filter, defaultSuffix));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter, defaultSuffix] {
-            dialog.setDefaultSuffix(SaveSuffix(ChosenFilter(dialog, filter), defaultSuffix));
+            dialog.setDefaultSuffix(SuffixOfChoice(dialog, filter, defaultSuffix));
         });
     } else {
         dialog.setDefaultSuffix(defaultSuffix);
