@@ -1,7 +1,9 @@
 // The viewer's reading of a text file on any bytes: valid UTF-8 without a mark is read as UTF-8,
 // anything else without a mark as Windows-1252, one character a byte, and that text written back
 // gives the bytes again; without a zero byte nothing is binary; line ends all become CR LF.
-#include "TextFiles.h"
+#include "common/text/LineEnds.h"
+#include "common/text/Windows1252.h"
+#include "common/text/TextDecoding.h"
 
 #include "FuzzCheck.h"
 
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 defined = defined && uchar(b) != 0x81 && uchar(b) != 0x8D && uchar(b) != 0x8F &&
                           uchar(b) != 0x90 && uchar(b) != 0x9D;
             if (defined)
-                FUZZ_CHECK(EncodeWindows1252(text) == bytes);
+                FUZZ_CHECK(EncodeWindows1252WithReferences(text) == bytes);
         }
     }
 

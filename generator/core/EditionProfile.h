@@ -127,6 +127,3 @@ struct TEditionProfile {
     const TKindItem* ItemByCliName(const QString& name) const;
     int IndexOf(TCodeKind kind) const;
 };
-
-// Converts a "Title (*.x)|*.x|..." filter to the list of "Title (*.x)" entries a file dialog shows.
-QStringList DialogFilters(const QString& filter);

@@ -10,8 +10,18 @@
 
 #include <memory>
 
+namespace {
+
+// The suffix for a bare name under the filter the dialog has chosen.
+QString SuffixOfChoice(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    return SaveSuffix(ChosenFilter(settings.Filter, dialog.selectedNameFilter()), settings.DefaultSuffix);
+}
+
+} // namespace
+
 TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile) {
-    return {profile.SaveTitle, DialogFilters(profile.SaveFilter), profile.SaveDefaultExtension, QString()};
+    return {profile.SaveTitle, TitledNameFilters(profile.SaveFilter), profile.SaveFilter,
+            profile.SaveDefaultExtension, QString()};
 }
 
 QString DisplayText(const QString& text) {
@@ -38,11 +48,18 @@ void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& setting
     if (!settings.Title.isEmpty())
         dialog.setWindowTitle(settings.Title);
     dialog.setNameFilters(settings.Filters);
-    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    dialog.setDefaultSuffix(SuffixOfChoice(dialog, settings));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, settings] { dialog.setDefaultSuffix(SuffixOfChoice(dialog, settings)); });
     // QFileDialog asks before overwriting unless told otherwise.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!settings.StartFile.isEmpty())
         dialog.selectFile(settings.StartFile);
+}
+
+QString ChosenFileName(const QFileDialog& dialog, const TSaveDialogSettings& settings) {
+    return SavedFileName(dialog.selectedFiles().value(0),
+                         ChosenFilter(settings.Filter, dialog.selectedNameFilter()), settings.DefaultSuffix);
 }
 
 bool TSystemDesktop::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
@@ -60,7 +77,7 @@ QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettin
     ConfigureSaveDialog(dialog, settings);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenFileName(dialog, settings);
 }
 
 void TSystemDesktop::OpenUrl(const QUrl& url) {

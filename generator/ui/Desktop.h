@@ -3,6 +3,8 @@
 // questions, messages, the save dialog, the browser and the clock. The window depends on
 // this interface only, so that tests answer it without real dialogs.
 
+#include "common/text/DialogFilters.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,9 @@ struct TEditionProfile;
 struct TSaveDialogSettings {
     QString Title; // empty = the platform's default title
     QStringList Filters;
-    QString DefaultSuffix;
-    QString StartFile; // the file name the dialog remembers from the last save
+    QString Filter;        // as written, "Title|*.x|..."
+    QString DefaultSuffix; // for a filter that names no one suffix
+    QString StartFile;     // the file name the dialog remembers from the last save
 };
 
 TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile);
@@ -67,4 +70,8 @@ QString DisplayText(const QString& text);
 // The boxes and the dialog that TSystemDesktop shows, built apart so that their settings can be checked.
 QMessageBox* MakeQuestionBox(QWidget* parent, const QString& title, const QString& text);
 QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& text);
+// The dialog's default suffix follows the chosen filter, so that a bare name gets that filter's suffix.
 void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings);
+// The file name the accepted dialog stands for: the name as chosen, with the chosen filter's
+// suffix where the name has none of its own.
+QString ChosenFileName(const QFileDialog& dialog, const TSaveDialogSettings& settings);

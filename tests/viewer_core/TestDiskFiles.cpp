@@ -1,6 +1,10 @@
 #include "DiskFiles.h"
+#include "ViewerDocument.h"
 
 #include "Fakes.h"
+#include "tests/common_text/FullDisk.h"
+
+#include "common/text/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,6 +111,64 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_NE(reason, "");
     EXPECT_EQ(ReadFile(name), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.html"});
+}
+
+TEST(DiskFiles, ATargetThatIsNoRegularFileIsRefusedWithTheSharedText) {
+    QTemporaryDir dir;
+    TDiskFiles files;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    EXPECT_EQ(files.Write(fifo, "x"), SaveTexts::kNotARegularFile);
+    EXPECT_EQ(files.Write(dir.path(), "x"), SaveTexts::kNotARegularFile);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"fifo"});
+}
+
+// The viewer's save on a really full disk (a tmpfs of 64 KB in a mount namespace of its own):
+// a page that a buffer would hold and a page larger than the room left. The save says why, the
+// caption stays, and the old file stays byte for byte as it was.
+TEST(DiskFiles, AReallyFullDiskLeavesTheOldFileWholeAndTheSaveSaysWhy) {
+    if (!OnFullDisk())
+        return RunOnFullDisk();
+    const QString folder = FullDiskFolder();
+    const QString name = QDir(folder).filePath("old.html");
+    const QByteArray old(3000, 'o');
+    WriteFile(name, old);
+    const struct {
+        const char* What;
+        qint64 Free;
+        QString Page;
+    } cases[] = {
+        {"small page, no room", 0, QStringLiteral("<p>klein</p>")},
+        {"page larger than the room", 4096, QString(6000, u'g')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(FillDisk(folder, c.Free));
+        TDiskFiles files;
+        EXPECT_EQ(files.Write(name, c.Page.toLatin1()), qt_error_string(ENOSPC));
+        EXPECT_EQ(ReadFile(name), old);
+
+        TFakeDisplay display;
+        TFakeClipboard clipboard;
+        TFakeWindow window;
+        TFakeUser user;
+        TViewerDocument document(display, clipboard, files, window, user, folder);
+        document.Activate(QDir(folder).filePath("no-help"));
+        clipboard.Content = c.Page;
+        document.Paste();
+        const QString caption = window.Caption;
+        user.SaveNames = {name};
+        document.Save();
+        ASSERT_EQ(user.Errors.size(), 1);
+        EXPECT_TRUE(user.Errors[0].contains("niet bewaren")) << user.Errors[0].toStdString();
+        EXPECT_TRUE(user.Errors[0].contains(qt_error_string(ENOSPC))) << user.Errors[0].toStdString();
+        EXPECT_EQ(window.Caption, caption);
+        EXPECT_EQ(ReadFile(name), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"filler", "old.html"}));
+        QFile::remove(QDir(folder).filePath("filler"));
+    }
 }
 
 TEST(DiskFiles, RenameRefusesAnExistingTarget) {

@@ -1,9 +1,10 @@
 #include "TestDesktop.h"
 
 #include "Companions.h"
-#include "DialogUser.h"
 #include "HelpFolder.h"
 #include "WindowPlace.h"
+
+#include "common/text/DialogFilters.h"
 
 #include <QDir>
 #include <QFile>

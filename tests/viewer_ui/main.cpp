@@ -3,6 +3,7 @@
 #include "DisplayView.h"
 #include "DutchTexts.h"
 #include "TestDesktop.h"
+#include "TestSaveDialogs.h"
 #include "TestViewerWindow.h"
 
 #include <QApplication>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     {
         TestViewerWindow window;
         failures += QTest::qExec(&window, argc, argv);
+    }
+    {
+        TestSaveDialogs saveDialogs;
+        failures += QTest::qExec(&saveDialogs, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }

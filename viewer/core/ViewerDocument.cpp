@@ -1,8 +1,11 @@
 #include "ViewerDocument.h"
 
 #include "ColourSchemes.h"
-#include "TextFiles.h"
 #include "TextRules.h"
+
+#include "common/text/LineEnds.h"
+#include "common/text/TextDecoding.h"
+#include "common/text/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -228,7 +231,7 @@ void TViewerDocument::Save() {
     if (fileName.isEmpty())
         return;
     const QString reason =
-        m_files.Write(Resolved(fileName), EncodeWindows1252(text + QStringLiteral("\r\n")));
+        m_files.Write(Resolved(fileName), EncodeWindows1252WithReferences(text + QStringLiteral("\r\n")));
     if (!reason.isEmpty()) {
         User().ShowError(Failure(QStringLiteral("Kan het bestand niet bewaren"), fileName, reason));
         return;

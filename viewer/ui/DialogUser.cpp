@@ -1,5 +1,7 @@
 #include "DialogUser.h"
 
+#include "common/text/DialogFilters.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,11 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-namespace {
-
-const QString kSaveFilter =
+const QString kSaveTextFilter =
     QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
-const QString kPictureFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png");
+const QString kSavePictureFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png");
+
+namespace {
 
 // Message texts break their lines with a lone CR, which a Qt message box does not show as a break.
 QString ShownText(const QString& text) {
@@ -19,11 +21,9 @@ QString ShownText(const QString& text) {
     return shown.replace(u'\r', u'\n').trimmed();
 }
 
-QString SuffixOf(const QString& nameFilter) {
-    const qsizetype open = nameFilter.lastIndexOf(u'(');
-    const QString pattern = nameFilter.mid(open + 1).section(u' ', 0, 0);
-    return pattern.startsWith(QStringLiteral("*.")) && pattern.indexOf(u'*', 2) < 0 ? pattern.mid(2)
-                                                                                    : QString();
+// The suffix for a bare name under the filter the dialog has chosen (it reports the title as shown).
+QString SuffixOfChoice(const QFileDialog& dialog, const QString& filter, const QString& defaultSuffix) {
+    return SaveSuffix(ChosenFilter(filter, dialog.selectedNameFilter()), defaultSuffix);
 }
 
 int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
@@ -35,14 +35,9 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBo
 
 } // namespace
 
-QStringList QtNameFilters(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        filters << parts[i] + QStringLiteral(" (") + patterns.replace(u';', u' ') + u')';
-    }
-    return filters;
+QString ChosenFileName(const QFileDialog& dialog, const QString& filter, const QString& defaultSuffix) {
+    return SavedFileName(dialog.selectedFiles().value(0), ChosenFilter(filter, dialog.selectedNameFilter()),
+                         defaultSuffix);
 }
 
 QString TDialogUser::ChooseFile(const QString& title, const QString& filter, const QString& defaultSuffix,
@@ -53,17 +48,19 @@ QString TDialogUser::ChooseFile(const QString& title, const QString& filter, con
     // The filter texts name their patterns themselves.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtNameFilters(filter));
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (save)
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& nameFilter) {
-                             const QString suffix = SuffixOf(nameFilter);
-                             if (!suffix.isEmpty())
-                                 dialog.setDefaultSuffix(suffix);
-                         });
+    if (save) {
+        // A bare name gets the suffix of the filter chosen at the moment it is accepted.
+        dialog.setDefaultSuffix(SuffixOfChoice(dialog, filter, defaultSuffix));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter, defaultSuffix] {
+            dialog.setDefaultSuffix(SuffixOfChoice(dialog, filter, defaultSuffix));
+        });
+    } else {
+        dialog.setDefaultSuffix(defaultSuffix);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString fileName = dialog.selectedFiles().constFirst();
+    const QString fileName =
+        save ? ChosenFileName(dialog, filter, defaultSuffix) : dialog.selectedFiles().constFirst();
     m_lastFolder = QFileInfo(fileName).absolutePath();
     return fileName;
 }
@@ -73,11 +70,11 @@ QString TDialogUser::ChooseOpenFile(const QString& filter) {
 }
 
 QString TDialogUser::ChooseSaveFile() {
-    return ChooseFile(QStringLiteral("Bewaar als Html Tekst"), kSaveFilter, QStringLiteral("html"), true);
+    return ChooseFile(QStringLiteral("Bewaar als Html Tekst"), kSaveTextFilter, QStringLiteral("html"), true);
 }
 
 QString TDialogUser::ChoosePictureFile() {
-    return ChooseFile(QStringLiteral("Bewaar Plaatje"), kPictureFilter, QStringLiteral("bmp"), true);
+    return ChooseFile(QStringLiteral("Bewaar Plaatje"), kSavePictureFilter, QStringLiteral("bmp"), true);
 }
 
 bool TDialogUser::AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) {

@@ -3,13 +3,18 @@
 
 #include "FormUser.h"
 
-#include <QStringList>
+#include <QString>
 
+class QFileDialog;
 class QWidget;
 
-// Turns a filter in the form "Text|*.a;*.b|Text|*.c" into Qt name filters; each keeps its text as
-// shown and gets its patterns in the form Qt reads, "Text (*.a *.b)".
-QStringList QtNameFilters(const QString& filter);
+// The filters of the viewer's save dialogs, in the form "Title|*.a;*.b|Title|*.c".
+extern const QString kSaveTextFilter;
+extern const QString kSavePictureFilter;
+
+// The file name the accepted dialog stands for: the name as chosen, with the chosen filter's
+// suffix where the name has none of its own.
+QString ChosenFileName(const QFileDialog& dialog, const QString& filter, const QString& defaultSuffix);
 
 class TDialogUser : public IFormUser {
 public:

@@ -1,21 +1,12 @@
-#include "TextFiles.h"
+#include "common/text/Windows1252.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cstring>
-
 namespace {
 
 const char* const kWindows1252 = "windows-1252";
-
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QStringDecoder decoder(kWindows1252);
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
 
 // Whether Windows-1252 holds the code point: it survives the round trip through the library's converter.
 bool InWindows1252(char32_t codePoint) {
@@ -27,26 +18,12 @@ bool InWindows1252(char32_t codePoint) {
 
 } // namespace
 
-QString DecodeText(const QByteArray& bytes) {
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
-        return decoder.decode(bytes);
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return DecodeWindows1252(bytes);
-}
-
-bool IsBinary(const QByteArray& bytes) {
-    if (const auto encoding = QStringConverter::encodingForData(bytes))
-        if (*encoding != QStringConverter::Utf8)
-            return false;
-    return std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
-}
-
 QByteArray EncodeWindows1252(QStringView text) {
+    QStringEncoder encoder(kWindows1252);
+    return encoder.encode(text);
+}
+
+QByteArray EncodeWindows1252WithReferences(QStringView text) {
     QStringEncoder encoder(kWindows1252);
     const bool haveConverter = encoder.isValid();
     QByteArray result;
@@ -85,24 +62,9 @@ QByteArray EncodeWindows1252(QStringView text) {
     return result;
 }
 
-QString LinesText(QStringView text) {
-    QString result;
-    result.reserve(text.size() + text.size() / 32 + 2);
-    const qsizetype n = text.size();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result += text.mid(lineStart, i - lineStart);
-        result += u"\r\n";
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        lineStart = i + 1;
-    }
-    if (lineStart < n) {
-        result += text.mid(lineStart);
-        result += u"\r\n";
-    }
-    return result;
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QStringDecoder decoder(kWindows1252);
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
 }

@@ -1,6 +1,10 @@
-#include "TextFiles.h"
+#include "Printing.h"
 
-#include "Fakes.h"
+#include "common/text/LineEnds.h"
+#include "common/text/TextDecoding.h"
+#include "common/text/Windows1252.h"
+
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -39,20 +43,32 @@ TEST(IsBinary, AZeroByteWithoutWideByteOrderMark) {
     EXPECT_FALSE(IsBinary(QByteArray("plain text\r\n")));
 }
 
-TEST(EncodeWindows1252, WritesTheCodePage) {
-    EXPECT_EQ(EncodeWindows1252(u"<p>café € “x” ß</p>\r\n"),
+TEST(EncodeWindows1252WithReferences, WritesTheCodePage) {
+    EXPECT_EQ(EncodeWindows1252WithReferences(u"<p>café € “x” ß</p>\r\n"),
               QByteArray("<p>caf\xE9 \x80 \x93x\x94 \xDF</p>\r\n"));
 }
 
-TEST(EncodeWindows1252, WritesAMissingCharacterAsANumericReference) {
-    EXPECT_EQ(EncodeWindows1252(u"Ω=1"), QByteArray("&#937;=1"));
-    EXPECT_EQ(EncodeWindows1252(QStringLiteral("a\U0001F600b")), QByteArray("a&#128512;b"));
-    EXPECT_EQ(EncodeWindows1252(u"ĀāĀ€"), QByteArray("&#256;&#257;&#256;\x80"));
+TEST(EncodeWindows1252WithReferences, WritesAMissingCharacterAsANumericReference) {
+    EXPECT_EQ(EncodeWindows1252WithReferences(u"Ω=1"), QByteArray("&#937;=1"));
+    EXPECT_EQ(EncodeWindows1252WithReferences(QStringLiteral("a\U0001F600b")), QByteArray("a&#128512;b"));
+    EXPECT_EQ(EncodeWindows1252WithReferences(u"ĀāĀ€"), QByteArray("&#256;&#257;&#256;\x80"));
 }
 
-TEST(EncodeWindows1252, RoundTripsThroughDecoding) {
+TEST(EncodeWindows1252WithReferences, RoundTripsThroughDecoding) {
     const QString text = QStringLiteral("Ünïcödé € ‰ ™ œ Ÿ");
-    EXPECT_EQ(DecodeText(EncodeWindows1252(text)), text);
+    EXPECT_EQ(DecodeText(EncodeWindows1252WithReferences(text)), text);
+}
+
+// The generators' files: the code page as the converter writes it, one byte a character, no references.
+TEST(EncodeWindows1252, WritesTheCodePageAsTheConverterDoes) {
+    EXPECT_EQ(EncodeWindows1252(u"<p>café € “x” ß I De Magiër</p>\r\n"),
+              QByteArray("<p>caf\xE9 \x80 \x93x\x94 \xDF I De Magi\xEBr</p>\r\n"));
+    const QString missing = QStringLiteral("aΩb");
+    QStringEncoder converter("windows-1252");
+    const QByteArray converted = converter.encode(missing);
+    EXPECT_EQ(EncodeWindows1252(missing), converted);
+    EXPECT_EQ(converted.size(), 3);
+    EXPECT_FALSE(converted.contains("&#"));
 }
 
 TEST(LinesText, EndsEveryLineWithCrLf) {

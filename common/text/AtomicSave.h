@@ -1,0 +1,23 @@
+#pragma once
+// The one save of both programs: a file is replaced whole or not at all.
+//
+// The bytes go to a new file beside the target, are written with every write's result checked,
+// synced to the disk, and their size is checked; only then does the new file take the target's
+// place. On any failure the old file stays byte for byte as it was, no new file is left behind,
+// and the reason is returned. (Qt 6.4's QSaveFile::commit() does not report a failed flush of
+// buffered data, so on a full disk it would put a short file in the target's place.)
+
+#include <QByteArray>
+#include <QString>
+
+namespace SaveTexts {
+extern const QString kNotARegularFile; // "Dit is geen gewoon bestand."
+extern const QString kReadOnly;        // "Het bestand is alleen-lezen."
+extern const QString kIncomplete;      // "Het bestand is niet volledig geschreven."
+} // namespace SaveTexts
+
+// Replaces or creates the file with the bytes. A target that exists and is no regular file (a
+// device, a FIFO, a folder, a link to one of these) or is read-only is refused before anything is
+// written, also for root. Returns an empty string on success, else the reason: one of SaveTexts
+// or the system's text (for example "No space left on device").
+QString SaveAtomically(const QString& fileName, const QByteArray& bytes);

@@ -1,0 +1,18 @@
+#pragma once
+// Reading a file's bytes whole, with a limit on its size, and the texts that say why a file is not read.
+
+#include <QByteArray>
+#include <QString>
+
+// A text file larger than this is refused instead of read (a document of tens of megabytes is ordinary).
+constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+
+namespace ReadTexts {
+extern const QString kMissing;     // "Het bestand bestaat niet."
+extern const QString kNotAFile;    // "Dit is geen bestand."
+QString TooLarge(qint64 maxBytes); // "Het bestand is groter dan N MB."
+} // namespace ReadTexts
+
+// Reads the whole file into bytes. Returns an empty string on success, else why the file was not
+// read (one of ReadTexts, or the system's reason); bytes are then left as they were.
+QString ReadFileBytes(const QString& fileName, QByteArray& bytes, qint64 maxBytes = kMaxTextFileBytes);

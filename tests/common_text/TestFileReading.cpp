@@ -1,0 +1,60 @@
+#include "Printing.h"
+
+#include "common/text/FileReading.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+TEST(ReadFileBytes, ReadsAFileUpToTheLimit) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("a.htm");
+    WriteFile(name, "12345");
+    QByteArray bytes;
+    EXPECT_EQ(ReadFileBytes(name, bytes, 5), "");
+    EXPECT_EQ(bytes, "12345");
+}
+
+TEST(ReadFileBytes, RefusesWhatItCannotReadAndLeavesTheBytes) {
+    QTemporaryDir dir;
+    const QString large = dir.filePath("large.htm");
+    WriteFile(large, QByteArray(3 * 1024 * 1024, 'x'));
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    const struct {
+        QString Name;
+        qint64 Limit;
+        QString Reason;
+    } cases[] = {
+        {dir.filePath("missing"), kMaxTextFileBytes, ReadTexts::kMissing},
+        {dir.path(), kMaxTextFileBytes, ReadTexts::kNotAFile},
+        // A FIFO would keep the reader waiting for a writer.
+        {fifo, kMaxTextFileBytes, ReadTexts::kNotAFile},
+        {large, 2 * 1024 * 1024, QStringLiteral("Het bestand is groter dan 2 MB.")},
+        {large, 3 * 1024 * 1024 - 1, QStringLiteral("Het bestand is groter dan 2 MB.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        QByteArray bytes = "kept";
+        EXPECT_EQ(ReadFileBytes(c.Name, bytes, c.Limit), c.Reason);
+        EXPECT_EQ(bytes, "kept");
+    }
+    QByteArray bytes;
+    EXPECT_EQ(ReadFileBytes(large, bytes, 3 * 1024 * 1024), "");
+    EXPECT_EQ(bytes.size(), 3 * 1024 * 1024);
+}
+
+TEST(ReadFileBytes, TheLimitOfTextFilesIs256MB) {
+    EXPECT_EQ(ReadTexts::TooLarge(kMaxTextFileBytes), "Het bestand is groter dan 256 MB.");
+}

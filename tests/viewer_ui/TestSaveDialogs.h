@@ -1,0 +1,13 @@
+#pragma once
+// The viewer's save dialogs, the real ones: every filter, a bare name typed, and the file written.
+
+#include <QObject>
+
+class TestSaveDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyFilterNamesABareFileAfterItself();
+    void saveHtmlWritesUnderEveryFilter();
+    void saveBmpWritesTheFormatOfTheSuffix();
+};
