@@ -2,6 +2,10 @@
 
 #include "Fakes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,4 +34,50 @@ TEST(DisplayPage, TheBaseGoesInFrontOfAFragment) {
 
 TEST(DisplayPage, TheFolderIsEscapedForTheAttribute) {
     EXPECT_EQ(DisplayPageBytes("x", "/a&b\"c"), kBom + "<base href=\"file:///a&amp;b%22c/\">x");
+}
+
+TEST(DisplayPage, OnlyWhatLiesInTheFolderIsInside) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath("spread/len/leno1"));
+    ASSERT_TRUE(dir.mkpath("spread-other"));
+    for (const char* name :
+         {"spread/page.htm", "spread/len/leno1/01.jpg", "spread-other/secret.txt", "outside.txt"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // A link inside that leads out, and one outside that leads in.
+    ASSERT_TRUE(QFile::link(dir.filePath("outside.txt"), dir.filePath("spread/leak.txt")));
+    ASSERT_TRUE(QFile::link(dir.filePath("spread"), dir.filePath("alias")));
+
+    const QString folder = dir.filePath("spread");
+    const struct {
+        const char* Path;
+        bool Inside;
+    } cases[] = {
+        {"spread/page.htm", true},
+        {"spread/len/leno1/01.jpg", true},
+        {"spread/len/../len/leno1/01.jpg", true},
+        {"spread", true},
+        {"spread/", true},
+        {"alias/len/leno1/01.jpg", true},
+        {"spread/../outside.txt", false},
+        {"spread/len/../../outside.txt", false},
+        {"spread/leak.txt", false},
+        {"spread-other/secret.txt", false},
+        {"outside.txt", false},
+        {"spread/missing.jpg", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = *c.Path ? dir.filePath(QString::fromLatin1(c.Path)) : QString();
+        EXPECT_EQ(LiesInFolder(path, folder), c.Inside) << c.Path;
+    }
+    // The folder given through a link, or with "..", is the same folder.
+    EXPECT_TRUE(LiesInFolder(dir.filePath("spread/page.htm"), dir.filePath("alias")));
+    EXPECT_TRUE(LiesInFolder(dir.filePath("spread/page.htm"), dir.filePath("spread-other/../spread")));
+    EXPECT_FALSE(LiesInFolder(dir.filePath("spread/page.htm"), dir.filePath("missing")));
+    EXPECT_FALSE(LiesInFolder(dir.filePath("spread/page.htm"), QString()));
+    EXPECT_TRUE(LiesInFolder(dir.filePath("outside.txt"), QStringLiteral("/")));
 }

@@ -2,6 +2,7 @@
 
 #include "DialogUser.h"
 #include "ScriptedUser.h"
+#include "StartFile.h"
 #include "Viewer.h"
 
 #include <QApplication>
@@ -23,10 +24,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,12 +85,37 @@ struct TSpreadFolder {
     QTemporaryDir Dir;
 };
 
+// A comment that takes a page past the size that the display hands over from memory, and shows nothing.
+QString LargeFiller() {
+    return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
+}
+
+// Pixels of the page that are nearly black: text, where the page holds no text of its own.
+int CountDark(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            count += colour.red() < 80 && colour.green() < 80 && colour.blue() < 80 ? 1 : 0;
+        }
+    return count;
+}
+
+// Removes a folder by the bytes of its name, with what it holds: QTemporaryDir cannot name what is not text.
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
+    return ::remove(path);
+}
+
+void RemoveTree(const QByteArray& folder) {
+    ::nftw(folder.constData(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 class TWindow {
 public:
     explicit TWindow(const QString& workingFolder, const QString& commandLineFile = {},
                      const QString& programFolder = {}, const QStringList& editor = {}) {
         TViewerSetup setup;
-        setup.CommandLineFile = commandLineFile;
+        setup.CommandLineFile = {commandLineFile, commandLineFile, {}};
         setup.WorkingFolder = workingFolder;
         setup.HelpFolder = m_noHelp.path();
         setup.ProgramFolder = programFolder.isEmpty() ? m_noHelp.path() : programFolder;
@@ -286,6 +318,42 @@ void TestViewerWindow::commandLineFileOpens() {
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
 }
 
+void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("file name not UTF-8") << QByteArray("spreads");
+    QTest::newRow("folder name not UTF-8 either") << QByteArray("spreads\xFE");
+}
+
+// The start as Vistarel's command line makes it, from the argument's bytes.
+void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
+    QFETCH(QByteArray, folder);
+    QTemporaryDir root;
+    const QByteArray folderBytes = QFile::encodeName(root.path()) + '/' + folder;
+    QVERIFY(::mkdir(folderBytes.constData(), 0700) == 0);
+    const std::shared_ptr<void> removal(nullptr, [folderBytes](void*) { RemoveTree(folderBytes); });
+    const int descriptor = ::open((folderBytes + "/\xFF.htm").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(descriptor >= 0);
+    const QByteArray spread = kSpread.toLatin1();
+    QCOMPARE(::write(descriptor, spread.constData(), size_t(spread.size())), ssize_t(spread.size()));
+    ::close(descriptor);
+    TViewerSetup setup;
+    setup.CommandLineFile = StartFileOf(folderBytes + "/\xFF.htm");
+    QVERIFY(setup.CommandLineFile.Name != setup.CommandLineFile.Caption);
+    // The picture folders go in through the folder the start found, the one name Qt has for it.
+    const QString pictures = setup.CommandLineFile.Folder;
+    WritePicture(QDir(pictures).filePath("tar/taro1/01.jpg"), kCard1);
+    QTemporaryDir elsewhere;
+    setup.WorkingFolder = elsewhere.path();
+    setup.HelpFolder = elsewhere.path();
+    setup.ProgramFolder = elsewhere.path();
+    TWindow window(setup);
+    QVERIFY(window.Start());
+    QVERIFY(window.User.Errors.isEmpty());
+    QCOMPARE(window.Form->windowTitle(), QFile::decodeName(folderBytes) + QStringLiteral("/\uFFFD.htm"));
+    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+}
+
 void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
@@ -368,7 +436,14 @@ void TestViewerWindow::largeDocumentDisplays() {
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
 }
 
+void TestViewerWindow::nothingIsLoadedFromTheNetwork_data() {
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small page") << false;
+    QTest::newRow("large page") << true;
+}
+
 void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
+    QFETCH(bool, large);
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
@@ -381,7 +456,8 @@ void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
                        "<img src=\"%1/card.jpg\"><iframe src=\"%1/frame.htm\"></iframe>"
                        "<div style=\"background-image:url(%1/back.png);width:50px;height:50px\"></div>"
                        "<script src=\"%1/script.js\"></script>")
-            .arg(host));
+            .arg(host) +
+        (large ? LargeFiller() : QString()));
     QVERIFY(window.WaitRendered());
     QVERIFY(!server.waitForNewConnection(1000));
     QVERIFY(!server.hasPendingConnections());
@@ -586,4 +662,67 @@ void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
     QVERIFY(DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("more.txt")));
     QCOMPARE(window.Form->Document().OriginalText(), QStringLiteral("<p>tekst</p>"));
     QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("more.txt"));
+
+void TestViewerWindow::pageShowsOnlyItsOwnFolder_data() {
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small page") << false;
+    QTest::newRow("large page") << true;
+}
+
+// Files outside the page's folder, each of which shows when it loads: a text (dark letters), a page and a
+// picture in magenta, a style sheet that paints the page magenta. Inside the folder: a card picture and a
+// page in green, which must show, and a link that leads out, which must not.
+void TestViewerWindow::pageShowsOnlyItsOwnFolder() {
+    QFETCH(bool, large);
+    const QColor outsideColour(0xFF, 0, 0xFF);
+    const QColor insideColour(0, 0xFF, 0);
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath("spread/len/leno1") && dir.mkpath("out"));
+    WritePicture(dir.filePath("spread/len/leno1/01.jpg"), kCard1);
+    WriteFile(dir.filePath("spread/inside.htm"), "<body style=\"background:#00FF00\"></body>");
+    WriteFile(dir.filePath("out/secret.txt"), QByteArray("MARKER MARKER MARKER MARKER\n").repeated(40));
+    WriteFile(dir.filePath("out/secret.htm"),
+              "<body style=\"background:#FF00FF\">" + QByteArray("MARKER ").repeated(200) + "</body>");
+    WriteFile(dir.filePath("out/outside.css"), "body { background: #FF00FF !important; }");
+    QImage outside(60, 100, QImage::Format_RGB32);
+    outside.fill(outsideColour);
+    QVERIFY(outside.save(dir.filePath("out/outside.png")));
+    QVERIFY(QFile::link(dir.filePath("out/outside.png"), dir.filePath("spread/leak.png")));
+    QVERIFY(QFile::link(dir.filePath("out/secret.htm"), dir.filePath("spread/leak.htm")));
+
+    const QString out = dir.filePath("out");
+    const QString outUrl = QUrl::fromLocalFile(out).toString();
+    const QString frame =
+        QStringLiteral("<iframe style=\"border:0;width:150px;height:120px\" src=\"%1\"></iframe>");
+    QString page = QStringLiteral("<link rel=\"stylesheet\" href=\"../out/outside.css\">"
+                                  "<link rel=\"stylesheet\" href=\"%1/outside.css\">"
+                                  "<img src=\"len/leno1/01.jpg\">")
+                       .arg(outUrl);
+    for (const QString& source :
+         {outUrl + "/secret.txt", out + "/secret.txt", QStringLiteral("../out/secret.txt"),
+          outUrl + "/secret.htm", QStringLiteral("../out/secret.htm"), QStringLiteral("leak.htm"),
+          QStringLiteral("file:///etc/passwd")})
+        page += frame.arg(source);
+    for (const QString& source : {outUrl + "/outside.png", out + "/outside.png",
+                                  QStringLiteral("../out/outside.png"), QStringLiteral("leak.png")})
+        page += QStringLiteral("<img src=\"%1\">").arg(source);
+    page += frame.arg(QStringLiteral("inside.htm"));
+    if (large)
+        page += LargeFiller();
+    WriteFile(dir.filePath("spread/page.htm"), page.toUtf8());
+
+    TWindow window(dir.filePath("spread"));
+    QVERIFY(window.Start());
+    window.User.OpenNames = {dir.filePath("spread/page.htm")};
+    window.Click("btOpen");
+    QVERIFY(window.WaitRendered());
+    QCOMPARE(window.Form->Document().OriginalText(), page);
+    // The inside picture and page show: the folder is the page's.
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), insideColour, 3) > 10000);
+    // Nothing from outside: no magenta, no letters.
+    const QImage shown = window.DisplayPicture();
+    QCOMPARE(CountNear(shown, outsideColour, 60), 0);
+    QCOMPARE(CountDark(shown), 0);
 }

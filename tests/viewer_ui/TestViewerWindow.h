@@ -13,11 +13,16 @@ private Q_SLOTS:
     void ctrlVPastesInTheDisplayOnly();
     void pasteOfAPictureOnlyClipboardChangesNothing();
     void commandLineFileOpens();
+    void commandLineFileOpensByTheBytesOfItsName_data();
+    void commandLineFileOpensByTheBytesOfItsName();
     void helpFileShowsAtStartAndIsRenamedOnNo();
     void savedPictureHasTheSizeAndShowsThePage();
     void bmpClipLeavesTheScrollBarOut();
     void largeDocumentDisplays();
+    void nothingIsLoadedFromTheNetwork_data();
     void nothingIsLoadedFromTheNetwork();
+    void pageShowsOnlyItsOwnFolder_data();
+    void pageShowsOnlyItsOwnFolder();
     void aClickDoesNotNavigateAway();
     void companionsStartFromTheProgramFolder();
     void qtsOwnTextsAreDutch();

@@ -1,6 +1,7 @@
 #include "DisplayPage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -41,4 +42,16 @@ QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder) {
     bytes += base;
     bytes += QStringView(text).mid(place).toUtf8();
     return bytes;
+}
+
+bool LiesInFolder(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString inside = QFileInfo(path).canonicalFilePath();
+    const QString outer = QFileInfo(folder).canonicalFilePath();
+    if (inside.isEmpty() || outer.isEmpty())
+        return false;
+    if (outer == QStringLiteral("/"))
+        return true;
+    return inside == outer || (inside.startsWith(outer) && inside[outer.size()] == u'/');
 }

@@ -10,3 +10,8 @@
 // doctype (and the spaces and comments before it), else in front of the document, so that the page keeps the
 // rendering mode its doctype gives it; the document's own text is not changed otherwise.
 QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder);
+
+// Whether the file or folder `path` lies in `folder` or below it, both taken as they are on disk, after
+// ".." and links are followed: a page may load only what lies in its own folder. A path that does not
+// exist lies nowhere, and so does anything when the folder does not exist.
+bool LiesInFolder(const QString& path, const QString& folder);

@@ -83,15 +83,16 @@ QString TViewerDocument::Resolved(const QString& fileName) const {
     return QDir(m_workingFolder).absoluteFilePath(fileName);
 }
 
-bool TViewerDocument::ReadTextFile(const QString& fileName, QString& text) {
+bool TViewerDocument::ReadTextFile(const QString& fileName, QString& text, const QString& shownName) {
+    const QString named = shownName.isEmpty() ? fileName : shownName;
     QByteArray bytes;
     const QString reason = m_files.Read(Resolved(fileName), bytes);
     if (!reason.isEmpty()) {
-        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), fileName, reason));
+        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), named, reason));
         return false;
     }
     if (IsBinary(bytes)) {
-        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), fileName,
+        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), named,
                                  QStringLiteral("Het bestand bevat geen tekst.")));
         return false;
     }
@@ -99,11 +100,11 @@ bool TViewerDocument::ReadTextFile(const QString& fileName, QString& text) {
     return true;
 }
 
-bool TViewerDocument::LoadFromFile(const QString& fileName) {
+bool TViewerDocument::LoadFromFile(const QString& fileName, const QString& shownName, const QString& folder) {
     QString text;
-    if (!ReadTextFile(fileName, text))
+    if (!ReadTextFile(fileName, text, shownName))
         return false;
-    m_documentBase = QFileInfo(Resolved(fileName)).absolutePath();
+    m_documentBase = folder.isEmpty() ? QFileInfo(Resolved(fileName)).absolutePath() : folder;
     SetShown(text);
     return true;
 }
@@ -190,11 +191,15 @@ void TViewerDocument::OpenFile(const QString& fileName) {
 }
 
 void TViewerDocument::OpenCommandLine(const QString& argument) {
+    OpenCommandLine(TStartFile{argument, argument, {}});
+}
+
+void TViewerDocument::OpenCommandLine(const TStartFile& file) {
     TUpdate update(*this);
-    if (!LoadFromFile(argument))
+    if (!LoadFromFile(file.Name, file.Caption, file.Folder))
         return;
     m_clipboard.SetText(m_shown);
-    AdoptDocument(argument);
+    AdoptDocument(file.Caption);
     m_startDocument = true;
 }
 

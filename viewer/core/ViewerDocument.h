@@ -4,6 +4,7 @@
 // decided here, over the interfaces of ViewerInterfaces.h.
 
 #include "PictureSets.h"
+#include "StartFile.h"
 #include "ViewerInterfaces.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ public:
     void Open();                                   // btOpen
     void OpenFile(const QString& fileName);        // a file dropped on the window, opened as btOpen does
     void OpenCommandLine(const QString& argument); // a file named on the command line, at creation
+    void OpenCommandLine(const TStartFile& file);  // the same, by the bytes of its name
     void Activate(const QString& helpFolder);      // the window's activation at start
     void Save();                                   // btBewaar
     void CopyText();                               // btClip, "TxT>Clip"
@@ -73,8 +75,10 @@ private:
     void Flush();
     IViewerUser& User();
     QString Resolved(const QString& fileName) const;
-    bool ReadTextFile(const QString& fileName, QString& text);
-    bool LoadFromFile(const QString& fileName);
+    // `shownName` names the file in a message, when that is not `fileName` itself.
+    bool ReadTextFile(const QString& fileName, QString& text, const QString& shownName = {});
+    // `folder`, when given, is the folder of its pictures instead of the one that the name gives.
+    bool LoadFromFile(const QString& fileName, const QString& shownName = {}, const QString& folder = {});
     void OpenDocument(const QString& fileName);
     void AdoptDocument(const QString& caption);
     void TransparentBacksChanged();

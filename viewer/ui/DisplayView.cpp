@@ -40,10 +40,10 @@ const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
 constexpr int kFrameWaitMs = 500;
 constexpr int kScriptWaitMs = 1500;
 
-bool IsLocalScheme(const QUrl& url) {
-    static const QStringList kLocal = {
-        QString::fromLatin1(kPageScheme), "file", "data", "about", "blob", "qrc"};
-    return kLocal.contains(url.scheme(), Qt::CaseInsensitive);
+// Schemes whose content the page holds itself or that the display hands over (and checks) itself.
+bool IsInPageScheme(const QUrl& url) {
+    static const QStringList kInPage = {QString::fromLatin1(kPageScheme), "data", "about", "blob"};
+    return kInPage.contains(url.scheme(), Qt::CaseInsensitive);
 }
 
 QString ScrollBarsCss(TDisplayView::TScrollBars scrollBars) {
@@ -78,11 +78,38 @@ QString ScrollBarsScript(TDisplayView::TScrollBars scrollBars) {
 
 } // namespace
 
+// What the shown page may load: its own file, what lies in its base folder, and what it holds itself.
+// Nothing else on the computer is the page's to show (a page file's engine would show any local file).
+class TPageBounds {
+public:
+    void Set(const QString& baseFolder, const QString& pageFile) {
+        m_baseFolder = baseFolder;
+        m_pageFile = pageFile.isEmpty() ? QString() : QFileInfo(pageFile).canonicalFilePath();
+    }
+
+    bool AllowsFile(const QString& path) const {
+        return LiesInFolder(path, m_baseFolder) ||
+               (!m_pageFile.isEmpty() && QFileInfo(path).canonicalFilePath() == m_pageFile);
+    }
+
+    bool Allows(const QUrl& url) const {
+        // A file on another host is a file outside the folder too.
+        if (url.isLocalFile())
+            return url.host().isEmpty() && AllowsFile(url.toLocalFile());
+        return IsInPageScheme(url);
+    }
+
+private:
+    QString m_baseFolder;
+    QString m_pageFile;
+};
+
 // Hands the page over from memory, and the files of its base folder from disk, under URLs whose
 // paths are those of the files: a picture path in the page resolves as it would against the folder.
 class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    TPageSchemeHandler(const TPageBounds& bounds, QObject* parent)
+        : QWebEngineUrlSchemeHandler(parent), m_bounds(bounds) {}
 
     void SetPage(const QUrl& url, const QByteArray& bytes) {
         m_url = url;
@@ -100,7 +127,7 @@ public:
         }
         const QString path = url.path(QUrl::FullyDecoded);
         if (url.host() != kPageHost || QFileInfo(path).fileName().startsWith(kPageName) ||
-            !QFileInfo(path).isFile()) {
+            !QFileInfo(path).isFile() || !m_bounds.AllowsFile(path)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
@@ -124,32 +151,39 @@ private:
                             QByteArrayLiteral("application/octet-stream"));
     }
 
+    const TPageBounds& m_bounds;
     QUrl m_url;
     QByteArray m_bytes;
 };
 
-// Lets no request leave the computer: only local and internal schemes pass.
-class TLocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
+// Lets no request leave the page's bounds: none leaves the computer, and none reads a local file
+// outside the page's folder.
+class TPageBoundsInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    TPageBoundsInterceptor(const TPageBounds& bounds, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), m_bounds(bounds) {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (!IsLocalScheme(info.requestUrl()))
+        if (!m_bounds.Allows(info.requestUrl()))
             info.block(true);
     }
+
+private:
+    const TPageBounds& m_bounds;
 };
 
 // A page that stays on the document it was given.
 class TViewerPage : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    TViewerPage(const TPageBounds& bounds, QWebEngineProfile* profile, QObject* parent)
+        : QWebEnginePage(profile, parent), m_bounds(bounds) {}
 
     void SetDocumentUrl(const QUrl& url) { m_documentUrl = url; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!isMainFrame)
-            return IsLocalScheme(url);
+            return m_bounds.Allows(url);
         // Without a document URL the page is the display's own notice, set as data.
         if (m_documentUrl.isEmpty())
             return url.scheme() == QStringLiteral("data");
@@ -160,6 +194,7 @@ protected:
                                   const QString&) override {}
 
 private:
+    const TPageBounds& m_bounds;
     QUrl m_documentUrl;
 };
 
@@ -176,15 +211,16 @@ void TDisplayView::PrepareProcess() {
 }
 
 TDisplayView::TDisplayView(QWidget* parent)
-    : QWebEngineView(parent), m_profile(new QWebEngineProfile(this)),
-      m_schemeHandler(new TPageSchemeHandler(this)), m_interceptor(new TLocalOnlyInterceptor(this)) {
+    : QWebEngineView(parent), m_bounds(std::make_unique<TPageBounds>()),
+      m_profile(new QWebEngineProfile(this)), m_schemeHandler(new TPageSchemeHandler(*m_bounds, this)),
+      m_interceptor(new TPageBoundsInterceptor(*m_bounds, this)) {
     m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     m_profile->setSpellCheckEnabled(false);
     m_profile->installUrlSchemeHandler(kPageScheme, m_schemeHandler);
     m_profile->setUrlRequestInterceptor(m_interceptor);
 
-    m_page = new TViewerPage(m_profile, this);
+    m_page = new TViewerPage(*m_bounds, m_profile, this);
     QWebEngineSettings* settings = m_page->settings();
     for (const auto attribute :
          {QWebEngineSettings::JavascriptEnabled, QWebEngineSettings::JavascriptCanOpenWindows,
@@ -209,8 +245,11 @@ TDisplayView::TDisplayView(QWidget* parent)
 }
 
 TDisplayView::~TDisplayView() {
-    // The page must go before its profile.
+    // The page must go before its profile, and the engine's objects before the bounds they look at.
     delete m_page;
+    delete m_profile;
+    delete m_interceptor;
+    delete m_schemeHandler;
 }
 
 void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) {
@@ -258,6 +297,7 @@ void TDisplayView::LoadPage() {
     }
     if (!previousFile.isEmpty())
         QFile::remove(previousFile);
+    m_bounds->Set(m_baseFolder, m_pageFile);
     m_page->SetDocumentUrl(m_documentUrl);
     if (m_documentUrl.isEmpty())
         m_page->setHtml(

@@ -2,8 +2,8 @@
 // The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given, so that
 // reading the shown text gives it back exactly, and hands the page to the engine through a file of
 // its own for a large document, so that a document of any size loads. Pictures load from the document's base
-// folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, and a click
-// never navigates away.
+// folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, no file
+// outside the base folder (and the page's own file) is read, and a click never navigates away.
 
 #include "ViewerInterfaces.h"
 
@@ -14,7 +14,8 @@
 #include <memory>
 
 class QWebEngineProfile;
-class TLocalOnlyInterceptor;
+class TPageBounds;
+class TPageBoundsInterceptor;
 class TPageSchemeHandler;
 class TViewerPage;
 
@@ -70,8 +71,9 @@ private:
     quint64 m_renderedVersion = 0;
     bool m_loaded = false;
     bool m_loadPending = false;
+    std::unique_ptr<TPageBounds> m_bounds; // before the engine's objects, which look at it
     QWebEngineProfile* m_profile;
     TPageSchemeHandler* m_schemeHandler;
-    TLocalOnlyInterceptor* m_interceptor;
+    TPageBoundsInterceptor* m_interceptor;
     TViewerPage* m_page;
 };

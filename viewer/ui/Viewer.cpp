@@ -309,7 +309,7 @@ void TForm1::CreatePageControls(QWidget* page) {
 }
 
 void TForm1::FormCreate() {
-    if (!m_setup.CommandLineFile.isEmpty())
+    if (!m_setup.CommandLineFile.Name.isEmpty())
         m_document->OpenCommandLine(m_setup.CommandLineFile);
 }
 

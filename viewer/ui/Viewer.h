@@ -22,11 +22,11 @@ class QScrollArea;
 
 // What the window is started with.
 struct TViewerSetup {
-    QString CommandLineFile;   // the command line's file, empty for none
-    QString WorkingFolder;     // relative file names and the pictures of pasted text start here
-    QString HelpFolder;        // where the help file is looked for at start
-    QString ProgramFolder;     // where the generators lie: the viewer's own folder
-    QStringList EditorCommand; // empty: the desktop's default text editor
+    TStartFile CommandLineFile; // the command line's file, an empty name for none
+    QString WorkingFolder;      // relative file names and the pictures of pasted text start here
+    QString HelpFolder;         // where the help file is looked for at start
+    QString ProgramFolder;      // where the generators lie: the viewer's own folder
+    QStringList EditorCommand;  // empty: the desktop's default text editor
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {

@@ -4,6 +4,7 @@
 #include "DutchTexts.h"
 #include "HelpFolder.h"
 #include "LargeDocuments.h"
+#include "StartFile.h"
 #include "Viewer.h"
 #include "VistarelIcon.h"
 
@@ -16,12 +17,13 @@
 
 namespace {
 
-// Parameter 1: the first argument after the program's name. Arguments that start with "--" are
-// Qt WebEngine's own switches and are passed over.
-QString CommandLineFile(const QStringList& arguments) {
-    for (const QString& argument : arguments.mid(1))
-        if (!argument.startsWith(QStringLiteral("--")))
-            return argument;
+// Parameter 1: the first argument after the program's name, by its bytes (Qt's own arguments are gone from
+// `argv` once the application object is made). Arguments that start with "--" are Qt WebEngine's own
+// switches and are passed over.
+TStartFile CommandLineFile(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!QByteArray(argv[i]).startsWith("--"))
+            return StartFileOf(QByteArray(argv[i]));
     return {};
 }
 
@@ -45,7 +47,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     UseDutchTexts(app);
 
     TViewerSetup setup;
-    setup.CommandLineFile = CommandLineFile(QApplication::arguments());
+    setup.CommandLineFile = CommandLineFile(argc, argv);
     setup.WorkingFolder = QDir::currentPath();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
