@@ -593,7 +593,7 @@ void TestViewerWindow::startFileIsShownNotTheHelp() {
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
     WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
     TViewerSetup setup;
-    setup.CommandLineFile = folder.Dir.filePath("spread.htm");
+    setup.CommandLineFile = StartFileOf(folder.Dir.filePath("spread.htm").toUtf8());
     setup.WorkingFolder = folder.Path();
     setup.HelpFolder = folder.Path();
     setup.ProgramFolder = folder.Path();
@@ -662,6 +662,7 @@ void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
     QVERIFY(DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("more.txt")));
     QCOMPARE(window.Form->Document().OriginalText(), QStringLiteral("<p>tekst</p>"));
     QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("more.txt"));
+}
 
 void TestViewerWindow::pageShowsOnlyItsOwnFolder_data() {
     QTest::addColumn<bool>("large");
