@@ -44,14 +44,22 @@ QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder) {
     return bytes;
 }
 
-bool LiesInFolder(const QString& path, const QString& folder) {
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    const QString inside = QFileInfo(path).canonicalFilePath();
-    const QString outer = QFileInfo(folder).canonicalFilePath();
+namespace {
+bool IsWithin(const QString& inside, const QString& outer) {
     if (inside.isEmpty() || outer.isEmpty())
         return false;
     if (outer == QStringLiteral("/"))
         return true;
     return inside == outer || (inside.startsWith(outer) && inside[outer.size()] == u'/');
+}
+} // namespace
+
+bool LiesInFolder(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty() || !QFileInfo::exists(path) || !QFileInfo::exists(folder))
+        return false;
+    // As written, with ".." taken away: a link that the user laid in the folder (the demo folder links its
+    // picture sets) is part of the folder. As on disk: the folder may be given through a link itself.
+    return IsWithin(QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+                    QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) ||
+           IsWithin(QFileInfo(path).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
 }

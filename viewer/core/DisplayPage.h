@@ -11,7 +11,8 @@
 // rendering mode its doctype gives it; the document's own text is not changed otherwise.
 QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder);
 
-// Whether the file or folder `path` lies in `folder` or below it, both taken as they are on disk, after
-// ".." and links are followed: a page may load only what lies in its own folder. A path that does not
-// exist lies nowhere, and so does anything when the folder does not exist.
+// Whether the file or folder `path` lies in `folder` or below it, with ".." taken away: a page may load only
+// what lies in its own folder. A link inside the folder is part of it, as the user laid it there (the demo
+// folder links its picture sets); a folder given through a link is the folder it leads to. A path that does
+// not exist lies nowhere, and so does anything when the folder does not exist.
 bool LiesInFolder(const QString& path, const QString& folder);
