@@ -4,6 +4,7 @@
 #include "DutchTexts.h"
 #include "HelpFolder.h"
 #include "LargeDocuments.h"
+#include "PageExportMain.h"
 #include "Viewer.h"
 #include "VistarelIcon.h"
 
@@ -33,6 +34,8 @@ void TurnOffSandboxForRoot() {
 }
 
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
+    if (IsPageExport(argc, argv))
+        return PageExportMain(argc, argv);
     TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     PrepareForLargeDocuments();
