@@ -12,8 +12,11 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 
 #include <cmath>
@@ -26,6 +29,12 @@ namespace {
 constexpr int kMeasurePasses = 3;
 // The display's height while the page is measured: a page is never reported lower than its display.
 constexpr int kMeasureHeight = 100;
+// How often to ask the page for its size, and when to give up on a renderer that stopped answering.
+constexpr int kPollMs = 50;
+constexpr int kDrawingWaitMs = 120000;
+// The engine draws a grown page tile by tile, frame after frame, and its report of the new size comes
+// ahead of them: the page is drawn once the display has had no new frame for this long.
+constexpr int kSettleMs = 400;
 
 QString Failure(const QString& what, const QString& fileName, const QString& reason) {
     return what + QStringLiteral(":\n") + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
@@ -86,33 +95,107 @@ TWholePageDrawing::TWholePageDrawing(TDisplayView& view, std::function<void(cons
     : QObject(&view), m_view(view), m_done(std::move(done)) {
     m_view.resize(m_view.width(), kMeasureHeight);
     connect(&m_view, &TDisplayView::DocumentRendered, this, [this](bool ok) {
+        if (m_step != TStep::Loading)
+            return;
         if (!ok) {
             Finish({});
             return;
         }
-        Measure();
+        Measure(int(std::ceil(m_view.page()->contentsSize().height())));
     });
     connect(&m_view, &TDisplayView::DocumentFailed, this, [this] { Finish({}); });
+    connect(m_view.page(), &QWebEnginePage::contentsSizeChanged, this,
+            &TWholePageDrawing::ContentsSizeChanged);
+    connect(m_view.page(), &QWebEnginePage::scrollPositionChanged, this,
+            &TWholePageDrawing::ScrollPositionChanged);
+    // A renderer that stops answering leaves no frame to wait for.
+    QTimer::singleShot(kDrawingWaitMs, this, [this] { Finish({}); });
 }
 
-void TWholePageDrawing::Measure() {
-    const int pageHeight = qMax(1, int(std::ceil(m_view.page()->contentsSize().height())));
-    const int height = qMin(pageHeight, PageExport::kMaximumHeight);
+void TWholePageDrawing::Measure(int pageHeight) {
     ++m_passes;
-    if (height != m_view.height() && m_passes < kMeasurePasses) {
-        // The page is laid out anew at the new size, and drawn once it has loaded at that size, so
-        // that the picture is never taken from a frame of the old size.
-        m_view.resize(m_view.width(), height);
-        m_view.page()->triggerAction(QWebEnginePage::Reload);
+    m_pageHeight = qMax(1, pageHeight);
+    if (m_pageHeight < PageExport::kMaximumHeight) {
+        m_step = TStep::Growing;
+        m_pictureHeight = m_pageHeight;
+        m_view.resize(m_view.width(), m_pageHeight + 1);
         return;
     }
-    Finish({m_view.grab().toImage(), pageHeight});
+    m_step = TStep::Sizing;
+    m_pictureHeight = PageExport::kMaximumHeight;
+    m_view.resize(m_view.width(), m_pictureHeight);
+    AskViewportHeight();
+}
+
+void TWholePageDrawing::ContentsSizeChanged() {
+    if (m_step != TStep::Growing)
+        return;
+    const int height = int(std::ceil(m_view.page()->contentsSize().height()));
+    if (height == m_view.height()) {
+        DrawAfterNextFrame();
+        return;
+    }
+    // A page whose height follows the display's: measured again at the size it now has.
+    if (height > m_view.height() && m_passes < kMeasurePasses)
+        Measure(height);
+}
+
+void TWholePageDrawing::AskViewportHeight() {
+    QPointer<TWholePageDrawing> self(this);
+    m_view.page()->runJavaScript(
+        QStringLiteral("window.innerHeight"), QWebEngineScript::ApplicationWorld,
+        [self](const QVariant& height) {
+            if (!self || self->m_step != TStep::Sizing)
+                return;
+            if (height.toInt() != self->m_pictureHeight) {
+                QTimer::singleShot(kPollMs, self, &TWholePageDrawing::AskViewportHeight);
+                return;
+            }
+            // The page has its new size; the frame that shows it scrolled follows that size.
+            self->m_step = TStep::ScrolledDown;
+            self->m_view.page()->runJavaScript(QStringLiteral("window.scrollTo(0, 1)"),
+                                               QWebEngineScript::ApplicationWorld);
+        });
+}
+
+void TWholePageDrawing::ScrollPositionChanged() {
+    const qreal top = m_view.page()->scrollPosition().y();
+    if (m_step == TStep::ScrolledDown && top >= 1) {
+        m_step = TStep::ScrolledBack;
+        m_view.page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
+                                     QWebEngineScript::ApplicationWorld);
+    } else if (m_step == TStep::ScrolledBack && top == 0) {
+        DrawAfterNextFrame();
+    }
+}
+
+void TWholePageDrawing::DrawAfterNextFrame() {
+    m_step = TStep::Drawing;
+    m_sinceFrame.start();
+    // Each frame of the display's Qt Quick window may bring more of the page.
+    if (auto* quick = qobject_cast<QQuickWidget*>(m_view.focusProxy()))
+        connect(
+            quick->quickWindow(), &QQuickWindow::afterRendering, this, [this] { m_sinceFrame.start(); },
+            Qt::QueuedConnection);
+    DrawWhenSettled();
+}
+
+void TWholePageDrawing::DrawWhenSettled() {
+    if (m_step != TStep::Drawing)
+        return;
+    if (m_sinceFrame.elapsed() < kSettleMs) {
+        QTimer::singleShot(kPollMs, this, &TWholePageDrawing::DrawWhenSettled);
+        return;
+    }
+    Finish({m_view.grab().toImage().copy(0, 0, m_view.width(), m_pictureHeight), m_pageHeight});
 }
 
 void TWholePageDrawing::Finish(const TResult& result) {
     if (!m_done)
         return;
+    m_step = TStep::Drawing;
     disconnect(&m_view, nullptr, this, nullptr);
+    disconnect(m_view.page(), nullptr, this, nullptr);
     // Once: the caller may delete the display, and with it this drawing.
     const auto done = std::move(m_done);
     m_done = nullptr;

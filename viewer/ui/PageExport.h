@@ -3,6 +3,7 @@
 // engine. The window offers them on the display's context menu; the command-line mode (PageExportMain.h)
 // writes the first two without a window.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeySequence>
 #include <QObject>
@@ -39,6 +40,14 @@ QByteArray PngBytes(const QImage& picture);
 // Draws the whole page of the document that a display shows, however tall, at the display's width:
 // the display is made as tall as its page (up to PageExport::kMaximumHeight) and drawn. Meant for a
 // display that is not on screen (Qt::WA_DontShowOnScreen), since it changes the display's size.
+//
+// The engine draws a new size some frames after it is asked to, and a picture taken before would show
+// the page at its old size. So the drawing waits for a frame that can only be of the new size: the
+// display is made one pixel taller than the page, and the page's reported size grows by that pixel
+// with the first frame at the new size. A page cut at the maximum height cannot grow so; there the
+// display's own size is read back from the page and the page scrolled by a pixel and back. As these
+// reports come ahead of the frames that draw the page at its new size, tile by tile, the picture is
+// taken once the display has drawn no new frame for a while.
 class TWholePageDrawing : public QObject {
     Q_OBJECT
 public:
@@ -53,12 +62,23 @@ public:
     TWholePageDrawing(TDisplayView& view, std::function<void(const TResult&)> done);
 
 private:
-    void Measure();
+    enum class TStep { Loading, Growing, Sizing, ScrolledDown, ScrolledBack, Drawing };
+
+    void Measure(int pageHeight);
+    void ContentsSizeChanged();
+    void AskViewportHeight();
+    void ScrollPositionChanged();
+    void DrawAfterNextFrame();
+    void DrawWhenSettled();
     void Finish(const TResult& result);
 
     TDisplayView& m_view;
     std::function<void(const TResult&)> m_done;
+    TStep m_step = TStep::Loading;
     int m_passes = 0;
+    int m_pageHeight = 0;
+    int m_pictureHeight = 0;
+    QElapsedTimer m_sinceFrame;
 };
 
 // The window's export of the shown page: the three entries of the display's context menu, with their keys.
