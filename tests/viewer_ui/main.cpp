@@ -3,6 +3,7 @@
 #include "DisplayView.h"
 #include "DutchTexts.h"
 #include "TestDesktop.h"
+#include "TestPageExportWindow.h"
 #include "TestViewerWindow.h"
 
 #include <QApplication>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     {
         TestViewerWindow window;
         failures += QTest::qExec(&window, argc, argv);
+    }
+    {
+        TestPageExportWindow exports;
+        failures += QTest::qExec(&exports, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }
