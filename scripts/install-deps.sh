@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   libgif-dev
   xvfb xauth
+  poppler-utils
   libxcb1-dev
   hyperfine
   fonts-dejavu-core fonts-liberation2

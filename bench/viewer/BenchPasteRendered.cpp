@@ -28,6 +28,9 @@ public:
     QString ChooseOpenFile(const QString&) override { return {}; }
     QString ChooseSaveFile() override { return {}; }
     QString ChoosePictureFile() override { return {}; }
+    QString ChoosePdfFile() override { return {}; }
+    QString ChooseWholePagePictureFile() override { return {}; }
+    bool ChoosePrinter(QPrinter&) override { return false; }
     bool AskText(const QString&, const QString&, int, QString&) override { return false; }
     bool Confirm(const QString&) override { return false; }
     bool AskNoOrOk(const QString&) override { return true; }

@@ -4,6 +4,7 @@
 
 #include "FormUser.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 class TScriptedUser : public IFormUser {
@@ -11,6 +12,17 @@ public:
     QString ChooseOpenFile(const QString&) override { return Take(OpenNames); }
     QString ChooseSaveFile() override { return Take(SaveNames); }
     QString ChoosePictureFile() override { return Take(PictureNames); }
+    QString ChoosePdfFile() override { return Take(PdfNames); }
+    QString ChooseWholePagePictureFile() override { return Take(WholePageNames); }
+    // Prints to a PDF file in place of a printer, so that the test can read what was printed.
+    bool ChoosePrinter(QPrinter& printer) override {
+        const QString fileName = Take(PrintNames);
+        if (fileName.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        return true;
+    }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -29,6 +41,9 @@ public:
     QStringList OpenNames;
     QStringList SaveNames;
     QStringList PictureNames;
+    QStringList PdfNames;
+    QStringList WholePageNames;
+    QStringList PrintNames;
     QString TypedText;
     bool HelpAnswerOk = true;
 

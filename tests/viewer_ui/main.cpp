@@ -3,6 +3,7 @@
 #include "DisplayView.h"
 #include "DutchTexts.h"
 #include "TestDesktop.h"
+#include "TestPageExportWindow.h"
 #include "TestSaveDialogs.h"
 #include "TestViewerWindow.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     {
         TestSaveDialogs saveDialogs;
         failures += QTest::qExec(&saveDialogs, argc, argv);
+        TestPageExportWindow exports;
+        failures += QTest::qExec(&exports, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }

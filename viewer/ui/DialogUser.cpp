@@ -8,12 +8,16 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 const QString kSaveTextFilter =
     QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
 const QString kSavePictureFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png");
 
 namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)|*.pdf");
+const QString kWholePageFilter = QStringLiteral("PNG (*.png)|*.png");
 
 // Message texts break their lines with a lone CR, which a Qt message box does not show as a break.
 QString ShownText(const QString& text) {
@@ -75,6 +79,20 @@ QString TDialogUser::ChooseSaveFile() {
 
 QString TDialogUser::ChoosePictureFile() {
     return ChooseFile(QStringLiteral("Bewaar Plaatje"), kSavePictureFilter, QStringLiteral("bmp"), true);
+}
+
+QString TDialogUser::ChoosePdfFile() {
+    return ChooseFile(QStringLiteral("Opslaan als PDF"), kPdfFilter, QStringLiteral("pdf"), true);
+}
+
+QString TDialogUser::ChooseWholePagePictureFile() {
+    return ChooseFile(QStringLiteral("Hele pagina als plaatje"), kWholePageFilter, QStringLiteral("png"),
+                      true);
+}
+
+bool TDialogUser::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool TDialogUser::AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) {

@@ -23,6 +23,9 @@ public:
     QString ChooseOpenFile(const QString& filter) override;
     QString ChooseSaveFile() override;
     QString ChoosePictureFile() override;
+    QString ChoosePdfFile() override;
+    QString ChooseWholePagePictureFile() override;
+    bool ChoosePrinter(QPrinter& printer) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

@@ -3,8 +3,16 @@
 
 #include "ViewerInterfaces.h"
 
+class QPrinter;
+
 class IFormUser : public IViewerUser {
 public:
     // The picture save dialog "Bewaar Plaatje"; an empty name when cancelled.
     virtual QString ChoosePictureFile() = 0;
+    // The save dialog "Opslaan als PDF"; an empty name when cancelled.
+    virtual QString ChoosePdfFile() = 0;
+    // The save dialog "Hele pagina als plaatje" (PNG); an empty name when cancelled.
+    virtual QString ChooseWholePagePictureFile() = 0;
+    // The system's print dialog for `printer`; false when cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };

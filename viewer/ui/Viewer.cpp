@@ -3,6 +3,7 @@
 #include "ColourSchemes.h"
 #include "DialogUser.h"
 #include "DiskFiles.h"
+#include "PageExport.h"
 #include "PictureSets.h"
 #include "WindowPlace.h"
 
@@ -298,6 +299,8 @@ void TForm1::CreatePageControls(QWidget* page) {
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
     HtmlViewer->setGeometry(84, 26, 900, 815);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
+    // PDF, whole-page picture and printing: on the display's context menu and their keys.
+    new TPageExporter(*HtmlViewer, *m_user);
     connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
         m_user->ShowError(
             QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "

@@ -4,6 +4,7 @@
 #include "DutchTexts.h"
 #include "HelpFolder.h"
 #include "LargeDocuments.h"
+#include "PageExportMain.h"
 #include "StartFile.h"
 #include "Viewer.h"
 #include "VistarelIcon.h"
@@ -35,6 +36,8 @@ void TurnOffSandboxForRoot() {
 }
 
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
+    if (IsPageExport(argc, argv))
+        return PageExportMain(argc, argv);
     TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     PrepareForLargeDocuments();

@@ -1,0 +1,404 @@
+// Vistarel --pdf and --png, run as the user runs them: a process without a display, on spread pages
+// that the generators write for the demo deck. Besides, the reading of the options and the paper size.
+
+#include "DemoDeck.h"
+#include "PageExport.h"
+#include "PageExportMain.h"
+#include "PictureChecks.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+// The window's client height at its start size: a whole-page picture of a taller page is taller.
+constexpr int kWindowHeight = 842;
+const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
+
+struct TRun {
+    int ExitCode = -1;
+    QString Errors;
+};
+
+// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen.
+TRun RunVistarel(const QStringList& arguments, const QString& folder,
+                 const QStringList& extraEnvironment = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString& setting : extraEnvironment)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(VISTAREL), arguments);
+    TRun run;
+    if (!process.waitForFinished(kRunTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        run.Errors = QStringLiteral("did not end");
+        return run;
+    }
+    run.ExitCode = process.exitCode();
+    run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+bool RunGenerator(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(kRunTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// The colour the demo deck draws a picture set in.
+QColor SetColour(const QString& folder) {
+    for (const TDemoSet& set : DemoPictureSets())
+        if (set.Folder == folder)
+            return set.Colour;
+    return {};
+}
+
+// A folder as `make run` makes it: the demo deck's picture folders, and spreads that the generators
+// wrote beside them.
+struct TDemoFolder {
+    TDemoFolder() {
+        for (const char* deck : {"len", "tar", "spk"})
+            QFile::link(QStringLiteral(DEMO_DECK_DIR "/") + deck, Dir.filePath(deck));
+    }
+    QString Path() const { return Dir.path(); }
+    QString File(const QString& name) const { return Dir.filePath(name); }
+    QTemporaryDir Dir;
+};
+
+QByteArray Bytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestPageExportCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void optionsAreRead_data();
+    void optionsAreRead();
+    void paperFollowsTheCountry_data();
+    void paperFollowsTheCountry();
+    void grandTableauPdfShowsTheCardsColours();
+    void pdfPaperFollowsTheUsersCountry();
+    void twelveHousesPictureHoldsTheWholePage();
+    void pictureOfAVeryTallPageIsCutAtTheCap();
+    void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
+    void nothingLoadsFromTheNetworkAndNoScriptRuns();
+    void failuresExitTwoAndLeaveTheOldFile_data();
+    void failuresExitTwoAndLeaveTheOldFile();
+    void anExistingFileIsReplacedWhole();
+};
+
+void TestPageExportCommandLine::optionsAreRead_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("isExport");
+    QTest::addColumn<QString>("mistake"); // a part of it; empty for none
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("width");
+    const int pdf = int(TExportRequest::TFormat::Pdf);
+    const int png = int(TExportRequest::TFormat::Png);
+    QTest::newRow("pdf") << QStringList{"--pdf", "a.pdf", "s.htm"} << true << "" << pdf << "a.pdf"
+                         << "s.htm" << 900;
+    QTest::newRow("file first") << QStringList{"s.htm", "--pdf", "a.pdf"} << true << "" << pdf << "a.pdf"
+                                << "s.htm" << 900;
+    QTest::newRow("png") << QStringList{"--png", "a.png", "s.htm"} << true << "" << png << "a.png"
+                         << "s.htm" << 900;
+    QTest::newRow("png width") << QStringList{"--png", "a.png", "--width", "1200", "s.htm"} << true << ""
+                               << png << "a.png"
+                               << "s.htm" << 1200;
+    QTest::newRow("file after --") << QStringList{"--png", "a.png", "--", "--pdf"} << true << "" << png
+                                   << "a.png"
+                                   << "--pdf" << 900;
+    QTest::newRow("no export") << QStringList{"s.htm"} << false << "choose one" << 0 << ""
+                               << "" << 0;
+    QTest::newRow("--pdf is a file after --")
+        << QStringList{"--", "--pdf"} << false << "choose one" << 0 << ""
+        << "" << 0;
+    QTest::newRow("no file") << QStringList{"--pdf", "a.pdf"} << true << "name the file" << 0 << ""
+                             << "" << 0;
+    QTest::newRow("two files") << QStringList{"--pdf", "a.pdf", "s.htm", "t.htm"} << true << "not 2" << 0
+                               << ""
+                               << "" << 0;
+    QTest::newRow("no output") << QStringList{"--pdf"} << true << "needs a value" << 0 << ""
+                               << "" << 0;
+    QTest::newRow("both") << QStringList{"--pdf", "a.pdf", "--png", "a.png", "s.htm"} << true << "exclude"
+                          << 0 << ""
+                          << "" << 0;
+    QTest::newRow("width for pdf") << QStringList{"--pdf", "a.pdf", "--width", "500", "s.htm"} << true
+                                   << "--width is for --png" << 0 << ""
+                                   << "" << 0;
+    QTest::newRow("width too small") << QStringList{"--png", "a.png", "--width", "99", "s.htm"} << true
+                                     << "from 100 to 3000" << 0 << ""
+                                     << "" << 0;
+    QTest::newRow("width too large") << QStringList{"--png", "a.png", "--width", "3001", "s.htm"} << true
+                                     << "from 100 to 3000" << 0 << ""
+                                     << "" << 0;
+    QTest::newRow("width not a number")
+        << QStringList{"--png", "a.png", "--width", "9OO", "s.htm"} << true << "not a number" << 0 << ""
+        << "" << 0;
+    QTest::newRow("unknown option") << QStringList{"--png", "a.png", "--widht", "500", "s.htm"} << true
+                                    << "unknown option '--widht'" << 0 << ""
+                                    << "" << 0;
+    QTest::newRow("empty output") << QStringList{"--pdf", "", "s.htm"} << true << "empty" << 0 << ""
+                                  << "" << 0;
+}
+
+void TestPageExportCommandLine::optionsAreRead() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, isExport);
+    QFETCH(QString, mistake);
+    QCOMPARE(IsPageExport(arguments), isExport);
+    TExportRequest request;
+    const QString found = ParseExportArguments(arguments, request);
+    if (!mistake.isEmpty()) {
+        QVERIFY2(found.contains(mistake), qPrintable(found));
+        return;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    QFETCH(int, format);
+    QFETCH(QString, output);
+    QFETCH(QString, input);
+    QFETCH(int, width);
+    QCOMPARE(int(request.Format), format);
+    QCOMPARE(request.Output, output);
+    QCOMPARE(request.Input, input);
+    QCOMPARE(request.Width, width);
+}
+
+void TestPageExportCommandLine::paperFollowsTheCountry_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("nl_NL") << "nl_NL" << int(QPageSize::A4);
+    QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("en_CA") << "en_CA" << int(QPageSize::Letter);
+    QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("es_MX") << "es_MX" << int(QPageSize::Letter);
+    QTest::newRow("C") << "C" << int(QPageSize::A4);
+}
+
+void TestPageExportCommandLine::paperFollowsTheCountry() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    const QPageLayout layout = PageExport::PaperLayout(QLocale(locale));
+    QCOMPARE(int(layout.pageSize().id()), paper);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(layout.margins(), QMarginsF());
+}
+
+void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
+    TDemoFolder folder;
+    QVERIFY(RunGenerator(QStringLiteral(CORBALIN), {"--kind", "grand-tableau", "--grid",
+                                                    QStringLiteral(SPREADS_DIR "/grand-tableau.txt"), "-o",
+                                                    folder.File("grand-tableau.htm")}));
+    QElapsedTimer timer;
+    timer.start();
+    const TRun run =
+        RunVistarel({"--pdf", "grand-tableau.pdf", "grand-tableau.htm"}, folder.Path(), {"LC_ALL=nl_NL"});
+    qInfo("Vistarel --pdf of the Grand Tableau: %lld ms", timer.elapsed());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY(!run.Errors.contains(QStringLiteral("Vistarel:")));
+    QVERIFY(Bytes(folder.File("grand-tableau.pdf")).startsWith("%PDF-"));
+
+    const QList<QImage> pages = PdfPages(folder.File("grand-tableau.pdf"), folder.File("page"));
+    QCOMPARE(pages.size(), 1);
+    // A4 at 50 dots an inch.
+    QVERIFY(qAbs(pages[0].width() - 413) <= 1 && qAbs(pages[0].height() - 585) <= 1);
+    const QColor lenormand = SetColour(QStringLiteral("len/leno1"));
+    QVERIFY(lenormand.isValid());
+    // 36 cards, each framed in the set's colour; and the page colour on the paper.
+    QVERIFY2(CountNear(pages[0], lenormand, 30) > 36 * 100,
+             qPrintable(QString::number(CountNear(pages[0], lenormand, 30))));
+    QVERIFY(CountNear(pages[0], kCream, 3) > pages[0].width() * pages[0].height() / 3);
+}
+
+void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry() {
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p>Letter</p>");
+    const TRun run = RunVistarel({"--pdf", "page.pdf", "page.htm"}, folder.Path(), {"LC_ALL=en_US.UTF-8"});
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QList<QImage> pages = PdfPages(folder.File("page.pdf"), folder.File("page"));
+    QCOMPARE(pages.size(), 1);
+    // Letter, 8.5 by 11 inches, at 50 dots an inch.
+    QVERIFY(qAbs(pages[0].width() - 425) <= 1 && qAbs(pages[0].height() - 550) <= 1);
+}
+
+void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
+    TDemoFolder folder;
+    QVERIFY(RunGenerator(QStringLiteral(MIRAVOX), {"--kind", "twelve-houses", "--grid",
+                                                   QStringLiteral(SPREADS_DIR "/twelve-houses.txt"), "-o",
+                                                   folder.File("twelve-houses.htm")}));
+    // A journal of four readings in one page: taller than the window shows.
+    const QByteArray reading = Bytes(folder.File("twelve-houses.htm"));
+    WriteFile(folder.File("journal.htm"), reading + reading + reading + reading);
+
+    const TRun run = RunVistarel({"--png", "journal.png", "journal.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QImage picture(folder.File("journal.png"));
+    QCOMPARE(picture.width(), 900);
+    QVERIFY2(picture.height() > 2 * kWindowHeight, qPrintable(QString::number(picture.height())));
+    QVERIFY(picture.height() < PageExport::kMaximumHeight);
+
+    // Eight rows of six cards, from the top to the bottom of the picture; the last row close to its end.
+    const QColor tarot = SetColour(QStringLiteral("tar/taro1"));
+    const int quarter = picture.height() / 4;
+    for (int part = 0; part < 4; ++part) {
+        const int count = CountNear(picture.copy(0, part * quarter, picture.width(), quarter), tarot, 30);
+        QVERIFY2(count > 12 * 100, qPrintable(QStringLiteral("quarter %1: %2").arg(part).arg(count)));
+    }
+    QVERIFY(CountNear(picture.copy(0, picture.height() - 200, picture.width(), 200), tarot, 30) > 6 * 100);
+    // The picture ends with the page: its last rows are the page colour, not a cut card nor an empty frame.
+    const QImage bottom = picture.copy(0, picture.height() - 4, picture.width(), 4);
+    QCOMPARE(CountNear(bottom, kCream, 3), bottom.width() * bottom.height());
+
+    // At a width of its own, the page is laid out anew for that width.
+    const TRun narrow =
+        RunVistarel({"--png", "narrow.png", "--width", "400", "twelve-houses.htm"}, folder.Path());
+    QVERIFY2(narrow.ExitCode == 0, qPrintable(narrow.Errors));
+    QCOMPARE(QImage(folder.File("narrow.png")).width(), 400);
+}
+
+void TestPageExportCommandLine::pictureOfAVeryTallPageIsCutAtTheCap() {
+    TDemoFolder folder;
+    WriteFile(folder.File("tall.htm"),
+              "<body style=\"margin:0\"><div style=\"height:30000px;background:#0000FF\"></div>"
+              "<div style=\"height:30000px;background:#FF0000\"></div></body>");
+    const TRun run = RunVistarel({"--png", "tall.png", "--width", "300", "tall.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    // Said on standard error: how high the page is, and where the picture ends.
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("the page is (\\d+) pixels high; the picture holds its top (\\d+)"))
+            .match(run.Errors);
+    QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
+    QVERIFY(said.captured(1).toInt() >= 60000);
+    QCOMPARE(said.captured(2).toInt(), PageExport::kMaximumHeight);
+    const QImage picture(folder.File("tall.png"));
+    QCOMPARE(picture.size(), QSize(300, PageExport::kMaximumHeight));
+    // Drawn down to its last row.
+    const QImage bottom = picture.copy(0, picture.height() - 2, picture.width(), 2);
+    QCOMPARE(CountNear(bottom, QColor(0, 0, 0xFF), 3), bottom.width() * bottom.height());
+}
+
+void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("pdf") << "--pdf";
+    QTest::newRow("png") << "--png";
+}
+
+void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
+    QFETCH(QString, option);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    TDemoFolder folder;
+    // A local picture, which must load, beside remote ones and scripts, which must not.
+    const QString page =
+        QStringLiteral("<img src=\"len/leno1/01.jpg\"><img src=\"%1/x.jpg\">"
+                       "<link rel=\"stylesheet\" href=\"%1/style.css\"><link rel=\"preconnect\" href=\"%1\">"
+                       "<iframe src=\"%1/frame.htm\"></iframe>"
+                       "<div style=\"background-image:url(%1/back.png);width:50px;height:50px\"></div>"
+                       "<script src=\"%1/script.js\"></script>"
+                       "<script>document.documentElement.style.background = '#00FF00';"
+                       "document.body.style.background = '#00FF00';</script>")
+            .arg(host);
+    WriteFile(folder.File("remote.htm"), page.toUtf8());
+    const QString output = option == QStringLiteral("--pdf") ? QStringLiteral("remote.pdf") : "remote.png";
+
+    const TRun run = RunVistarel({option, output, "remote.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY(!server.waitForNewConnection(200));
+    QVERIFY(!server.hasPendingConnections());
+
+    const QImage picture = option == QStringLiteral("--pdf")
+                               ? PdfPages(folder.File(output), folder.File("page")).value(0)
+                               : QImage(folder.File(output));
+    QVERIFY(!picture.isNull());
+    QVERIFY(CountNear(picture, SetColour(QStringLiteral("len/leno1")), 30) > 100);
+    QCOMPARE(CountNear(picture, QColor(0, 0xFF, 0), 40), 0);
+}
+
+void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // a part of the message on standard error
+    QTest::addColumn<QString>("kept");    // the existing file that must stay as it was; empty for none
+    QTest::newRow("missing file") << QStringList{"--pdf", "old.pdf", "missing.htm"} << "missing.htm"
+                                  << "old.pdf";
+    QTest::newRow("file is a folder") << QStringList{"--png", "old.png", "len"} << "len"
+                                      << "old.png";
+    QTest::newRow("file is not text") << QStringList{"--pdf", "old.pdf", "len/leno1/01.jpg"} << "geen tekst"
+                                      << "old.pdf";
+    QTest::newRow("read-only output") << QStringList{"--pdf", "readonly.pdf", "page.htm"} << "alleen-lezen"
+                                      << "readonly.pdf";
+    QTest::newRow("output in a missing folder")
+        << QStringList{"--png", "no-such-folder/new.png", "page.htm"} << "bestaat niet"
+        << "";
+    QTest::newRow("output is a folder") << QStringList{"--png", "len", "page.htm"} << "geen gewoon bestand"
+                                        << "";
+    QTest::newRow("usage") << QStringList{"--png", "old.png", "--width", "1", "page.htm"} << "Usage"
+                           << "old.png";
+}
+
+void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, kept);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p>page</p>");
+    const QByteArray old = "an earlier export, not to be lost";
+    for (const char* name : {"old.pdf", "old.png", "readonly.pdf"})
+        WriteFile(folder.File(name), old);
+    QVERIFY(QFile::setPermissions(folder.File("readonly.pdf"), QFile::ReadOwner | QFile::ReadGroup));
+    const QStringList before =
+        QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const TRun run = RunVistarel(arguments, folder.Path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: ")) && run.Errors.contains(message),
+             qPrintable(run.Errors));
+    if (!kept.isEmpty())
+        QCOMPARE(Bytes(folder.File(kept)), old);
+    // Nothing new is left behind, no temporary file either.
+    QCOMPARE(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void TestPageExportCommandLine::anExistingFileIsReplacedWhole() {
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p style=\"background:#FF0000;height:300px\">page</p>");
+    WriteFile(folder.File("page.png"), "an earlier export");
+    const TRun run = RunVistarel({"--png", "page.png", "page.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QImage picture(folder.File("page.png"));
+    QCOMPARE(picture.width(), 900);
+    QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > 800 * 290);
+    QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"page.htm", "page.png"}));
+}
+
+QTEST_GUILESS_MAIN(TestPageExportCommandLine)
+#include "TestPageExportCommandLine.moc"

@@ -1,0 +1,230 @@
+#include "TestPageExportWindow.h"
+
+#include "ColourSchemes.h"
+#include "DialogUser.h"
+#include "PageExport.h"
+#include "PictureChecks.h"
+#include "ScriptedUser.h"
+#include "Viewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+const QColor kCard1(220, 30, 30);
+const QColor kCard2(30, 160, 60);
+
+void WritePicture(const QString& name, const QColor& colour) {
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QImage picture(60, 100, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY(picture.save(name, "JPG", 100));
+}
+
+QByteArray Bytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A started window on a folder with two card pictures, red and green.
+class TExportWindow {
+public:
+    TExportWindow() {
+        WritePicture(Folder.filePath("tar/taro1/01.jpg"), kCard1);
+        WritePicture(Folder.filePath("tar/taro1/02.jpg"), kCard2);
+        TViewerSetup setup;
+        setup.WorkingFolder = Folder.path();
+        setup.HelpFolder = Folder.filePath("no-help");
+        setup.ProgramFolder = Folder.path();
+        Form = std::make_unique<TForm1>(setup, &User);
+    }
+
+    bool Start() {
+        Form->show();
+        Form->activateWindow();
+        return QTest::qWaitForWindowActive(Form.get()) &&
+               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
+    }
+    bool WaitRendered() {
+        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kTimeoutMs);
+    }
+    bool Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Form->Document().Paste();
+        return WaitRendered();
+    }
+    TPageExporter& Exporter() { return *Form->Display().findChild<TPageExporter*>(); }
+    QWidget* DisplayInput() {
+        TDisplayView& display = Form->Display();
+        return display.focusProxy() ? display.focusProxy() : &display;
+    }
+    // Presses the keys in the display, and waits for the export they start to end.
+    bool PressAndWait(QKeyCombination keys) {
+        QSignalSpy finished(&Exporter(), &TPageExporter::Finished);
+        QTest::keyClick(DisplayInput(), keys.key(), keys.keyboardModifiers());
+        return finished.wait(kTimeoutMs) || !finished.isEmpty();
+    }
+    QString File(const QString& name) const { return Folder.filePath(name); }
+
+    QTemporaryDir Folder;
+    TScriptedUser User;
+    std::unique_ptr<TForm1> Form;
+};
+
+const QString kTwoCards = QStringLiteral("<img src=\"tar/taro1/01.jpg\"><img src=\"tar/taro1/02.jpg\">");
+
+} // namespace
+
+void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
+    TExportWindow window;
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(kTwoCards));
+
+    QStringList entries;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            entries << action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText);
+        menu->close();
+    });
+    poll.start(50);
+    QTest::mouseClick(window.DisplayInput(), Qt::RightButton, {}, QPoint(200, 200));
+    QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), 10000);
+    QCOMPARE(entries, QStringList({QStringLiteral("Opslaan als PDF…\tCtrl+Shift+P"),
+                                   QStringLiteral("Hele pagina als plaatje…\tCtrl+Shift+S"),
+                                   QStringLiteral("Afdrukken…\tCtrl+P")}));
+}
+
+void TestPageExportWindow::pdfKeyWritesTheShownPageInItsColours() {
+    TExportWindow window;
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(kTwoCards));
+    // A colour scheme of the user's choice: its page colour goes on paper too.
+    window.Form->Document().ChooseColourScheme(5);
+    QVERIFY(window.WaitRendered());
+    const QColor pageColour(ColourScheme(5).Background);
+
+    window.User.PdfNames << window.File("page.pdf");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    const QList<QImage> pages = PdfPages(window.File("page.pdf"), window.File("page"));
+    QCOMPARE(pages.size(), 1);
+    // Two cards of 60 x 100 pixels, about half as many dots at 50 an inch.
+    QVERIFY(CountNear(pages[0], kCard1, 40) > 1000);
+    QVERIFY(CountNear(pages[0], kCard2, 40) > 1000);
+    QVERIFY(CountNear(pages[0], pageColour, 4) > pages[0].width() * pages[0].height() / 2);
+}
+
+void TestPageExportWindow::failedPdfLeavesTheOldFileAndSaysWhy() {
+    TExportWindow window;
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(kTwoCards));
+    const QString old = window.File("old.pdf");
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("an earlier PDF");
+    file.close();
+    QVERIFY(QFile::setPermissions(old, QFile::ReadOwner));
+
+    window.User.PdfNames << old;
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QCOMPARE(window.User.Errors.size(), 1);
+    QVERIFY(window.User.Errors[0].startsWith(QStringLiteral("Kan de PDF niet bewaren:\n") + old));
+    QCOMPARE(Bytes(old), QByteArray("an earlier PDF"));
+
+    // A cancelled dialog writes nothing and says nothing.
+    QSignalSpy finished(&window.Exporter(), &TPageExporter::Finished);
+    QTest::keyClick(window.DisplayInput(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!finished.wait(1000));
+    QCOMPARE(window.User.Errors.size(), 1);
+}
+
+void TestPageExportWindow::wholePagePictureHoldsWhatTheDisplayDoesNotShow() {
+    TExportWindow window;
+    window.Form->resize(700, 450);
+    QVERIFY(window.Start());
+    // The first card on top, the second far below what the display shows.
+    QVERIFY(window.Paste(QStringLiteral("<img src=\"tar/taro1/01.jpg\"><div style=\"height:1500px\"></div>"
+                                        "<img src=\"tar/taro1/02.jpg\">")));
+    QTRY_VERIFY(CountNear(window.Form->Display().grab().toImage(), kCard1, 40) > 5000);
+    QCOMPARE(CountNear(window.Form->Display().grab().toImage(), kCard2, 40), 0);
+
+    window.User.WholePageNames << window.File("page.png");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    const QImage picture(window.File("page.png"));
+    QCOMPARE(picture.width(), window.Form->Display().width());
+    QVERIFY2(picture.height() > 1600 && picture.height() > window.Form->height(),
+             qPrintable(QString::number(picture.height())));
+    QVERIFY(CountNear(picture.copy(0, 0, picture.width(), 200), kCard1, 40) > 5000);
+    QVERIFY(CountNear(picture.copy(0, picture.height() - 200, picture.width(), 200), kCard2, 40) > 5000);
+    // The page colour the window shows where the page paints none.
+    QVERIFY(NearColour(picture.pixelColor(picture.width() - 1, picture.height() - 1),
+                       QColor(0xFF, 0xFB, 0xF0), 2));
+    // The window's own display is left as it was.
+    QCOMPARE(window.Form->Display().height(), window.Form->frameGeometry().height() - 40);
+}
+
+void TestPageExportWindow::printGoesToThePrinterOfThePrintDialog() {
+    TExportWindow window;
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(kTwoCards));
+    // The scripted print dialog chooses a printer that writes a PDF file.
+    window.User.PrintNames << window.File("printed.pdf");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::Key_P));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    const QList<QImage> pages = PdfPages(window.File("printed.pdf"), window.File("printed"));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(CountNear(pages[0], kCard1, 40) > 1000);
+    QVERIFY(CountNear(pages[0], kCard2, 40) > 1000);
+}
+
+void TestPageExportWindow::saveDialogsGiveABareNameTheFiltersSuffix_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Opslaan als PDF") << true << "Opslaan als PDF"
+                                     << ".pdf";
+    QTest::newRow("Hele pagina als plaatje") << false << "Hele pagina als plaatje"
+                                             << ".png";
+}
+
+void TestPageExportWindow::saveDialogsGiveABareNameTheFiltersSuffix() {
+    QFETCH(bool, pdf);
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QTemporaryDir folder;
+    QWidget parent;
+    TDialogUser user(&parent);
+    QString shownTitle;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shownTitle = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        dialog->setDirectory(folder.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("legging"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = pdf ? user.ChoosePdfFile() : user.ChooseWholePagePictureFile();
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(filters.size(), 1);
+    QCOMPARE(chosen, folder.filePath(QStringLiteral("legging") + suffix));
+}

@@ -1,0 +1,258 @@
+#include "PageExportMain.h"
+
+#include "ColourSchemes.h"
+#include "DiskFiles.h"
+#include "DisplayView.h"
+#include "DutchTexts.h"
+#include "PageExport.h"
+#include "ViewerDocument.h"
+#include "VistarelMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const QString kPdfOption = QStringLiteral("--pdf");
+const QString kPngOption = QStringLiteral("--png");
+const QString kWidthOption = QStringLiteral("--width");
+const QString kEndOfOptions = QStringLiteral("--");
+
+// A renderer that neither draws nor fails is given up on after this long.
+constexpr int kGiveUpMs = 180000;
+
+// The window's talk with the world, held in memory: no clipboard is touched and no question asked.
+class TQuietWindow : public IViewerWindow, public IViewerClipboard, public IViewerUser {
+public:
+    void SetCaption(const QString&) override {}
+    void ShowTransparentBacks(bool) override {}
+    QString Text() const override { return m_clipboard; }
+    void SetText(const QString& text) override { m_clipboard = text; }
+    QString ChooseOpenFile(const QString&) override { return {}; }
+    QString ChooseSaveFile() override { return {}; }
+    bool AskText(const QString&, const QString&, int, QString&) override { return false; }
+    bool Confirm(const QString&) override { return false; }
+    bool AskNoOrOk(const QString&) override { return true; }
+    void ShowMessage(const QString&) override {}
+    void ShowError(const QString& message) override { Errors << message; }
+
+    QStringList Errors;
+
+private:
+    QString m_clipboard;
+};
+
+void PrintError(const QString& message) {
+    // A message box's lines on one line.
+    QStringList lines = message.split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    for (QString& line : lines)
+        if (line.endsWith(u':'))
+            line.chop(1);
+    std::fprintf(stderr, "Vistarel: %s\n", lines.join(QStringLiteral(": ")).toLocal8Bit().constData());
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+// Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
+void ChooseOffscreenPlatform(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
+
+bool IsPageExport(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == kEndOfOptions)
+            return false;
+        if (argument == kPdfOption || argument == kPngOption)
+            return true;
+    }
+    return false;
+}
+
+bool IsPageExport(int argc, char** argv) {
+    return IsPageExport(ArgumentsOf(argc, argv));
+}
+
+QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
+    bool formatGiven = false;
+    bool widthGiven = false;
+    bool optionsEnded = false;
+    QStringList files;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
+            files << argument;
+            continue;
+        }
+        if (argument == kEndOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument != kPdfOption && argument != kPngOption && argument != kWidthOption)
+            return QStringLiteral("unknown option '%1'").arg(argument);
+        if (i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(argument);
+        const QString value = arguments[++i];
+        if (argument == kWidthOption) {
+            if (widthGiven)
+                return QStringLiteral("%1 given twice").arg(argument);
+            widthGiven = true;
+            bool ok = false;
+            request.Width = value.toInt(&ok);
+            if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
+                return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
+                    .arg(value)
+                    .arg(PageExport::kMinimumWidth)
+                    .arg(PageExport::kMaximumWidth);
+            continue;
+        }
+        if (formatGiven)
+            return QStringLiteral("--pdf and --png exclude each other, and each is given once");
+        formatGiven = true;
+        request.Format = argument == kPdfOption ? TExportRequest::TFormat::Pdf : TExportRequest::TFormat::Png;
+        request.Output = value;
+    }
+    if (!formatGiven)
+        return QStringLiteral("choose one of --pdf and --png");
+    if (request.Output.isEmpty())
+        return QStringLiteral("the output file name is empty");
+    if (widthGiven && request.Format == TExportRequest::TFormat::Pdf)
+        return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
+    if (files.size() != 1)
+        return files.isEmpty() ? QStringLiteral("name the file to export")
+                               : QStringLiteral("name one file to export, not %1").arg(files.size());
+    request.Input = files.constFirst();
+    return {};
+}
+
+QString OutputProblem(const QString& fileName) {
+    const QFileInfo info(fileName);
+    // As the window's saves: a folder, a device or a read-only file is never replaced.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Dit is geen gewoon bestand.");
+    if (info.exists() &&
+        (!info.isWritable() ||
+         !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
+        return QStringLiteral("Het bestand is alleen-lezen.");
+    if (!info.dir().exists())
+        return QStringLiteral("De map %1 bestaat niet.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    // The new file is made beside the old one and renamed over it, so the folder must take a new file.
+    QSaveFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return {};
+}
+
+int PageExportMain(int argc, char** argv) {
+    ChooseOffscreenPlatform(argc, argv);
+    TurnOffSandboxForRoot();
+    TDisplayView::PrepareProcess();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    UseDutchTexts(app);
+    // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
+    // still turns it on).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+
+    // Qt has taken its own options (-platform and the like) out of argv by now.
+    TExportRequest request;
+    const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
+    if (!mistake.isEmpty()) {
+        std::fprintf(stderr,
+                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf FILE\n"
+                     "       Vistarel --png OUT.png [--width N] FILE\n",
+                     mistake.toLocal8Bit().constData());
+        return 2;
+    }
+
+    // The window's display and document, as at a start with FILE: the same page setup and the same
+    // rewrites of the text, at the display's start size (the whole-page picture takes its width).
+    TDisplayView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(request.Width, 815);
+    view.SetDefaultBackground(ColourScheme(1).Background);
+    TQuietWindow window;
+    TDiskFiles files;
+    TViewerDocument document(view, window, files, window, window, QDir::currentPath());
+    document.OpenCommandLine(request.Input);
+    if (!window.Errors.isEmpty()) {
+        PrintError(window.Errors.constFirst());
+        return 2;
+    }
+    const QString problem = OutputProblem(request.Output);
+    if (!problem.isEmpty()) {
+        PrintError(QStringLiteral("Kan niet schrijven naar %1: %2").arg(request.Output, problem));
+        return 2;
+    }
+    // The help is never looked for: a start file is shown instead of it.
+    document.Activate(QString());
+
+    const auto fail = [](const QString& what, const QString& reason) {
+        PrintError(what + QStringLiteral(": ") + reason);
+        QCoreApplication::exit(2);
+    };
+    const QString output = request.Output;
+    QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
+        fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
+    });
+    if (request.Format == TExportRequest::TFormat::Pdf) {
+        QObject::connect(&view, &TDisplayView::DocumentFailed, &app, [fail, output] {
+            fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
+        });
+        QObject::connect(&view, &TDisplayView::DocumentRendered, &app, [&view, fail, output](bool ok) {
+            if (!ok) {
+                fail(output, QStringLiteral("De weergave kon het document niet laden."));
+                return;
+            }
+            PageExport::WritePdf(view, output, [fail, output](const QString& reason) {
+                if (!reason.isEmpty())
+                    fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
+                else
+                    QCoreApplication::exit(0);
+            });
+        });
+    } else {
+        view.SetScrollBars(TDisplayView::TScrollBars::None);
+        new TWholePageDrawing(view, [fail, output](const TWholePageDrawing::TResult& result) {
+            if (result.Picture.isNull()) {
+                fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
+                return;
+            }
+            TDiskFiles pictureFiles;
+            const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
+            if (!reason.isEmpty()) {
+                fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
+                return;
+            }
+            if (result.PageHeight > result.Picture.height())
+                std::fprintf(stderr, "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
+                             result.PageHeight, result.Picture.height());
+            QCoreApplication::exit(0);
+        });
+    }
+    view.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The viewer's command-line export, without a window:
+//   Vistarel --pdf OUT.pdf FILE
+//   Vistarel --png OUT.png [--width N] FILE
+// FILE is opened as the window opens a file named at start, pictures from its folder, and drawn by
+// the window's own display (no script runs, nothing loads from the network). The output is written
+// at once or not at all. Exit status 0, or 2 with a message on standard error.
+
+#include <QString>
+#include <QStringList>
+
+struct TExportRequest {
+    enum class TFormat { Pdf, Png };
+    TFormat Format = TFormat::Pdf;
+    QString Output;
+    QString Input;
+    int Width = 900; // the display's width at the window's start size
+};
+
+namespace PageExport {
+inline constexpr int kMinimumWidth = 100;
+inline constexpr int kMaximumWidth = 3000;
+} // namespace PageExport
+
+// Whether the arguments after the program's name ask for an export instead of the window.
+bool IsPageExport(const QStringList& arguments);
+bool IsPageExport(int argc, char** argv);
+
+// Reads the arguments after the program's name; on a mistake returns what is wrong.
+QString ParseExportArguments(const QStringList& arguments, TExportRequest& request);
+
+// Why `fileName` cannot be written, or an empty text. Leaves an existing file as it is.
+QString OutputProblem(const QString& fileName);
+
+// Runs the export that the command line asks for and returns the exit status.
+int PageExportMain(int argc, char** argv);
