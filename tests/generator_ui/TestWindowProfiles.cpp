@@ -1,17 +1,20 @@
 // Every edition's window profile written out whole, field by field, and held against a kept copy:
 // a change that moves, renames or restyles any control, or changes the help window or the save
-// dialog, fails here and shows the line that changed.
+// dialog, fails here and shows the line that changed. Beside the kept copy, every layout is held
+// against the rules any window keeps (inside its client area, no control on another's place).
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotWindowProfile.h"
 
 #include <QFile>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 QString Text(const QRect& r) {
@@ -38,7 +41,7 @@ const char* const kRoleNames[] = {"None",         "FillRows", "FillCols",   "Fil
                                   "KindSelector", "CopyCode", "SaveCode",   "NamesHtml", "NamesText",
                                   "Help",         "Url",      "ExtraLabel", "CardList"};
 
-QStringList Dump(const QString& title, const TEditionProfile& w) {
+QStringList Dump(const QString& title, const TWindowProfile& w) {
     QStringList out{QStringLiteral("[%1]").arg(title)};
     const auto line = [&out](const char* name, const QString& value) {
         out << QStringLiteral("%1 = %2").arg(QLatin1String(name), value);
@@ -83,19 +86,62 @@ QStringList Dump(const QString& title, const TEditionProfile& w) {
     }
     return out;
 }
+// What must hold for any window, whatever its layout: every control inside the client area, no
+// two controls on each other's place but the one pair designed so, names unique, every role once.
+int LayoutFaults(const QString& title, const TWindowProfile& w) {
+    // Ludaven's row numbers reach two pixels into the card list below them, as designed.
+    const QSet<QString> designedOverlaps{QStringLiteral("Ludaven lbB Memo1")};
+    const QRect client(QPoint(0, 0), w.ClientSize);
+    int faults = 0;
+    const auto fault = [&faults, &title](const QString& what) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(what));
+        ++faults;
+    };
+    QSet<QString> names;
+    QSet<int> roles;
+    for (size_t i = 0; i < w.Controls.size(); ++i) {
+        const TControlDef& c = w.Controls[i];
+        if (c.Geometry.isEmpty() || !client.contains(c.Geometry))
+            fault(c.Name + QStringLiteral(" is not inside the client area"));
+        if (names.contains(c.Name))
+            fault(c.Name + QStringLiteral(" is named twice"));
+        names.insert(c.Name);
+        if (c.Role != TControlRole::None && roles.contains(int(c.Role)))
+            fault(c.Name + QStringLiteral(" has a role another control has"));
+        roles.insert(int(c.Role));
+        for (size_t j = i + 1; j < w.Controls.size(); ++j) {
+            const TControlDef& other = w.Controls[j];
+            if (c.Geometry.intersects(other.Geometry) &&
+                !designedOverlaps.contains(title + u' ' + c.Name + u' ' + other.Name))
+                fault(c.Name + QStringLiteral(" overlaps ") + other.Name);
+        }
+    }
+    for (const QRect& r : {w.HelpMemoGeometry, w.HelpButtonGeometry})
+        if (!QRect(QPoint(0, 0), w.HelpClientSize).contains(r))
+            fault(QStringLiteral("the help window's controls are not inside it"));
+    return faults;
+}
 } // namespace
 
 // Without arguments the dump goes to standard output (to renew the kept copy after a designed
 // change); with the kept copy's path the program compares and fails on the first difference.
 int main(int argc, char** argv) {
+    const std::pair<QString, const TWindowProfile*> windows[] = {
+        {QStringLiteral("Ludaven"), &PlayingWindowProfile()},
+        {QStringLiteral("Miravox"), &TarotWindowProfile()},
+        {QStringLiteral("Corbalin"), &LenormandWindowProfile()}};
     QStringList dump;
-    dump << Dump(QStringLiteral("Ludaven"), PlayingEdition().Profile());
-    dump << Dump(QStringLiteral("Miravox"), TarotEdition().Profile());
-    dump << Dump(QStringLiteral("Corbalin"), LenormandEdition().Profile());
+    int faults = 0;
+    for (const auto& [title, window] : windows) {
+        dump << Dump(title, *window);
+        faults += LayoutFaults(title, *window);
+    }
     if (argc < 2) {
         std::fputs(qPrintable(dump.join(u'\n') + u'\n'), stdout);
         return 0;
     }
+    if (faults > 0)
+        return 1;
     QFile kept(QString::fromLocal8Bit(argv[1]));
     if (!kept.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
