@@ -9,6 +9,9 @@
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "TarotEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotWindowProfile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +25,10 @@
 namespace {
 void BM_Enter(benchmark::State& state, const TEdition* edition) {
     TQuietDesktop desktop;
-    TMyForm form(*edition, desktop);
+    const TWindowProfile& window = edition == &TarotEdition()       ? TarotWindowProfile()
+                                   : edition == &LenormandEdition() ? LenormandWindowProfile()
+                                                                    : PlayingWindowProfile();
+    TMyForm form(*edition, window, desktop);
     form.show();
     QCoreApplication::processEvents();
     const TSpreadGrid grid = FullGrid(*edition);

@@ -3,7 +3,6 @@
 #include "GrandTableau.h"
 #include "MagicCard.h"
 #include "Presets.h"
-#include "Window.h"
 #include "YearOverview.h"
 #include "decks/DeckRegistry.h"
 
@@ -59,7 +58,6 @@ TEditionProfile MakeProfile() {
     p.NamesTextHeader = QStringLiteral("Lenormand Legging: ");
     // CardsNamesTail and NamesOutputTail carry the Magic Card: TMagicCardEdition builds them per scan.
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
-    p.GridOrigin = {40, 40};
     p.ClearExtras = TClearExtras::MagicCardLabel;
     p.HelpLines = {
         QStringLiteral(" ") + PictureFolderHelpText(Cards()),
@@ -98,19 +96,6 @@ TEditionProfile MakeProfile() {
         QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
         QStringLiteral("  (Corbalin vs 5.0 / 18.11.2023)"),
     };
-    p.ClientSize = {518, 342};
-    p.MinHeight = 380;
-    p.MaxHeight = 380;
-    p.Centred = false;
-    p.DesignedPosition = {686, 386};
-    p.Controls = LenormandControls();
-    p.HelpClientSize = {496, 429};
-    p.HelpMemoGeometry = {8, 8, 484, 385};
-    p.HelpButtonGeometry = {417, 399, 75, 25};
-    p.HelpMemoScrollBars = true;
-    p.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
-    p.SaveDefaultExtension = QStringLiteral("Html");
-    p.SaveFilter = QStringLiteral("Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt");
     return p;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "GeneratorMain.h"
 #include "LenormandEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
 
 int main(int argc, char** argv) {
-    return GeneratorMain(argc, argv, LenormandEdition());
+    return GeneratorMain(argc, argv, LenormandEdition(), LenormandWindowProfile());
 }

@@ -3,7 +3,6 @@
 #include "CommonKinds.h"
 #include "HouseCharts.h"
 #include "Presets.h"
-#include "Window.h"
 #include "decks/DeckRegistry.h"
 
 namespace {
@@ -56,7 +55,6 @@ TEditionProfile MakeProfile() {
     p.CardsNamesTail = QStringLiteral("<br>\r\n");
     p.PyramidTail = QStringLiteral("<br>\r\n");
     p.NamesOutputTail = QStringLiteral("\r\n");
-    p.GridOrigin = {36, 32};
     p.ClearExtras = TClearExtras::None;
     p.HelpLines = {
         QStringLiteral("  ") + PictureFolderHelpText(Cards()),
@@ -104,18 +102,6 @@ TEditionProfile MakeProfile() {
         QStringLiteral("13) Harten Hr.| 26) Klaver Hr.| 39) Ruiten Hr. | 52) Schopp Hr."),
         QString(),
     };
-    p.ClientSize = {518, 507};
-    p.MinHeight = 370;
-    p.MaxHeight = 545;
-    p.Centred = true;
-    p.Controls = PlayingControls();
-    p.HelpClientSize = {500, 365};
-    p.HelpMemoGeometry = {8, 8, 484, 329};
-    p.HelpButtonGeometry = {417, 338, 75, 25};
-    p.HelpMemoScrollBars = true;
-    p.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
-    p.SaveDefaultExtension = QStringLiteral("Html");
-    p.SaveFilter = QStringLiteral("Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt");
     return p;
 }
 } // namespace

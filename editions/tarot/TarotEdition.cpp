@@ -2,7 +2,6 @@
 
 #include "Presets.h"
 #include "TwelveHouses.h"
-#include "Window.h"
 #include "decks/DeckRegistry.h"
 
 namespace {
@@ -50,7 +49,6 @@ TEditionProfile MakeProfile() {
     p.CardsNamesTail = QStringLiteral("<br><br>\r\n");
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
     p.NamesOutputTail = QString();
-    p.GridOrigin = {40, 40};
     p.ClearExtras = TClearExtras::FillFields;
     p.HelpLines = {
         QStringLiteral("  ") + PictureFolderHelpText(Cards()),
@@ -114,20 +112,6 @@ TEditionProfile MakeProfile() {
         QStringLiteral("21) Wereld"),
         QStringLiteral("22) Dwaas"),
     };
-    p.ClientSize = {518, 552};
-    p.MinHeight = 0;
-    p.MaxHeight = 590;
-    p.Centred = false;
-    p.DesignedPosition = {686, 386};
-    p.Controls = TarotControls();
-    p.HelpClientSize = {455, 510};
-    p.HelpMemoGeometry = {8, 8, 440, 466};
-    p.HelpButtonGeometry = {373, 479, 75, 25};
-    p.HelpMemoScrollBars = false;
-    p.HelpMemoTabStop = false;
-    p.SaveTitle = QString();
-    p.SaveDefaultExtension = QStringLiteral("htm");
-    p.SaveFilter = QStringLiteral("Html (*.htm)|*.htm|Html (*.html)|*.html|Tekst (*.txt)|*.txt");
     return p;
 }
 } // namespace

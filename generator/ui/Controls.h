@@ -2,7 +2,7 @@
 // Building the controls of a generator window from their descriptions, with fonts that this
 // desktop has, and texts that are never cut off.
 
-#include "EditionProfile.h"
+#include "generator/ui/WindowProfile.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "Desktop.h"
 
-#include "EditionProfile.h"
+#include "generator/ui/WindowProfile.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -19,9 +19,9 @@ QString SuffixOfChoice(const QFileDialog& dialog, const TSaveDialogSettings& set
 
 } // namespace
 
-TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile) {
-    return {profile.SaveTitle, TitledNameFilters(profile.SaveFilter), profile.SaveFilter,
-            profile.SaveDefaultExtension, QString()};
+TSaveDialogSettings SaveDialogSettings(const TWindowProfile& window) {
+    return {window.SaveTitle, TitledNameFilters(window.SaveFilter), window.SaveFilter,
+            window.SaveDefaultExtension, QString()};
 }
 
 QString DisplayText(const QString& text) {

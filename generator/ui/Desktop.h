@@ -13,7 +13,7 @@ class QFileDialog;
 class QMessageBox;
 class QUrl;
 class QWidget;
-struct TEditionProfile;
+struct TWindowProfile;
 
 struct TSaveDialogSettings {
     QString Title; // empty = the platform's default title
@@ -23,7 +23,7 @@ struct TSaveDialogSettings {
     QString StartFile;     // the file name the dialog remembers from the last save
 };
 
-TSaveDialogSettings SaveDialogSettings(const TEditionProfile& profile);
+TSaveDialogSettings SaveDialogSettings(const TWindowProfile& window);
 
 class TDesktop {
 public:

@@ -10,7 +10,7 @@
 #include <system_error>
 
 namespace {
-using TRunWindow = int (*)(int*, char**, const TEdition*, int);
+using TRunWindow = int (*)(int*, char**, const TEdition*, const TWindowProfile*, int);
 
 // The window module lies at a fixed place relative to the program, in the build tree as
 // well as where it is installed; a copy of the program elsewhere finds the installed module.
@@ -24,13 +24,14 @@ std::filesystem::path WindowModulePath() {
 }
 } // namespace
 
-int GeneratorMain(int argc, char** argv, const TEdition& edition) {
+int GeneratorMain(int argc, char** argv, const TEdition& edition, const TWindowProfile& window) {
     if (argc <= 1)
-        return OpenGeneratorWindow(argc, argv, edition, false);
+        return OpenGeneratorWindow(argc, argv, edition, window, false);
     return RunCommandLine(argc, argv, edition, stdout, stderr, stdin);
 }
 
-int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint) {
+int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, const TWindowProfile& window,
+                        bool quitAfterFirstPaint) {
     const std::filesystem::path module = WindowModulePath();
     // The module stays loaded until the process ends: Qt keeps pointers into it. Lazy binding,
     // as for a program linked with the libraries: binding every symbol of the widget libraries
@@ -45,5 +46,5 @@ int OpenGeneratorWindow(int argc, char** argv, const TEdition& edition, bool qui
         std::fprintf(stderr, "%s: cannot open the window: %s\n", argv[0], dlerror());
         return 1;
     }
-    return run(&argc, argv, &edition, quitAfterFirstPaint ? 1 : 0);
+    return run(&argc, argv, &edition, &window, quitAfterFirstPaint ? 1 : 0);
 }

@@ -1,7 +1,7 @@
 #include "Help.h"
 
 #include "Controls.h"
-#include "EditionProfile.h"
+#include "generator/ui/WindowProfile.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,30 +11,30 @@ constexpr int kWindowFontPixels = 12;
 constexpr int kMemoFontPixels = 13;
 } // namespace
 
-TFormHelp::TFormHelp(const TEditionProfile& profile, QWidget* mainForm)
+TFormHelp::TFormHelp(const QStringList& helpLines, const TWindowProfile& window, QWidget* mainForm)
     : QWidget(mainForm, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Help Info"));
     setFont(PixelFont(QStringLiteral("Segoe UI"), kWindowFontPixels));
-    setFixedSize(profile.HelpClientSize);
+    setFixedSize(window.HelpClientSize);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(profile.HelpMemoGeometry);
+    Memo1->setGeometry(window.HelpMemoGeometry);
     Memo1->setFont(PixelFont(QStringLiteral("Segoe UI"), kMemoFontPixels));
     Memo1->setReadOnly(true);
     const Qt::ScrollBarPolicy bars =
-        profile.HelpMemoScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        window.HelpMemoScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     Memo1->setVerticalScrollBarPolicy(bars);
     Memo1->setHorizontalScrollBarPolicy(bars);
     // With a horizontal scroll bar the lines keep their own breaks; without one they wrap.
-    Memo1->setLineWrapMode(profile.HelpMemoScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    Memo1->setFocusPolicy(profile.HelpMemoTabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    Memo1->setPlainText(profile.HelpLines.join(u'\n'));
+    Memo1->setLineWrapMode(window.HelpMemoScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    Memo1->setFocusPolicy(window.HelpMemoTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    Memo1->setPlainText(helpLines.join(u'\n'));
 
     btSluit = new QPushButton(QStringLiteral("Sluit"), this);
     btSluit->setObjectName(QStringLiteral("btSluit"));
-    btSluit->setGeometry(profile.HelpButtonGeometry);
+    btSluit->setGeometry(window.HelpButtonGeometry);
     connect(btSluit, &QPushButton::clicked, this, &TFormHelp::btSluitClick);
 }
 

@@ -3,16 +3,17 @@
 // that closes it. It lives as long as the main window and is only hidden when closed, so it
 // keeps its place in the text.
 
+#include <QStringList>
 #include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
-struct TEditionProfile;
+struct TWindowProfile;
 
 class TFormHelp : public QWidget {
     Q_OBJECT
 public:
-    TFormHelp(const TEditionProfile& profile, QWidget* mainForm);
+    TFormHelp(const QStringList& helpLines, const TWindowProfile& window, QWidget* mainForm);
 
     // Shows the window without blocking the main window, or brings it to the front.
     void ShowHelp();

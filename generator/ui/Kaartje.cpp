@@ -76,19 +76,19 @@ bool OnKeyboardRoute(TControlRole role) {
 }
 } // namespace
 
-TMyForm::TMyForm(const TEdition& edition, TDesktop& desktop, QWidget* parent)
-    : QWidget(parent), FModel(edition), FDesktop(desktop) {
+TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop& desktop, QWidget* parent)
+    : QWidget(parent), FModel(edition), FWindow(window), FDesktop(desktop) {
     const TEditionProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(profile.WindowCaption);
     setFont(WindowFont());
 
-    resize(profile.ClientSize);
-    setFixedWidth(profile.ClientSize.width());
-    if (profile.MinHeight > 0)
-        setMinimumHeight(profile.MinHeight - kDesignedFrameHeight);
-    if (profile.MaxHeight > 0)
-        setMaximumHeight(profile.MaxHeight - kDesignedFrameHeight);
+    resize(window.ClientSize);
+    setFixedWidth(window.ClientSize.width());
+    if (window.MinHeight > 0)
+        setMinimumHeight(window.MinHeight - kDesignedFrameHeight);
+    if (window.MaxHeight > 0)
+        setMaximumHeight(window.MaxHeight - kDesignedFrameHeight);
 
     CreateControls();
     CreateCells();
@@ -105,7 +105,7 @@ TFormHelp* TMyForm::FormHelp() {
     // Made when first asked for: nobody can tell it from one made hidden at start, and the
     // start is quicker without it.
     if (!FHelp)
-        FHelp = new TFormHelp(FModel.Edition().Profile(), this);
+        FHelp = new TFormHelp(FModel.Edition().Profile().HelpLines, FWindow, this);
     return FHelp;
 }
 
@@ -132,7 +132,7 @@ void TMyForm::CreateControls() {
     const TEditionProfile& profile = FModel.Edition().Profile();
     const QFont windowFont = font();
     QList<QWidget*> created;
-    for (const TControlDef& description : profile.Controls) {
+    for (const TControlDef& description : FWindow.Controls) {
         QWidget* control = CreateControl(description, this, windowFont);
         created.append(control);
         if (description.Role != TControlRole::None)
@@ -181,7 +181,7 @@ void TMyForm::CreateControls() {
     ConnectClick(TControlRole::Help, &TMyForm::btHelpClick);
 
     // Speed buttons take no focus from a click; the keyboard route reaches them all the same.
-    for (const TControlDef& description : profile.Controls) {
+    for (const TControlDef& description : FWindow.Controls) {
         QWidget* control = Control(description.Role);
         if (control && OnKeyboardRoute(description.Role) && control->focusPolicy() == Qt::NoFocus)
             control->setFocusPolicy(Qt::TabFocus);
@@ -199,7 +199,7 @@ void TMyForm::ConnectClick(TControlRole role, void (TMyForm::*handler)()) {
 }
 
 void TMyForm::CreateCells() {
-    const QPoint origin = FModel.Edition().Profile().GridOrigin;
+    const QPoint origin = FWindow.GridOrigin;
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new QLineEdit(this);
         cell->setObjectName(QStringLiteral("Cell%1").arg(i));
@@ -215,16 +215,15 @@ void TMyForm::CreateCells() {
 }
 
 void TMyForm::PlaceWindow() {
-    const TEditionProfile& profile = FModel.Edition().Profile();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect desktop = screen->availableGeometry();
     // The frame is the window manager's and unknown before the window is shown; the designed
     // outer size stands in for it.
-    const QSize outer(profile.OuterWidth, height() + kDesignedFrameHeight);
-    QPoint place = profile.Centred ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2)
-                                   : profile.DesignedPosition;
+    const QSize outer(FWindow.OuterWidth, height() + kDesignedFrameHeight);
+    QPoint place = FWindow.Centred ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                                   : FWindow.DesignedPosition;
     // A designed place off a small screen would hide the window; keep it on the desktop.
     place.setX(
         std::clamp(place.x(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - outer.width())));
@@ -402,7 +401,7 @@ void TMyForm::btBewaarClick() {
     ShowModel();
     if (!PutOnClipboard(output))
         return;
-    TSaveDialogSettings settings = SaveDialogSettings(FModel.Edition().Profile());
+    TSaveDialogSettings settings = SaveDialogSettings(FWindow);
     settings.StartFile = LastSaveName;
     const QString fileName = FDesktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
@@ -593,7 +592,7 @@ void TMyForm::KeepGridForNextSession() {
 
 std::vector<QWidget*> TMyForm::KeyboardRoute() const {
     std::vector<QWidget*> route = {Cells[size_t(FModel.CurrentCell)]};
-    for (const TControlDef& description : FModel.Edition().Profile().Controls) {
+    for (const TControlDef& description : FWindow.Controls) {
         if (!OnKeyboardRoute(description.Role))
             continue;
         QWidget* control = Control(description.Role);

@@ -6,6 +6,7 @@
 
 #include "EditionProfile.h"
 #include "GeneratorModel.h"
+#include "generator/ui/WindowProfile.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -25,7 +26,9 @@ class TFormHelp;
 class TMyForm : public QWidget {
     Q_OBJECT
 public:
-    TMyForm(const TEdition& edition, TDesktop& desktop, QWidget* parent = nullptr);
+    // The window keeps a reference to both profiles: they must outlive it.
+    TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop& desktop,
+            QWidget* parent = nullptr);
 
     const TGeneratorModel& Model() const { return FModel; }
     QLineEdit* Cell(int index) const { return Cells[size_t(index)]; }
@@ -105,6 +108,7 @@ private:
     void ShowCellError(const TCellError& error);
 
     TGeneratorModel FModel;
+    const TWindowProfile& FWindow;
     TDesktop& FDesktop;
     std::array<QLineEdit*, kCellCount> Cells{};
     std::array<TCellColour, kCellCount> ShownColours{};

@@ -31,7 +31,8 @@ private:
 };
 } // namespace
 
-int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, bool quitAfterFirstPaint) {
+int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, const TWindowProfile& window,
+                       bool quitAfterFirstPaint) {
     QApplication app(argc, argv);
     const TEditionProfile& profile = edition.Profile();
     // The application title names the program on the task bar; it is deliberately not the
@@ -42,7 +43,7 @@ int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, bool qui
     InstallQtDutch();
 
     TSystemDesktop desktop;
-    TMyForm form(edition, desktop);
+    TMyForm form(edition, window, desktop);
     // The program's icon comes from its resources (put there by its CMakeLists.txt), once the
     // window shows: reading pictures costs the start more than it is worth before that.
     TAfterFirstPaint afterPaint([&form, iconName, quitAfterFirstPaint] {

@@ -6,6 +6,6 @@
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT int KaartleggingRunWindow(int* argc, char** argv, const TEdition* edition,
-                                                   int quitAfterFirstPaint) {
-    return RunGeneratorWindow(*argc, argv, *edition, quitAfterFirstPaint != 0);
+                                                   const TWindowProfile* window, int quitAfterFirstPaint) {
+    return RunGeneratorWindow(*argc, argv, *edition, *window, quitAfterFirstPaint != 0);
 }

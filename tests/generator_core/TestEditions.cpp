@@ -3,6 +3,9 @@
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "TarotEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotWindowProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +100,9 @@ TEST(Profiles, CaptionsTitlesAndMemoTexts) {
     EXPECT_EQ(len.WindowCaption, QStringLiteral("Corbalin vs 5.0"));
     EXPECT_EQ(lud.ApplicationTitle + tar.ApplicationTitle + len.ApplicationTitle,
               QStringLiteral("LudavenMiravoxCorbalin"));
-    EXPECT_EQ(lud.GridOrigin, QPoint(36, 32));
-    EXPECT_EQ(tar.GridOrigin, QPoint(40, 40));
-    EXPECT_EQ(len.GridOrigin, QPoint(40, 40));
+    EXPECT_EQ(PlayingWindowProfile().GridOrigin, QPoint(36, 32));
+    EXPECT_EQ(TarotWindowProfile().GridOrigin, QPoint(40, 40));
+    EXPECT_EQ(LenormandWindowProfile().GridOrigin, QPoint(40, 40));
 
     EXPECT_EQ(lud.CardListLines.size(), 14);
     EXPECT_TRUE(lud.CardListLines.last().isEmpty());

@@ -3,6 +3,7 @@
 //                                            the code it left on the clipboard and ends the program
 //   generator_clipboard_probe read           prints what the clipboard holds now
 
+#include "EditionWindows.h"
 #include "FakeDesktop.h"
 #include "Kaartje.h"
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     TFakeDesktop desktop;
-    TMyForm form(*edition, desktop);
+    TMyForm form(*edition, WindowProfileOf(*edition), desktop);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

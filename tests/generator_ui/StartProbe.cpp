@@ -1,6 +1,7 @@
 // Starts a generator's window the way the program does (through its window module) and ends
 // after the first paint:  generator_start_probe Ludaven|Miravox|Corbalin
 
+#include "EditionWindows.h"
 #include "GeneratorMain.h"
 
 #include "LenormandEdition.h"
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown generator %s\n", argv[1]);
         return 2;
     }
-    return OpenGeneratorWindow(1, argv, *edition, true);
+    return OpenGeneratorWindow(1, argv, *edition, WindowProfileOf(*edition), true);
 }

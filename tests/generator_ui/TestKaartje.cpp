@@ -1,5 +1,6 @@
 // The generator windows of the three editions, driven with key and mouse events.
 
+#include "EditionWindows.h"
 #include "FakeDesktop.h"
 
 #include "Assemble.h"
@@ -84,7 +85,8 @@ private:
 
     void Open(const QString& edition) {
         Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), *Desktop);
+        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
+                                         *Desktop);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
@@ -967,7 +969,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QStringList, filters);
         QFETCH(QString, suffix);
-        const TSaveDialogSettings settings = SaveDialogSettings(EditionNamed(edition).Profile());
+        const TSaveDialogSettings settings = SaveDialogSettings(WindowProfileOf(EditionNamed(edition)));
         QCOMPARE(settings.Title, title);
         QCOMPARE(settings.Filters, filters);
         QCOMPARE(settings.DefaultSuffix, suffix);

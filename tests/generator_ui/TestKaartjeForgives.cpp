@@ -2,6 +2,7 @@
 // that selects the cell, undo and redo, the grid kept for the next session, the keyboard route
 // out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
 
+#include "EditionWindows.h"
 #include "FakeDesktop.h"
 
 #include "Kaartje.h"
@@ -67,7 +68,8 @@ private:
     void Open(const QString& edition) {
         if (!Desktop)
             Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), *Desktop);
+        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
+                                         *Desktop);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }

@@ -2,6 +2,7 @@
 // and the file that is written.
 
 #include "Desktop.h"
+#include "EditionWindows.h"
 #include "Kaartje.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
@@ -44,15 +45,15 @@ private Q_SLOTS:
     void everyFilterNamesABareFileAfterItself() {
         for (const TEdition* edition : kEditions) {
             const TEditionProfile& profile = edition->Profile();
-            const QList<TDialogFilter> filters = ParseDialogFilters(profile.SaveFilter);
+            const TWindowProfile& window = WindowProfileOf(*edition);
+            const QList<TDialogFilter> filters = ParseDialogFilters(window.SaveFilter);
             QCOMPARE(filters.size(), 3);
             for (const TDialogFilter& filter : filters) {
-                const QString saved =
-                    SavedFileName("/home/u/corb-test", filter, profile.SaveDefaultExtension);
+                const QString saved = SavedFileName("/home/u/corb-test", filter, window.SaveDefaultExtension);
                 QVERIFY2(saved.startsWith("/home/u/corb-test.") && ListedBy(filter.Patterns, saved),
                          qPrintable(profile.ApplicationTitle + ": " + filter.Title + " -> " + saved));
                 QVERIFY(!saved.contains(u')'));
-                QCOMPARE(SavedFileName("/home/u/eigen.naam", filter, profile.SaveDefaultExtension),
+                QCOMPARE(SavedFileName("/home/u/eigen.naam", filter, window.SaveDefaultExtension),
                          QStringLiteral("/home/u/eigen.naam"));
             }
         }
@@ -64,8 +65,9 @@ private Q_SLOTS:
     void saveDialogWritesUnderEveryFilter() {
         for (const TEdition* edition : kEditions) {
             const TEditionProfile& profile = edition->Profile();
-            const QList<TDialogFilter> filters = ParseDialogFilters(profile.SaveFilter);
-            const QStringList shown = SaveDialogSettings(profile).Filters;
+            const TWindowProfile& window = WindowProfileOf(*edition);
+            const QList<TDialogFilter> filters = ParseDialogFilters(window.SaveFilter);
+            const QStringList shown = SaveDialogSettings(window).Filters;
             for (int index = 0; index <= filters.size(); ++index) {
                 // The last round types a name with a suffix of its own under the first filter.
                 const bool ownSuffix = index == filters.size();
@@ -73,7 +75,7 @@ private Q_SLOTS:
                 const QString what = profile.ApplicationTitle + u' ' + QString::number(index);
                 QTemporaryDir folder;
                 TDialogDesktop desktop;
-                TMyForm form(*edition, desktop);
+                TMyForm form(*edition, WindowProfileOf(*edition), desktop);
                 form.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&form));
                 TFileDialogAnswer answer;

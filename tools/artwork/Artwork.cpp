@@ -10,6 +10,9 @@
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "TarotEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotWindowProfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,10 +34,15 @@ void TypeSampleSpread(TMyForm& form) {
 }
 
 bool Screenshots(const QString& folder) {
-    const TEdition* editions[] = {&PlayingEdition(), &TarotEdition(), &LenormandEdition()};
-    for (const TEdition* edition : editions) {
+    const struct {
+        const TEdition* Edition;
+        const TWindowProfile* Window;
+    } editions[] = {{&PlayingEdition(), &PlayingWindowProfile()},
+                    {&TarotEdition(), &TarotWindowProfile()},
+                    {&LenormandEdition(), &LenormandWindowProfile()}};
+    for (const auto& [edition, window] : editions) {
         TQuietDesktop desktop;
-        TMyForm form(*edition, desktop);
+        TMyForm form(*edition, *window, desktop);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return false;

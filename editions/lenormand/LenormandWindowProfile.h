@@ -1,0 +1,6 @@
+#pragma once
+// The Corbalin window: its size, its controls besides the 144 cells, help window and save dialog.
+
+#include "generator/ui/WindowProfile.h"
+
+const TWindowProfile& LenormandWindowProfile();

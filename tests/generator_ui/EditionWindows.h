@@ -1,0 +1,17 @@
+#pragma once
+// The window profile that goes with an edition, as each program's start pairs them.
+
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
+#include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotWindowProfile.h"
+
+inline const TWindowProfile& WindowProfileOf(const TEdition& edition) {
+    if (&edition == &TarotEdition())
+        return TarotWindowProfile();
+    if (&edition == &LenormandEdition())
+        return LenormandWindowProfile();
+    return PlayingWindowProfile();
+}
