@@ -439,7 +439,7 @@ TEST(CommandLine, AKeptReadingNamesItsKind) {
     EXPECT_EQ(none.Status, 2);
     EXPECT_TRUE(none.Out.isEmpty());
     EXPECT_TRUE(none.Err.contains("names no kind")) << none.Err.toStdString();
-    const QString wrong = WriteFile(dir, "wrong.txt", "1 2\n# kind: grand-tableau\n");
+    const QString wrong = WriteFile(dir, "wrong.txt", "1 2\n# kind: no-such-kind\n");
     const TRun unknown = RunMode(TarotEdition(), {"--grid", wrong});
     EXPECT_EQ(unknown.Status, 2);
     EXPECT_TRUE(unknown.Out.isEmpty());
