@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Assemble.h"
+#include "Draw.h"
 #include "Edition.h"
 #include "KaartleggingVersion.h"
 #include "MessageText.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace {
 void Print(FILE* stream, const QString& text) {
@@ -78,10 +80,16 @@ QString SpreadFileHelp(const TEdition& edition) {
                           "  card back, or '.' an empty cell. Missing cells and rows are empty; line ends\n"
                           "  LF or CR LF. A wrong file gets 'FILE:LINE:COLUMN: message' on standard error\n"
                           "  and nothing on standard output.\n"
+                          "  A line starting with '#' (after blanks) is a comment and no grid row. The\n"
+                          "  comments '# program: NAME', '# kind: KIND' and '# time: YYYY-MM-DDTHH:MM:SS'\n"
+                          "  are notes, written by the window's 'Legging bewaren'; with a kind note\n"
+                          "  --kind may be left out (a --kind given wins).\n"
                           "\n"
                           "Examples:\n"
                           "  $ printf '1 2 3\\n0 . 4\\n' > spread.txt\n"
-                          "  $ %1 --kind cards-table --grid spread.txt -o spread.htm\n")
+                          "  $ %1 --kind cards-table --grid spread.txt -o spread.htm\n"
+                          "  $ printf '# kind: cards-table\\n0 0 0\\n' > draw.txt\n"
+                          "  $ %1 --grid draw.txt --draw --seed 7\n")
         .arg(edition.Profile().ApplicationTitle)
         .arg(edition.MaxCardNumber());
 }
@@ -93,35 +101,45 @@ struct TOptions {
     QByteArray Grid;
     QByteArray Time;
     QByteArray Output;
-    bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false;
-    bool ListKinds = false, Help = false, Version = false;
+    QByteArray Seed;
+    bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false, HasSeed = false;
+    bool Draw = false, ListKinds = false, Help = false, Version = false;
 };
 } // namespace
 
 QString CommandLineUsage(const TEdition& edition) {
     const QString name = edition.Profile().ApplicationTitle;
-    return QStringLiteral("Usage:\n"
-                          "  %1 --kind KIND [--grid FILE|-] [--time YYYY-MM-DDTHH:MM:SS] [-o FILE]\n"
-                          "  %1 --names-html | --names-text [--grid FILE|-] [--time YYYY-MM-DDTHH:MM:SS]\n"
-                          "  %1 --list-kinds | --help | --version\n"
-                          "\n"
-                          "Without arguments %1 opens its window.\n"
-                          "\n"
-                          "  --kind KIND     print the code of a kind (see --list-kinds)\n"
-                          "  --names-html    print the card names as HTML\n"
-                          "  --names-text    print the card names as text\n"
-                          "  --grid FILE     the spread: one line per grid row, cells separated by blanks,\n"
-                          "                  '.' an empty cell, 0 the card back; '-' reads standard input.\n"
-                          "                  Without --grid the grid is empty.\n"
-                          "  --time T        the time of the stamp (default: now)\n"
-                          "  -o FILE         write the code to FILE as the save button does\n"
-                          "                  (Windows-1252, CR LF at the end) instead of printing it\n"
-                          "\n"
-                          "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
-                          "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
-                          "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
-                          "\n"
-                          "Kinds:\n")
+    return QStringLiteral(
+               "Usage:\n"
+               "  %1 --kind KIND [--grid FILE|-] [--draw [--seed N]] [--time YYYY-MM-DDTHH:MM:SS]\n"
+               "     [-o FILE]\n"
+               "  %1 --grid FILE|- [--draw [--seed N]] [--time ...] [-o FILE]  (FILE names its kind)\n"
+               "  %1 --names-html | --names-text [--grid FILE|-] [--draw [--seed N]]\n"
+               "     [--time YYYY-MM-DDTHH:MM:SS]\n"
+               "  %1 --list-kinds | --help | --version\n"
+               "\n"
+               "Without arguments %1 opens its window.\n"
+               "\n"
+               "  --kind KIND     print the code of a kind (see --list-kinds)\n"
+               "  --names-html    print the card names as HTML\n"
+               "  --names-text    print the card names as text\n"
+               "  --grid FILE     the spread: one line per grid row, cells separated by blanks,\n"
+               "                  '.' an empty cell, 0 the card back; '-' reads standard input.\n"
+               "                  Without --grid the grid is empty.\n"
+               "  --draw          put a different random card in every 0 cell of the spread,\n"
+               "                  none that the spread holds already; cells left over when\n"
+               "                  the deck runs out keep their 0 (told on standard error)\n"
+               "  --seed N        seed the draw with N (0 to 18446744073709551615), so that\n"
+               "                  it is repeatable; without --seed every draw differs\n"
+               "  --time T        the time of the stamp (default: now)\n"
+               "  -o FILE         write the code to FILE as the save button does\n"
+               "                  (Windows-1252, CR LF at the end) instead of printing it\n"
+               "\n"
+               "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
+               "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
+               "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
+               "\n"
+               "Kinds:\n")
                .arg(name)
                .arg(kMaxSpreadFileBytes)
                .arg(kMaxSpreadLineBytes) +
@@ -177,10 +195,14 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
             status = takeFileName(options.Grid, options.HasGrid);
         else if (arg == "--time")
             status = takeValue(options.Time, options.HasTime);
+        else if (arg == "--seed")
+            status = takeValue(options.Seed, options.HasSeed);
         else if (arg == "-o" || arg == "--output")
             status = takeFileName(options.Output, options.HasOutput);
         else if (hasInlineValue)
             return usageError(QStringLiteral("%1 takes no value").arg(shownArg));
+        else if (arg == "--draw")
+            options.Draw = true;
         else if (arg == "--names-html")
             options.NamesHtml = true;
         else if (arg == "--names-text")
@@ -211,7 +233,8 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
         return finishOutput();
     }
     if (options.Version) {
-        output.Write(QStringLiteral("%1 %2\nKaartlegging " KAARTLEGGING_VERSION "\n").arg(program, profile.Version));
+        output.Write(
+            QStringLiteral("%1 %2\nKaartlegging " KAARTLEGGING_VERSION "\n").arg(program, profile.Version));
         return finishOutput();
     }
     if (options.ListKinds) {
@@ -221,12 +244,24 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
     }
 
     const int modes = int(options.HasKind) + int(options.NamesHtml) + int(options.NamesText);
-    if (modes == 0)
+    // Without a mode the spread file may name its kind.
+    if (modes == 0 && !options.HasGrid)
         return usageError(QStringLiteral("choose one of --kind, --names-html, --names-text"));
     if (modes > 1)
         return usageError(QStringLiteral("--kind, --names-html and --names-text exclude each other"));
-    if (options.HasOutput && !options.HasKind)
+    if (options.HasOutput && (options.NamesHtml || options.NamesText))
         return usageError(QStringLiteral("-o writes the code of a kind; use it with --kind"));
+    if (options.HasSeed && !options.Draw)
+        return usageError(QStringLiteral("--seed seeds the draw; use it with --draw"));
+    std::uint64_t seed = 0;
+    if (options.HasSeed) {
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,20}$"));
+        bool ok = false;
+        seed = QString::fromUtf8(options.Seed).toULongLong(&ok);
+        if (!digits.match(QString::fromUtf8(options.Seed)).hasMatch() || !ok)
+            return usageError(QStringLiteral("--seed %1 is not a number from 0 to 18446744073709551615")
+                                  .arg(QuotedText(ShownBytes(options.Seed))));
+    }
 
     const TKindItem* item = nullptr;
     if (options.HasKind) {
@@ -253,9 +288,11 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
     }
 
     TSpreadGrid grid;
+    QString fileName;
+    TSpreadFileNotes notes;
     if (options.HasGrid) {
         const bool fromStdin = options.Grid == "-";
-        const QString fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
+        fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
         // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
         FILE* file = fromStdin ? in : std::fopen(options.Grid.constData(), "rbe");
         if (!file) {
@@ -281,6 +318,29 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
                            .arg(error.Message));
             return 2;
         }
+        notes = reader.Notes();
+    }
+    if (modes == 0) {
+        if (notes.Kind.isEmpty())
+            return usageError(
+                QStringLiteral("%1 names no kind; choose one of --kind, --names-html, --names-text")
+                    .arg(fileName));
+        item = profile.ItemByCliName(notes.Kind);
+        if (!item) {
+            Print(err, QStringLiteral("%1:%2:1: unknown kind %3; the kinds of %4 are:\n%5")
+                           .arg(fileName)
+                           .arg(notes.KindLine)
+                           .arg(QuotedText(notes.Kind), program, KindList(edition)));
+            return 2;
+        }
+    }
+    if (options.Draw) {
+        std::mt19937_64 generator(
+            options.HasSeed ? seed : (std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
+        if (const int undrawn = DrawCards(grid, edition.MaxCardNumber(), generator))
+            Print(err, QStringLiteral("%1: %2 cards could not be drawn: there are not enough cards left\n")
+                           .arg(program)
+                           .arg(undrawn));
     }
 
     const TOutput result =

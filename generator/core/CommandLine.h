@@ -1,6 +1,7 @@
 #pragma once
 // The command-line mode of a generator: the code of a kind, or the names, of a spread file.
-//   NAME --kind KIND [--grid FILE|-] [--time YYYY-MM-DDTHH:MM:SS] [-o FILE]
+//   NAME --kind KIND [--grid FILE|-] [--draw [--seed N]] [--time YYYY-MM-DDTHH:MM:SS] [-o FILE]
+//   NAME --grid FILE|- [--draw [--seed N]] ...   (the spread file names its kind: "# kind: KIND")
 //   NAME --names-html | --names-text [--grid FILE|-] [--time ...]
 //   NAME --list-kinds | --help | --version
 

@@ -85,7 +85,28 @@ void TSpreadReader::EndLine() {
     ++m_lineNumber;
 }
 
+void TSpreadReader::ReadComment(const QString& comment) {
+    const qsizetype colon = comment.indexOf(u':');
+    if (colon < 0)
+        return;
+    const QString name = comment.left(colon).trimmed().toLower();
+    const QString value = comment.mid(colon + 1).trimmed();
+    if (name == u"program" && m_notes.Program.isEmpty())
+        m_notes.Program = value;
+    else if (name == u"kind" && m_notes.Kind.isEmpty()) {
+        m_notes.Kind = value;
+        m_notes.KindLine = m_lineNumber;
+    } else if (name == u"time" && m_notes.Time.isEmpty())
+        m_notes.Time = value;
+}
+
 void TSpreadReader::ReadCells(const QString& line) {
+    qsizetype first = 0;
+    while (first < line.size() && IsBlank(line[first].unicode()))
+        ++first;
+    if (first < line.size() && line[first] == u'#')
+        return ReadComment(line.mid(first + 1));
+    const int row = ++m_rowCount;
     int cellsOnLine = 0;
     qsizetype i = 0;
     while (i < line.size()) {
@@ -101,7 +122,7 @@ void TSpreadReader::ReadCells(const QString& line) {
             m_cellError =
                 TSpreadFileError{m_lineNumber, VisibleLength(QStringView(line).first(start)) + 1, message};
         };
-        if (m_lineNumber > kGridRows)
+        if (row > kGridRows)
             return fail(QStringLiteral("more than %1 lines").arg(kGridRows));
         if (cellsOnLine >= kGridColumns)
             return fail(QStringLiteral("more than %1 cells on a line").arg(kGridColumns));
@@ -120,7 +141,7 @@ void TSpreadReader::ReadCells(const QString& line) {
                 return fail(QStringLiteral("card %1 is above the highest card %2").arg(token).arg(m_maxCard));
             cellText = token;
         }
-        m_grid.Cells[size_t((m_lineNumber - 1) * kGridColumns + cellsOnLine)].Text = cellText;
+        m_grid.Cells[size_t((row - 1) * kGridColumns + cellsOnLine)].Text = cellText;
         ++cellsOnLine;
     }
 }
@@ -139,8 +160,12 @@ bool TSpreadReader::Finish(TSpreadGrid& grid, TSpreadFileError& error) {
     return true;
 }
 
-bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error) {
+bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,
+                     TSpreadFileNotes* notes) {
     TSpreadReader reader(maxCard);
     reader.Add(bytes);
-    return reader.Finish(grid, error);
+    const bool read = reader.Finish(grid, error);
+    if (notes)
+        *notes = reader.Notes();
+    return read;
 }

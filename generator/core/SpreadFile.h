@@ -7,6 +7,11 @@
 // kMaxSpreadLineBytes (its line break not counted) is refused where it crosses the limit. Of
 // several faults the one reported is: a crossed limit; else the first invalid UTF-8; else the
 // first wrong cell. Columns count characters as the user sees them (grapheme clusters).
+//
+// A line whose first character after blanks is "#" is a comment: it is no grid row, but it keeps
+// its number for the messages. A comment of the form "# NAME: VALUE" is a note; the notes read
+// are "program", "kind" (a kind's command-line name) and "time" (YYYY-MM-DDTHH:MM:SS). The
+// first of each counts; other comments are skipped unread.
 
 #include "SpreadGrid.h"
 
@@ -18,6 +23,14 @@
 
 inline constexpr qsizetype kMaxSpreadFileBytes = 1024 * 1024;
 inline constexpr qsizetype kMaxSpreadLineBytes = 4096;
+
+// The notes of a spread file; empty where the file has none.
+struct TSpreadFileNotes {
+    QString Program;
+    QString Kind;
+    int KindLine = 0; // the line of the kind note, for messages
+    QString Time;
+};
 
 struct TSpreadFileError {
     int Line = 0;   // 1-based
@@ -38,21 +51,29 @@ public:
     // validation); else error says where and why, and grid stays as it was.
     bool Finish(TSpreadGrid& grid, TSpreadFileError& error);
 
+    // The notes of the comment lines read so far.
+    const TSpreadFileNotes& Notes() const { return m_notes; }
+
 private:
     void EndLine();
     void ReadCells(const QString& line);
+    void ReadComment(const QString& comment);
     // Refuses the file at the byte `at` of the current line.
     void Refuse(qsizetype at, const QString& message);
 
     int m_maxCard;
     qsizetype m_fileBytes = 0;
     int m_lineNumber = 1;    // of the line being read
+    int m_rowCount = 0;      // the grid rows among the lines read, comments not counted
     bool m_markSeen = false; // whether the first bytes were checked for a byte-order mark
     QByteArray m_line;       // the bytes of the current line so far, without the mark
     std::optional<TSpreadFileError> m_limitError, m_utf8Error, m_cellError;
     TSpreadGrid m_grid;
+    TSpreadFileNotes m_notes;
 };
 
 // Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.
-bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error);
+// notes, when given, receives the notes of the comment lines.
+bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,
+                     TSpreadFileNotes* notes = nullptr);

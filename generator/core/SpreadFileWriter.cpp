@@ -33,3 +33,14 @@ QByteArray SpreadFileBytes(const TSpreadGrid& grid, int maxCard) {
         bytes += rows[r] + '\n';
     return bytes;
 }
+
+QByteArray SpreadReadingBytes(const TSpreadGrid& grid, int maxCard, const QString& program,
+                              const QString& kind, const QDateTime& time) {
+    // A line break in a note would end the comment and start a grid row.
+    auto note = [](const char* name, const QString& value) -> QByteArray {
+        return QByteArray("# ") + name + ": " + value.simplified().toUtf8() + '\n';
+    };
+    return note("program", program) + note("kind", kind) +
+           note("time", time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) +
+           SpreadFileBytes(grid, maxCard);
+}

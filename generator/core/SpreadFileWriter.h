@@ -6,8 +6,16 @@
 #include "SpreadGrid.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QString>
 
 // The spread file of grid, ASCII with LF line ends. A cell that no spread file can hold (pasted
 // text, a sign, more than two digits, a number above maxCard kept by a marker cell) is written
 // as empty, so that the result always reads back.
 QByteArray SpreadFileBytes(const TSpreadGrid& grid, int maxCard);
+
+// A kept reading: the spread file of grid after comment lines that name the program, the kind (its
+// command-line name) and the time, "# program: Ludaven", "# kind: cards-table",
+// "# time: 2024-03-05T09:07:03". UTF-8 with LF line ends.
+QByteArray SpreadReadingBytes(const TSpreadGrid& grid, int maxCard, const QString& program,
+                              const QString& kind, const QDateTime& time);

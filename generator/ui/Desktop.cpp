@@ -80,6 +80,16 @@ QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettin
     return ChosenFileName(dialog, settings);
 }
 
+QString TSystemDesktop::AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void TSystemDesktop::OpenUrl(const QUrl& url) {
     // The browser's answer is of no use to the window: a failure is not reported.
     QDesktopServices::openUrl(url);

@@ -33,6 +33,8 @@ public:
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen file name, or an empty text when the user cancels.
     virtual QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) = 0;
+    // The file chosen to open, or an empty text when the user cancels. filters as Qt name filters.
+    virtual QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) = 0;
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual QDateTime Now() = 0;
     // The folder that keeps the grid between sessions; empty = keep nothing.
@@ -45,6 +47,7 @@ public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) override;
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
     // The user's data folder of the program, ~/.local/share/Ludaven on Linux.
@@ -59,6 +62,7 @@ public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     void ShowError(QWidget*, const QString&, const QString&) override {}
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
+    QString AskOpenFileName(QWidget*, const QString&, const QStringList&) override { return {}; }
     void OpenUrl(const QUrl&) override {}
     QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
     QString DataFolder() override { return {}; }

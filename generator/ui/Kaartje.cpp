@@ -2,9 +2,14 @@
 
 #include "Controls.h"
 #include "Desktop.h"
+#include "Draw.h"
 #include "Help.h"
 #include "KeptGrid.h"
+#include "MessageText.h"
+#include "SpreadFile.h"
+#include "SpreadFileWriter.h"
 #include "TextFile.h"
+#include "common/text/AtomicSave.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,12 +17,16 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +57,17 @@ std::optional<TNavigationKey> NavigationKey(int key) {
     default:
         return std::nullopt;
     }
+}
+
+// The kept readings are spread files, plain text.
+const QString kReadingFilter = QStringLiteral("Legging (*.txt)|*.txt");
+
+// The one local file a drag carries; empty for anything else.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 bool Matches(const QKeyEvent* event, const QKeySequence& keys) {
@@ -97,6 +117,7 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
+    setAcceptDrops(true);
     ShowModel();
     PlaceWindow();
 }
@@ -258,6 +279,11 @@ bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // A file dropped onto a cell is a reading to open, not text to paste.
+        return TakeFileDrop(event);
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click selects the text of a cell or a fill count as a move by key does, so that typing
@@ -499,6 +525,18 @@ const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
          &TMyForm::RestoreKeptGrid,
          &TMyForm::CanRestoreKeptGrid},
+        {QStringLiteral("Kaarten trekken"),
+         {QKeySequence(Qt::CTRL | Qt::Key_R)},
+         &TMyForm::DrawCardsIntoGrid,
+         &TMyForm::CanDrawCards},
+        {QStringLiteral("Legging bewaren\u2026"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         &TMyForm::SaveReading,
+         &TMyForm::Always},
+        {QStringLiteral("Legging openen\u2026"),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         &TMyForm::OpenReading,
+         &TMyForm::Always},
     };
     return commands;
 }
@@ -570,6 +608,122 @@ void TMyForm::RestoreKeptGrid() {
         FDesktop.ShowError(this, title,
                            error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
     }
+}
+
+bool TMyForm::CanDrawCards() const {
+    TSpreadGrid grid = FModel.Grid;
+    std::mt19937_64 generator(0);
+    DrawCards(grid, FModel.Edition().MaxCardNumber(), generator);
+    return grid != FModel.Grid;
+}
+
+void TMyForm::DrawCardsIntoGrid() {
+    TSpreadGrid grid = FModel.Grid;
+    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator);
+    if (grid != FModel.Grid) {
+        FModel.SetGrid(grid);
+        ShowGridCommand();
+    }
+    if (undrawn > 0)
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
+                           undrawn == 1
+                               ? QStringLiteral("1 kaart kon niet getrokken worden: er zijn niet genoeg "
+                                                "kaarten over.")
+                               : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
+                                                "genoeg kaarten over.")
+                                     .arg(undrawn));
+}
+
+void TMyForm::SaveReading() {
+    const TEditionProfile& profile = FModel.Edition().Profile();
+    const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
+                                       kReadingFilter, QStringLiteral("txt"), LastReadingName};
+    const QString fileName = FDesktop.AskSaveFileName(this, settings);
+    if (fileName.isEmpty())
+        return;
+    LastReadingName = fileName;
+    const QByteArray bytes =
+        SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
+                           profile.KindItems[size_t(FModel.SelectedItem)].CliName, FDesktop.Now());
+    const QString reason = SaveAtomically(fileName, bytes);
+    if (!reason.isEmpty())
+        FDesktop.ShowError(this, profile.ApplicationTitle,
+                           QStringLiteral("Kan de legging niet bewaren in \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+void TMyForm::OpenReading() {
+    const QString fileName =
+        FDesktop.AskOpenFileName(this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter));
+    if (!fileName.isEmpty())
+        OpenReadingFile(fileName);
+}
+
+bool TMyForm::OpenReadingFile(const QString& fileName) {
+    const TEditionProfile& profile = FModel.Edition().Profile();
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    auto refuse = [&](const QString& message) {
+        FDesktop.ShowError(this, profile.ApplicationTitle, message);
+        return false;
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
+    // Read in pieces up to the reader's limits, so that a huge or endless file is refused early.
+    TSpreadReader reader(FModel.Edition().MaxCardNumber());
+    for (;;) {
+        const QByteArray piece = file.read(65536);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+            return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
+        if (piece.isEmpty() || !reader.Add(piece))
+            break;
+    }
+    TSpreadGrid grid;
+    TSpreadFileError error;
+    if (!reader.Finish(grid, error))
+        return refuse(QStringLiteral("%1:%2:%3: %4")
+                          .arg(shownName)
+                          .arg(error.Line)
+                          .arg(error.Column)
+                          .arg(error.Message));
+    int item = FModel.SelectedItem;
+    if (const QString kind = reader.Notes().Kind; !kind.isEmpty()) {
+        const TKindItem* named = profile.ItemByCliName(kind);
+        if (!named)
+            return refuse(QStringLiteral("%1:%2:1: unknown kind %3")
+                              .arg(shownName)
+                              .arg(reader.Notes().KindLine)
+                              .arg(QuotedText(kind)));
+        item = int(named - profile.KindItems.data());
+    }
+    FModel.SetGrid(grid);
+    // The kind is selected as the file names it, without the question of its preset.
+    FModel.SelectItem(item);
+    ShowGridCommand();
+    return true;
+}
+
+bool TMyForm::TakeFileDrop(QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString fileName = DraggedFile(drop->mimeData());
+    if (fileName.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        OpenReadingFile(fileName);
+    return true;
+}
+
+void TMyForm::dragEnterEvent(QDragEnterEvent* event) {
+    TakeFileDrop(event);
+}
+
+void TMyForm::dragMoveEvent(QDragMoveEvent* event) {
+    TakeFileDrop(event);
+}
+
+void TMyForm::dropEvent(QDropEvent* event) {
+    TakeFileDrop(event);
 }
 
 void TMyForm::ShowGridCommand() {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <random>
 #include <vector>
 
 class QButtonGroup;
@@ -44,9 +45,18 @@ public:
     // them the grid's commands. The caller owns it.
     QMenu* CreateCellMenu(int cell);
 
+    // Loads a spread file into the grid as one step to undo and selects the kind it names. A file
+    // with an error is told as FILE:LINE:COLUMN: message and leaves grid and kind as they were.
+    // Returns whether the file was loaded.
+    bool OpenReadingFile(const QString& fileName);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A spread file dropped onto the window opens as "Legging openen" does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab never moves the focus between the window's controls.
@@ -69,6 +79,15 @@ private:
     bool CanUndoGrid() const;
     bool CanRedoGrid() const;
     bool CanRestoreKeptGrid() const;
+    // Ctrl+R: a random card in every card back of the grid.
+    void DrawCardsIntoGrid();
+    bool CanDrawCards() const;
+    // Ctrl+S and Ctrl+O: the grid as a spread file with its kind, and back.
+    void SaveReading();
+    void OpenReading();
+    bool Always() const { return true; }
+    // Takes a drag or a drop of one local file; returns whether it did.
+    bool TakeFileDrop(QEvent* event);
     // Shows the grid a command made; the focused cell selects its text, so that typing replaces it.
     void ShowGridCommand();
     // The grid of the moment, kept for the next session.
@@ -116,6 +135,8 @@ private:
     QButtonGroup* RadioGroup1 = nullptr;
     TFormHelp* FHelp = nullptr;
     QString LastSaveName;
+    QString LastReadingName;
+    std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};
     bool Showing = false; // the model is being shown: changes of controls are not user actions
     bool ShownOnce = false;
     std::array<QString, kCellCount> m_titledTexts{}; // the cell texts that the tooltips were made for

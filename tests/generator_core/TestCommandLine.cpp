@@ -1,10 +1,12 @@
 #include "Helpers.h"
 
 #include "CommandLine.h"
+#include "Draw.h"
 #include "KaartleggingVersion.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "SpreadFile.h"
+#include "SpreadFileWriter.h"
 #include "TarotEdition.h"
 
 #include <QDir>
@@ -404,5 +406,77 @@ TEST(CommandLine, HelpExampleWorksAsPrinted) {
         const QByteArray code = written.readAll();
         for (const char* picture : {"/01.jpg", "/02.jpg", "/03.jpg", "/04.jpg", "/00.jpg"})
             EXPECT_TRUE(code.contains(picture)) << name.toStdString() << " " << picture;
+    }
+}
+
+TEST(CommandLine, AKeptReadingNamesItsKind) {
+    QTemporaryDir dir;
+    const TSpreadGrid grid = GridOf({{1, 1, "1"}, {1, 2, "0"}, {2, 3, "12"}});
+    const QByteArray reading = SpreadReadingBytes(grid, 78, QStringLiteral("Miravox"),
+                                                  QStringLiteral("twelve-houses"), ExampleTime());
+    EXPECT_EQ(reading, QByteArray("# program: Miravox\n# kind: twelve-houses\n# time: 2024-03-05T09:07:03\n"
+                                  "1 0\n. . 12\n"));
+    const QString file = WriteFile(dir, "reading.txt", reading);
+    const QByteArray expected =
+        SpreadCode(grid, TarotEdition(), TCodeKind::ckTwelveHouses, ExampleTime()).Text.toUtf8();
+    const TRun named = RunMode(TarotEdition(), {"--grid", file, "--time", kTime});
+    EXPECT_EQ(named.Status, 0) << named.Err.toStdString();
+    EXPECT_EQ(named.Out, expected);
+    const TRun fromStdin = RunMode(TarotEdition(), {"--grid", "-", "--time", kTime}, reading);
+    EXPECT_EQ(fromStdin.Out, expected);
+    // A --kind given wins over the file's.
+    const TRun explicitKind =
+        RunMode(TarotEdition(), {"--grid", file, "--kind", "cards-names", "--time", kTime});
+    EXPECT_EQ(explicitKind.Out,
+              SpreadCode(grid, TarotEdition(), TCodeKind::ckCardsNames, ExampleTime()).Text.toUtf8());
+    // -o takes the file's kind as well.
+    const QString out = dir.filePath("code.htm");
+    EXPECT_EQ(RunMode(TarotEdition(), {"--grid", file, "--time", kTime, "-o", out}).Status, 0);
+    EXPECT_TRUE(QFile::exists(out));
+
+    const QString unnamed = WriteFile(dir, "plain.txt", "1 2\n");
+    const TRun none = RunMode(TarotEdition(), {"--grid", unnamed});
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_TRUE(none.Out.isEmpty());
+    EXPECT_TRUE(none.Err.contains("names no kind")) << none.Err.toStdString();
+    const QString wrong = WriteFile(dir, "wrong.txt", "1 2\n# kind: no-such-kind\n");
+    const TRun unknown = RunMode(TarotEdition(), {"--grid", wrong});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_TRUE(unknown.Out.isEmpty());
+    EXPECT_TRUE(unknown.Err.startsWith((wrong + ":2:1: unknown kind").toUtf8())) << unknown.Err.toStdString();
+}
+
+TEST(CommandLine, DrawFillsTheCardBacksRepeatablyWithASeed) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "s.txt", "# kind: cards-table\n0 0 0\n7 0\n");
+    const QStringList args = {"--grid", file, "--draw", "--seed", "12345", "--time", kTime};
+    const TRun first = RunMode(LenormandEdition(), args);
+    EXPECT_EQ(first.Status, 0) << first.Err.toStdString();
+    EXPECT_TRUE(first.Err.isEmpty());
+    EXPECT_EQ(RunMode(LenormandEdition(), args).Out, first.Out);
+    // The code is that of the grid the core draw gives with the same seed.
+    TSpreadGrid grid = GridOf({{1, 1, "0"}, {1, 2, "0"}, {1, 3, "0"}, {2, 1, "7"}, {2, 2, "0"}});
+    ValidateCells(grid, 36);
+    std::mt19937_64 generator(12345);
+    ASSERT_EQ(DrawCards(grid, 36, generator), 0);
+    EXPECT_EQ(first.Out,
+              SpreadCode(grid, LenormandEdition(), TCodeKind::ckCardsTable, ExampleTime()).Text.toUtf8());
+    EXPECT_NE(RunMode(LenormandEdition(), {"--grid", file, "--draw", "--seed", "12346", "--time", kTime}).Out,
+              first.Out);
+
+    // More card backs than cards: exit 0, the count on standard error.
+    const QString big = WriteFile(dir, "big.txt", QByteArray("0 0 0 0 0 0 0 0 0 0\n").repeated(4));
+    const TRun over = RunMode(LenormandEdition(), {"--kind", "cards-table", "--grid", big, "--draw"});
+    EXPECT_EQ(over.Status, 0);
+    EXPECT_TRUE(over.Err.contains("4 cards could not be drawn")) << over.Err.toStdString();
+
+    for (const QStringList& bad :
+         {QStringList{"--kind", "cards-table", "--seed", "1"},
+          QStringList{"--kind", "cards-table", "--draw", "--seed", "-1"},
+          QStringList{"--kind", "cards-table", "--draw", "--seed", "1x"},
+          QStringList{"--kind", "cards-table", "--draw", "--seed", "18446744073709551616"}}) {
+        const TRun run = RunMode(LenormandEdition(), bad);
+        EXPECT_EQ(run.Status, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.Out.isEmpty());
     }
 }

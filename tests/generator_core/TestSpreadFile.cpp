@@ -213,3 +213,37 @@ TEST(SpreadFile, ColumnsCountCharactersAsSeen) {
         EXPECT_EQ(r.Error.Message, QString::fromUtf8(c.says));
     }
 }
+
+TEST(SpreadFile, CommentLinesAreNoRowsAndKeepTheirLineNumbers) {
+    TSpreadGrid grid;
+    TSpreadFileError error;
+    TSpreadFileNotes notes;
+    ASSERT_TRUE(
+        ParseSpreadFile("# program: Miravox\n  # kind: twelve-houses\n1 2\n#  time:2024-03-05T09:07:03\n"
+                        "# kind: cards-table\n# a word of the reader: 0 0 0\n. 3\n",
+                        78, grid, error, &notes));
+    EXPECT_EQ(grid, [] {
+        TSpreadGrid expected = GridOf({{1, 1, "1"}, {1, 2, "2"}, {2, 2, "3"}});
+        ValidateCells(expected, 78);
+        return expected;
+    }());
+    EXPECT_EQ(notes.Program, QStringLiteral("Miravox"));
+    EXPECT_EQ(notes.Kind, QStringLiteral("twelve-houses")) << "the first kind counts";
+    EXPECT_EQ(notes.KindLine, 2);
+    EXPECT_EQ(notes.Time, QStringLiteral("2024-03-05T09:07:03"));
+
+    // A wrong cell below comments is told at its line in the file.
+    ASSERT_FALSE(ParseSpreadFile("# kind: cards-table\n\n1 x\n", 78, grid, error));
+    EXPECT_EQ(error.Line, 3);
+    EXPECT_EQ(error.Column, 3);
+    // Twelve rows fill the grid whatever comments stand between them; a thirteenth is refused.
+    QByteArray twelve;
+    for (int row = 0; row < 12; ++row)
+        twelve += "# row\n1\n";
+    EXPECT_TRUE(ParseSpreadFile(twelve, 78, grid, error));
+    ASSERT_FALSE(ParseSpreadFile(twelve + "2\n", 78, grid, error));
+    EXPECT_EQ(error.Line, 25);
+    // A "#" after a cell is no comment.
+    ASSERT_FALSE(ParseSpreadFile("1 #2\n", 78, grid, error));
+    EXPECT_EQ(error.Column, 3);
+}

@@ -31,6 +31,10 @@ public:
         SaveDialogs.append(settings);
         return SaveAnswer;
     }
+    QString AskOpenFileName(QWidget*, const QString& title, const QStringList& filters) override {
+        OpenDialogs.append({title, filters.join(u'\n')});
+        return OpenAnswer;
+    }
     void OpenUrl(const QUrl& url) override { OpenedUrls.append(url); }
     QDateTime Now() override { return Clock; }
     QString DataFolder() override { return KeptFolder; }
@@ -38,6 +42,7 @@ public:
     QList<bool> Answers;     // answers to the coming questions, true = Yes
     bool Unanswered = false; // a question came when no answer was left
     QString SaveAnswer;      // the file name the save dialog returns; empty = cancelled
+    QString OpenAnswer;      // the file name the open dialog returns; empty = cancelled
     QDateTime Clock{QDate(2024, 3, 5), QTime(9, 7, 3)};
     QTemporaryDir Home;               // a data folder of the test's own, never the user's
     QString KeptFolder = Home.path(); // where the window keeps its grid between sessions
@@ -45,5 +50,6 @@ public:
     QList<TAsked> Questions;
     QList<TAsked> Errors;
     QList<TSaveDialogSettings> SaveDialogs;
+    QList<TAsked> OpenDialogs; // title, and the filters one a line
     QList<QUrl> OpenedUrls;
 };

@@ -15,14 +15,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -267,9 +273,12 @@ private Q_SLOTS:
         QVERIFY2(!texts.contains(QStringLiteral("&Ongedaan maken\tCtrl+Z")), qPrintable(texts.join(u'|')));
         QVERIFY2(!texts.contains(QStringLiteral("Opnie&uw\tCtrl+Y")), qPrintable(texts.join(u'|')));
         // The grid's section, last.
-        QCOMPARE(texts.mid(texts.size() - 3),
+        QCOMPARE(texts.mid(texts.size() - 6),
                  (QStringList{QStringLiteral("Ongedaan maken\tCtrl+Z"), QStringLiteral("Opnieuw\tCtrl+Y"),
-                              QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R")}));
+                              QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R"),
+                              QStringLiteral("Kaarten trekken\tCtrl+R"),
+                              QStringLiteral("Legging bewaren\u2026\tCtrl+S"),
+                              QStringLiteral("Legging openen\u2026\tCtrl+O")}));
         QVERIFY(Entry(menu, QStringLiteral("Ongedaan maken"))->isEnabled());
         QVERIFY(!Entry(menu, QStringLiteral("Opnieuw"))->isEnabled());
         // Nothing kept yet.
@@ -284,6 +293,203 @@ private Q_SLOTS:
         Entry(menu, QStringLiteral("Opnieuw"))->trigger();
         menu->close();
         QCOMPARE(Form->Cell(2)->text(), QStringLiteral("7"));
+    }
+
+    // A reading saved by Ctrl+S (or the menu) and opened by Ctrl+O (or the menu) in a fresh window
+    // gives, on Enter, the same code byte for byte, in the kind it was saved with.
+    void readingRoundTrip_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("byMenu");
+        for (const char* edition : kEditions) {
+            QTest::addRow("%s by key", edition) << edition << false;
+            QTest::addRow("%s by menu", edition) << edition << true;
+        }
+    }
+    void readingRoundTrip() {
+        QFETCH(QString, edition);
+        QFETCH(bool, byMenu);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("legging.txt"));
+        Open(edition);
+        ClickAndType(0, QStringLiteral("5"));
+        ClickAndType(1, QStringLiteral("0"));
+        ClickAndType(14, QStringLiteral("12"));
+        const QList<QRadioButton*> items = Form->findChildren<QRadioButton*>();
+        QVERIFY(items.size() > 2);
+        // The last kind but one: not the first, which a fresh window selects.
+        const int item = int(items.size()) - 2;
+        Desktop->Answers = {false}; // a preset question is answered No
+        QTest::mouseClick(items[item], Qt::LeftButton);
+        QVERIFY(items[item]->isChecked());
+        Key(Qt::Key_Return);
+        const QString code = QGuiApplication::clipboard()->text();
+        QVERIFY(!code.isEmpty());
+
+        Desktop->SaveAnswer = file;
+        if (byMenu) {
+            QMenu* menu = OpenCellMenu(14);
+            QVERIFY(menu);
+            Entry(menu, QStringLiteral("Legging bewaren\u2026"))->trigger();
+            menu->close();
+        } else {
+            Key(Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(Desktop->SaveDialogs.size(), 1);
+        QCOMPARE(Desktop->SaveDialogs[0].Title, QStringLiteral("Legging bewaren"));
+        QCOMPARE(Desktop->SaveDialogs[0].Filters, QStringList{QStringLiteral("Legging (*.txt)")});
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const TEditionProfile& profile = EditionNamed(edition).Profile();
+        QCOMPARE(bytes, "# program: " + edition.toUtf8() +
+                            "\n# kind: " + profile.KindItems[size_t(item)].CliName.toUtf8() +
+                            "\n# time: 2024-03-05T09:07:03\n5 0\n. . 12\n");
+        Form.reset();
+
+        QGuiApplication::clipboard()->clear();
+        Open(edition);
+        const TSpreadGrid empty = Form->Model().Grid;
+        Desktop->OpenAnswer = file;
+        if (byMenu) {
+            QMenu* menu = OpenCellMenu(3);
+            QVERIFY(menu);
+            Entry(menu, QStringLiteral("Legging openen\u2026"))->trigger();
+            menu->close();
+        } else {
+            Form->Cell(3)->setFocus();
+            Key(Qt::Key_O, Qt::ControlModifier);
+        }
+        QVERIFY2(Desktop->Errors.isEmpty(), qPrintable(Desktop->Errors.value(0).Text));
+        QCOMPARE(Desktop->OpenDialogs.size(), 1);
+        QCOMPARE(Desktop->OpenDialogs[0].Title, QStringLiteral("Legging openen"));
+        QVERIFY(Form->findChildren<QRadioButton*>()[item]->isChecked());
+        QCOMPARE(Form->Cell(14)->text(), QStringLiteral("12"));
+        CheckCellsShowModel();
+        Form->Cell(3)->setFocus();
+        Key(Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), code);
+        // Opening is one step to undo.
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Form->Model().Grid == empty);
+    }
+
+    // A wrong file is told as FILE:LINE:COLUMN: message; the grid and the kind stay as they were.
+    void openRefusesWrongFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("above the deck") << QByteArray("# kind: cards-table\n1 2\n3 99\n")
+                                        << QStringLiteral(":3:3: card 99 is above the highest card 36");
+        QTest::newRow("not a number")
+            << QByteArray("1 x\n") << QStringLiteral(":1:3: 'x' is not a card number");
+        QTest::newRow("unknown kind")
+            << QByteArray("1\n# kind: no-such-kind\n") << QStringLiteral(":2:1: unknown kind 'no-such-kind'");
+        QTest::newRow("invalid UTF-8") << QByteArray("1 \xFF\n") << QStringLiteral(":1:3: invalid UTF-8");
+    }
+    void openRefusesWrongFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("fout.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        Open(QStringLiteral("Corbalin"));
+        ClickAndType(0, QStringLiteral("7"));
+        const TSpreadGrid before = Form->Model().Grid;
+        const int kind = Form->Model().SelectedItem;
+        Desktop->OpenAnswer = file;
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text, QDir::toNativeSeparators(file) + message);
+        QVERIFY(Form->Model().Grid == before);
+        QCOMPARE(Form->Model().SelectedItem, kind);
+        CheckCellsShowModel();
+        // A cancelled dialog does nothing.
+        Desktop->OpenAnswer.clear();
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+    }
+
+    // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.
+    void drawFillsTheCardBacks_data() {
+        QTest::addColumn<QString>("edition");
+        for (const char* edition : kEditions)
+            QTest::addRow("%s", edition) << edition;
+    }
+    void drawFillsTheCardBacks() {
+        QFETCH(QString, edition);
+        Open(edition);
+        const int maxCard = EditionNamed(edition).MaxCardNumber();
+        ClickAndType(0, QStringLiteral("0"));
+        ClickAndType(1, QStringLiteral("3"));
+        ClickAndType(2, QStringLiteral("0"));
+        ClickAndType(20, QStringLiteral("0"));
+        const TSpreadGrid shaped = Form->Model().Grid;
+        QMenu* menu = OpenCellMenu(20);
+        QVERIFY(menu);
+        QVERIFY(Entry(menu, QStringLiteral("Kaarten trekken"))->isEnabled());
+        menu->close();
+        Key(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(Desktop->Errors.isEmpty());
+        QSet<int> cards;
+        for (int cell : {0, 1, 2, 20}) {
+            const int card = Form->Cell(cell)->text().toInt();
+            QVERIFY(card >= 1 && card <= maxCard);
+            cards.insert(card);
+            QCOMPARE(Form->Model().Grid.Cells[size_t(cell)].Colour, TCellColour::clYellow);
+        }
+        QCOMPARE(cards.size(), 4);
+        QCOMPARE(Form->Cell(1)->text(), QStringLiteral("3"));
+        CheckCellsShowModel();
+        menu = OpenCellMenu(20);
+        QVERIFY2(!Entry(menu, QStringLiteral("Kaarten trekken"))->isEnabled(), "no card back left");
+        menu->close();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Form->Model().Grid == shaped);
+    }
+
+    // More card backs than cards: the last ones keep their 0, and the window says how many.
+    void drawTellsWhatCouldNotBeDrawn() {
+        Open(QStringLiteral("Corbalin"));
+        ClickAndTypeInto(Find<QLineEdit>("edRij"), QStringLiteral("5"));
+        ClickAndTypeInto(Find<QLineEdit>("edKol"), QStringLiteral("8"));
+        QTest::mouseClick(Find<QAbstractButton>("btVullen"), Qt::LeftButton);
+        QCOMPARE(Form->Cell(4 * 12 + 7)->text(), QStringLiteral("0"));
+        Form->Cell(0)->setFocus();
+        Key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text,
+                 QStringLiteral("4 kaarten konden niet getrokken worden: er zijn niet genoeg kaarten over."));
+        for (int column = 4; column < 8; ++column)
+            QCOMPARE(Form->Cell(4 * 12 + column)->text(), QStringLiteral("0"));
+        QCOMPARE(Form->Cell(4 * 12 + 3)->text().toInt() > 0, true);
+    }
+
+    // A file dropped onto a cell or onto the window opens as Ctrl+O does.
+    void droppedFileOpens() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("gesleept.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("# kind: cards-table\n. 9 10\n");
+        out.close();
+        Open(QStringLiteral("Ludaven"));
+        for (QWidget* target : {static_cast<QWidget*>(Form->Cell(30)), static_cast<QWidget*>(Form.get())}) {
+            ClickAndType(1, QStringLiteral("4"));
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            data.setText(QUrl::fromLocalFile(file).toString());
+            QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            QCOMPARE(Form->Cell(1)->text(), QStringLiteral("9"));
+            QCOMPARE(Form->Cell(2)->text(), QStringLiteral("10"));
+            QVERIFY2(Form->Cell(30)->text().isEmpty(), "no text pasted into the cell");
+        }
+        QVERIFY(Desktop->Errors.isEmpty());
     }
 
     void keptForTheNextSession_data() {
