@@ -2,10 +2,10 @@
 
 #include "SpreadFile.h"
 #include "SpreadFileWriter.h"
+#include "common/text/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString KeptGridPath(const QString& folder) {
     return QDir(folder).filePath(QLatin1String(kKeptGridFileName));
@@ -19,10 +19,7 @@ QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard) {
         return QStringLiteral("no data folder");
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(KeptGridPath(folder));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return SaveAtomically(KeptGridPath(folder), bytes);
 }
 
 bool HasKeptGrid(const QString& folder) {

@@ -7,6 +7,7 @@
 #include "PageExport.h"
 #include "ViewerDocument.h"
 #include "VistarelMain.h"
+#include "common/text/AtomicSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,11 +151,11 @@ QString OutputProblem(const QString& fileName) {
     const QFileInfo info(fileName);
     // As the window's saves: a folder, a device or a read-only file is never replaced.
     if (info.exists() && !info.isFile())
-        return QStringLiteral("Dit is geen gewoon bestand.");
+        return SaveTexts::kNotARegularFile;
     if (info.exists() &&
         (!info.isWritable() ||
          !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
-        return QStringLiteral("Het bestand is alleen-lezen.");
+        return SaveTexts::kReadOnly;
     if (!info.dir().exists())
         return QStringLiteral("De map %1 bestaat niet.").arg(QDir::toNativeSeparators(info.absolutePath()));
     // The new file is made beside the old one and renamed over it, so the folder must take a new file.
