@@ -149,6 +149,10 @@ void RegisterAll() {
             benchmark::RegisterBenchmark(("Rule/" + suffix).c_str(), [&rule,
                                                                       megabytes](benchmark::State& state) {
                 const QString& text = Document(megabytes).Text;
+                // One untimed run first: it maps the heap the rule's result needs, as a viewer that
+                // has shown one page already has it. Else one run of a 50 MB rule, all the runs the
+                // benchmark's time allows, is mostly the system's first touch of fresh pages.
+                benchmark::DoNotOptimize(rule.Run(text).constData());
                 for (auto _ : state) {
                     QString result = rule.Run(text);
                     benchmark::DoNotOptimize(result.constData());
