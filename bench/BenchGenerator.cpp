@@ -42,7 +42,7 @@ int Register() {
     for (const TEdition* edition : editions) {
         for (const TKindItem& item : edition->Profile().KindItems) {
             const std::string name =
-                (edition->Profile().ApplicationTitle + u'/' + item.CliName).toStdString();
+                (edition->Profile().ApplicationTitle + u'/' + item.CliName()).toStdString();
             benchmark::RegisterBenchmark(("Code/" + name).c_str(), BM_Code, edition, item.Kind);
             benchmark::RegisterBenchmark(("Baseline/" + name).c_str(), BM_CopyBaseline, edition, item.Kind);
         }

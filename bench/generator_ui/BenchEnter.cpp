@@ -6,12 +6,13 @@
 #include "FullGrid.h"
 #include "Kaartje.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "CommonKinds.h"
 #include "editions/lenormand/LenormandWindowProfile.h"
 #include "editions/playing/PlayingWindowProfile.h"
 #include "editions/tarot/TarotWindowProfile.h"
+#include "LenormandEdition.h"
+#include "PlayingEdition.h"
+#include "TarotEdition.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +53,7 @@ void BM_Baseline(benchmark::State& state, const TEdition* edition) {
     const QDateTime now(QDate(2024, 3, 5), QTime(9, 7, 3));
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (auto _ : state) {
-        clipboard->setText(SpreadCode(grid, *edition, TCodeKind::ckCardsNames, now).Text);
+        clipboard->setText(SpreadCode(grid, *edition, kCardsNames, now).Text);
         const QString code = clipboard->text();
         benchmark::DoNotOptimize(code.constData());
     }

@@ -10,8 +10,8 @@ QString Cells(const QStringList& cells) {
     return row + QStringLiteral("</tr>");
 }
 
-TTableKind Tableau(TCodeKind kind, const QStringList (&below)[4]) {
-    TTableKind tableau{kind, kBorderedTable, {}};
+TTableKind Tableau(const QStringList (&below)[4]) {
+    TTableKind tableau{kBorderedTable, {}};
     for (const QStringList& cells : below)
         tableau.Rows.push_back(
             {QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + Cells(cells) + kCrLf});
@@ -19,10 +19,14 @@ TTableKind Tableau(TCodeKind kind, const QStringList (&below)[4]) {
 }
 } // namespace
 
-std::vector<TTableKind> GrandTableauKinds() {
+TKindItem GrandTableauItem(const QString& text, const QString& title) {
     QStringList numbers[4];
     for (int position = 1; position <= 36; ++position)
         numbers[(position - 1) / 9].append(QString::number(position));
+    return {.Text = text, .Kind = kGrandTableau, .Title = title, .Table = Tableau(numbers)};
+}
+
+TKindItem GrandTableauHousesItem(const QString& text, const QString& title) {
     const QStringList houses[4] = {
         {"01-Situatie", "02-Verrassing", "03-Vooruitzicht", "04-Vreugde", "05-Gezondheid", "06-Zorgen",
          "07-Jaloezie", "08-Einde", "09-Beloning"},
@@ -33,5 +37,5 @@ std::vector<TTableKind> GrandTableauKinds() {
         {"28-Liefde", "29-Gunsten", "30-Promotie", "31-Succes", "32-Positie", "33-Kansen", "34-Welvaart",
          "35-Verlangen", "36-Verdriet"},
     };
-    return {Tableau(TCodeKind::ckGrandTableau, numbers), Tableau(TCodeKind::ckGrandTableauHouses, houses)};
+    return {.Text = text, .Kind = kGrandTableauHouses, .Title = title, .Table = Tableau(houses)};
 }

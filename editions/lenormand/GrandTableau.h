@@ -4,6 +4,10 @@
 
 #include "EditionProfile.h"
 
-#include <vector>
+inline constexpr TCodeKind kGrandTableau{"grand-tableau"};
+inline constexpr TCodeKind kGrandTableauHouses{"grand-tableau-houses"};
 
-std::vector<TTableKind> GrandTableauKinds();
+// Under each card row its position numbers, 1 to 36.
+TKindItem GrandTableauItem(const QString& text, const QString& title);
+// Under each card row its nine houses of the 36, with their titles.
+TKindItem GrandTableauHousesItem(const QString& text, const QString& title);

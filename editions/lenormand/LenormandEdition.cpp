@@ -1,10 +1,18 @@
 #include "LenormandEdition.h"
 
+#include "CommonKinds.h"
 #include "GrandTableau.h"
 #include "MagicCard.h"
 #include "Presets.h"
 #include "YearOverview.h"
 #include "decks/DeckRegistry.h"
+
+const QString kCircleQuestionLenormand =
+    QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
+                   "Vul de kaartnummers precies in op dit patroon.\r"
+                   "Huis 1 is links op regel 4, vul in naar beneden en ga\r"
+                   "in een cirkel opzij en weer omhoog tot die rond is.\r"
+                   "De blauwe cel op 0 laten staan als je die niet wilt.\r");
 
 namespace {
 // The deck whose pictures this edition names.
@@ -18,42 +26,19 @@ TEditionProfile MakeProfile() {
     p.ApplicationTitle = QStringLiteral("Corbalin");
     p.Version = QStringLiteral("5.0");
     p.KindItems = {
-        {QStringLiteral("Kaarten + Namen"),
-         TCodeKind::ckCardsNames,
-         QStringLiteral("<br>Lenormand Kaarten / "),
-         QStringLiteral("cards-names"),
-         {}},
-        {QStringLiteral("Pyramide + Namen"),
-         TCodeKind::ckPyramidNames,
-         QStringLiteral("<br>Lenormand PIRAMIDE / "),
-         QStringLiteral("pyramid-names"),
-         {}},
-        {QStringLiteral("Kaarten in Tabel (transp)"),
-         TCodeKind::ckCardsTable,
-         QStringLiteral("<br>Lenormand Tabel / "),
-         QStringLiteral("cards-table"),
-         {}},
-        {QStringLiteral("Grand Tableau 4x9 + Nr."),
-         TCodeKind::ckGrandTableau,
-         QStringLiteral("<br>Lenormand Grand Tableau + numrs. / "),
-         QStringLiteral("grand-tableau"),
-         {}},
-        {QStringLiteral("GrT. 4x9 + Nr.+ Huizen"),
-         TCodeKind::ckGrandTableauHouses,
-         QStringLiteral("<br>Lenormand 36 Huizenkaart + Titels. / "),
-         QStringLiteral("grand-tableau-houses"),
-         {}},
-        {QStringLiteral("Horoscoop Cirkel 12+1"), TCodeKind::ckHoroscopeCircle,
-         QStringLiteral("<br>Lenormand Horoscoopcirkel / "), QStringLiteral("horoscope-circle"),
-         kCircleQuestionLenormand},
-        {QStringLiteral("Astro-Horoscoop 3x12"), TCodeKind::ckAstroHoroscope,
-         QStringLiteral("<br>Lenormand Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"),
-         kCrossQuestion},
-        {QStringLiteral("Jaaroverzicht 3x12"), TCodeKind::ckYearOverview,
-         QStringLiteral("<br>Lenormand Jaaroverzicht / "), QStringLiteral("year-overview"), kYearQuestion},
+        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Lenormand Kaarten / ")),
+        PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Lenormand PIRAMIDE / ")),
+        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"), QStringLiteral("<br>Lenormand Tabel / ")),
+        GrandTableauItem(QStringLiteral("Grand Tableau 4x9 + Nr."),
+                         QStringLiteral("<br>Lenormand Grand Tableau + numrs. / ")),
+        GrandTableauHousesItem(QStringLiteral("GrT. 4x9 + Nr.+ Huizen"),
+                               QStringLiteral("<br>Lenormand 36 Huizenkaart + Titels. / ")),
+        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+                            QStringLiteral("<br>Lenormand Horoscoopcirkel / "), kCircleQuestionLenormand),
+        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+                           QStringLiteral("<br>Lenormand Astro-Horoscoop Extra / ")),
+        YearOverviewItem(QStringLiteral("Jaaroverzicht 3x12"), QStringLiteral("<br>Lenormand Jaaroverzicht / ")),
     };
-    p.EditionTableKinds = GrandTableauKinds();
-    p.EditionTableKinds.push_back(YearOverviewKind());
     p.NamesHtmlHeader = QStringLiteral("Lenormand legging: ");
     p.NamesTextHeader = QStringLiteral("Lenormand Legging: ");
     // CardsNamesTail and NamesOutputTail carry the Magic Card: TMagicCardEdition builds them per scan.

@@ -4,3 +4,6 @@
 #include "Edition.h"
 
 const TEdition& LenormandEdition();
+
+// Asked before the circle pattern is written: the Lenormand circle starts at row 4.
+extern const QString kCircleQuestionLenormand;

@@ -9,9 +9,14 @@ TRowTemplate MonthRow(const char* left, const char* right) {
 }
 } // namespace
 
-TTableKind YearOverviewKind() {
-    return {TCodeKind::ckYearOverview,
-            kBorderedTable,
+const QString kYearQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
+                                             "Vul de kaartnummers in op de groene cellen.\r"
+                                             "Begin bovenaan met 3 kaarten voor Januari.\r"
+                                             "Vul de rest naar beneden in een cirkel in.\r"
+                                             "Laat de blauwgekleurde cellen op 0 staan.\r");
+
+TKindItem YearOverviewItem(const QString& text, const QString& title) {
+    TTableKind months{kBorderedTable,
             {
                 MonthRow("Jan", "Dec"),
                 MonthRow("Feb", "Nov"),
@@ -21,4 +26,9 @@ TTableKind YearOverviewKind() {
                 MonthRow("Mei", "Aug"),
                 MonthRow("Jun", "Jul"),
             }};
+    return {.Text = text,
+            .Kind = kYearOverview,
+            .Title = title,
+            .Table = std::move(months),
+            .Preset = {kYearQuestion, &CrossPattern()}};
 }

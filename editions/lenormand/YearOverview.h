@@ -3,4 +3,9 @@
 
 #include "EditionProfile.h"
 
-TTableKind YearOverviewKind();
+inline constexpr TCodeKind kYearOverview{"year-overview"};
+
+// Asked before the year overview's cross pattern is written.
+extern const QString kYearQuestion;
+
+TKindItem YearOverviewItem(const QString& text, const QString& title);

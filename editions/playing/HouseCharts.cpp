@@ -10,16 +10,15 @@ QString Cells(std::initializer_list<const char*> cells) {
     return row + QStringLiteral("</tr>");
 }
 
-TTableKind Chart(TCodeKind kind, const QString (&above)[4], const QString (&below)[4]) {
-    TTableKind chart{kind, kBorderedTable, {}};
+TTableKind Chart(const QString (&above)[4], const QString (&below)[4]) {
+    TTableKind chart{kBorderedTable, {}};
     for (int k = 0; k < 4; ++k)
         chart.Rows.push_back(
             {above[k] + kCrLf, TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + below[k] + kCrLf});
     return chart;
 }
-} // namespace
 
-std::vector<TTableKind> HouseChartKinds() {
+TTableKind Chart32() {
     const QString labels32[4] = {
         Cells({"1-H.Aas", "2-H10", "3-H9", "4-H8", "5-H7", "6-HB", "7-HV", "8-HH"}),
         Cells({"9-R.Aas", "10-R10", "11-R9", "12-R8", "13-R7", "14-RB", "15-RV", "16-RH"}),
@@ -33,6 +32,10 @@ std::vector<TTableKind> HouseChartKinds() {
         Cells({"Scheiding", "Afstand", "Afgunst", "Ergernis", "Gezondheid", "Waarheid", "Desillusie",
                "Instantie"}),
     };
+    return Chart(labels32, keywords32);
+}
+
+TTableKind Chart36() {
     const QString numbers36[4] = {
         Cells({"1", "2", "3", "4", "5", "6", "7", "8", "9"}),
         Cells({"10", "11", "12", "13", "14", "15", "16", "17", "18"}),
@@ -49,6 +52,14 @@ std::vector<TTableKind> HouseChartKinds() {
         Cells({"Dood", "Beloning", "Tegenspoed", "Geluk", "Rijkdom", "Onverschillig", "Gunsten", "Eerzucht",
                "Ziekte"}),
     };
-    return {Chart(TCodeKind::ckHouseChart32, labels32, keywords32),
-            Chart(TCodeKind::ckHouseChart36, numbers36, keywords36)};
+    return Chart(numbers36, keywords36);
+}
+} // namespace
+
+TKindItem HouseChart32Item(const QString& text, const QString& title) {
+    return {.Text = text, .Kind = kHouseChart32, .Title = title, .Table = Chart32()};
+}
+
+TKindItem HouseChart36Item(const QString& text, const QString& title) {
+    return {.Text = text, .Kind = kHouseChart36, .Title = title, .Table = Chart36()};
 }

@@ -4,6 +4,8 @@
 
 #include "EditionProfile.h"
 
-#include <vector>
+inline constexpr TCodeKind kHouseChart32{"house-chart-32"};
+inline constexpr TCodeKind kHouseChart36{"house-chart-36"};
 
-std::vector<TTableKind> HouseChartKinds();
+TKindItem HouseChart32Item(const QString& text, const QString& title);
+TKindItem HouseChart36Item(const QString& text, const QString& title);

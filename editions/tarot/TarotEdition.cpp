@@ -1,5 +1,6 @@
 #include "TarotEdition.h"
 
+#include "CommonKinds.h"
 #include "Presets.h"
 #include "TwelveHouses.h"
 #include "decks/DeckRegistry.h"
@@ -16,34 +17,16 @@ TEditionProfile MakeProfile() {
     p.ApplicationTitle = QStringLiteral("Miravox");
     p.Version = QStringLiteral("5.0");
     p.KindItems = {
-        {QStringLiteral("Kaarten + Namen"),
-         TCodeKind::ckCardsNames,
-         QStringLiteral("<br>Tarotkaarten + Namen / "),
-         QStringLiteral("cards-names"),
-         {}},
-        {QStringLiteral("Piramide + Namen"),
-         TCodeKind::ckPyramidNames,
-         QStringLiteral("<br>Tarot PIRAMIDE + Namen / "),
-         QStringLiteral("pyramid-names"),
-         {}},
-        {QStringLiteral("Kaarten in Tabel (transp.)"),
-         TCodeKind::ckCardsTable,
-         QStringLiteral("<br>Tarotkaarten Tabel / "),
-         QStringLiteral("cards-table"),
-         {}},
-        {QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
-         TCodeKind::ckTwelveHouses,
-         QStringLiteral("<br>Tarot 12 Horoscoop Huizen / "),
-         QStringLiteral("twelve-houses"),
-         {}},
-        {QStringLiteral("Horoscoop Cirkel 12+1"), TCodeKind::ckHoroscopeCircle,
-         QStringLiteral("<br>Tarot Horoscoop Cirkel / "), QStringLiteral("horoscope-circle"),
-         kCircleQuestion},
-        {QStringLiteral("Astro-Horoscoop 3x12"), TCodeKind::ckAstroHoroscope,
-         QStringLiteral("<br>Tarot Astro-Horoscoop Extra / "), QStringLiteral("astro-horoscope"),
-         kCrossQuestion},
+        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Tarotkaarten + Namen / ")),
+        PyramidNamesItem(QStringLiteral("Piramide + Namen"), QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
+        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp.)"), QStringLiteral("<br>Tarotkaarten Tabel / ")),
+        TwelveHousesItem(QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
+                         QStringLiteral("<br>Tarot 12 Horoscoop Huizen / ")),
+        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"), QStringLiteral("<br>Tarot Horoscoop Cirkel / "),
+                            kCircleQuestion),
+        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+                           QStringLiteral("<br>Tarot Astro-Horoscoop Extra / ")),
     };
-    p.EditionTableKinds = {TwelveHousesKind()};
     p.NamesHtmlHeader = QStringLiteral("Tarot legging: ");
     p.NamesTextHeader = QStringLiteral("Tarot legging: ");
     p.CardsNamesTail = QStringLiteral("<br><br>\r\n");

@@ -2,7 +2,8 @@
 
 #include "CommonKinds.h"
 
-TTableKind TwelveHousesKind() {
+namespace {
+TTableKind Houses() {
     const QString titles1 = QStringLiteral("<tr><td>Huis 1</td><td>Huis 2</td><td>Huis 3</td><td>Huis 4</td>"
                                            "<td>Huis 5</td><td>Huis 6</td></tr>");
     const QString keywords1 =
@@ -15,10 +16,14 @@ TTableKind TwelveHousesKind() {
     const QString keywords7 = QStringLiteral("<tr><td>Relaties</td><td>Transformatie</td><td>Uitbreiding</td>"
                                              "<td>Carrière</td><td>Maatschappij</td><td>Geheimen</td></tr>");
     const QString cardsEnd = QStringLiteral("</td></tr>\r\n");
-    return {TCodeKind::ckTwelveHouses,
-            kBorderedTable,
+    return {kBorderedTable,
             {
                 {titles1 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords1 + kCrLf},
                 {spacer + kCrLf + titles7 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords7 + kCrLf},
             }};
+}
+} // namespace
+
+TKindItem TwelveHousesItem(const QString& text, const QString& title) {
+    return {.Text = text, .Kind = kTwelveHouses, .Title = title, .Table = Houses()};
 }

@@ -4,4 +4,6 @@
 
 #include "EditionProfile.h"
 
-TTableKind TwelveHousesKind();
+inline constexpr TCodeKind kTwelveHouses{"twelve-houses"};
+
+TKindItem TwelveHousesItem(const QString& text, const QString& title);

@@ -2,7 +2,6 @@
 
 #include "CommonKinds.h"
 #include "Edition.h"
-#include "Presets.h"
 #include "Scan.h"
 
 QString DateTimeText(const QDateTime& now) {
@@ -78,42 +77,17 @@ QString AssembleCode(TCodeKind kind, const TSpreadGrid& grid, const TScanResult&
     code += item ? item->Title : QString();
     code += SpreadStamp(now);
     code += QStringLiteral("<br>\r\n<br>\r\n");
-    switch (kind) {
-    case TCodeKind::ckCardsNames:
-        code += pieces.CardsLine;
-        code += QStringLiteral("<br>\r\n");
-        code += pieces.NamesLine;
-        code += edition.CardsNamesTail(pieces);
+    if (!item)
         return code;
-    case TCodeKind::ckPyramidNames:
-        code += kPyramidTable;
-        code += QStringLiteral("\r\n<tr><td>\r\n");
-        code += pieces.CardsLine;
-        code += QStringLiteral("<br>\r\n");
-        code += pieces.NamesLine;
-        code += edition.Profile().PyramidTail;
-        code += kTableEnd;
-        return code;
-    case TCodeKind::ckHoroscopeCircle: {
-        QString circle;
-        BuildCircleTable(grid, edition, circle);
-        code += kCircleTable;
+    if (item->Assemble) {
+        item->Assemble(code, grid, pieces, edition);
+    } else if (const int index = edition.TableIndex(kind); index >= 0) {
+        code += item->Table->Opener;
         code += kCrLf;
-        code += circle;
+        code += pieces.TableRows[size_t(index)];
         code += kTableEnd;
-        return code;
     }
-    default: {
-        const int index = edition.TableIndex(kind);
-        if (index >= 0) {
-            code += edition.TableKinds()[size_t(index)].Opener;
-            code += kCrLf;
-            code += pieces.TableRows[size_t(index)];
-            code += kTableEnd;
-        }
-        return code;
-    }
-    }
+    return code;
 }
 
 QString NamesHtml(const TScanResult& pieces, const TEdition& edition, const QDateTime& now) {

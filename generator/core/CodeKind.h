@@ -1,23 +1,14 @@
 #pragma once
-// The code kinds a generator produces, with their stable command-line names.
+// A code kind, known by its stable command-line name. The kinds that every edition offers are in
+// CommonKinds.h; an edition's own kinds are in its own folder, and the core keeps no list of them.
 
 #include <QString>
 
-#include <optional>
+#include <string_view>
 
-enum class TCodeKind {
-    ckCardsNames,
-    ckPyramidNames,
-    ckCardsTable,
-    ckHoroscopeCircle,
-    ckAstroHoroscope,
-    ckHouseChart32,
-    ckHouseChart36,
-    ckTwelveHouses,
-    ckGrandTableau,
-    ckGrandTableauHouses,
-    ckYearOverview,
+struct TCodeKind {
+    std::string_view Name; // "cards-names": lower-case ASCII words joined by '-'
+
+    QString CliName() const { return QString::fromLatin1(Name.data(), qsizetype(Name.size())); }
+    friend bool operator==(const TCodeKind&, const TCodeKind&) = default;
 };
-
-QString CodeKindName(TCodeKind kind);
-std::optional<TCodeKind> CodeKindFromName(const QString& name);

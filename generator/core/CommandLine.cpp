@@ -52,7 +52,7 @@ QString SystemReason(int error) {
 QString KindList(const TEdition& edition) {
     QString list;
     for (const TKindItem& item : edition.Profile().KindItems)
-        list += QStringLiteral("  %1\t%2\n").arg(item.CliName, item.Text.trimmed());
+        list += QStringLiteral("  %1\t%2\n").arg(item.CliName(), item.Text.trimmed());
     return list;
 }
 
@@ -239,7 +239,7 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
     }
     if (options.ListKinds) {
         for (const TKindItem& item : profile.KindItems)
-            output.Write(item.CliName + u'\n');
+            output.Write(item.CliName() + u'\n');
         return finishOutput();
     }
 

@@ -1,5 +1,9 @@
 #include "CommonKinds.h"
 
+#include "Assemble.h"
+#include "Edition.h"
+#include "Scan.h"
+
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPyramidTable =
     QStringLiteral("<table style=\"text-align: center;\" border=\"1\" cellpadding=\"10\" cellspacing=\"0\">");
@@ -29,13 +33,58 @@ TRowTemplate AstroRow(const char* left, const char* right, const QString& keywor
             QStringLiteral("<td>") + QString::fromLatin1(right) + QStringLiteral("</td></tr>\r\n") +
                 keywords + kCrLf};
 }
+
+void CardsNames(QString& code, const TSpreadGrid&, const TScanResult& pieces, const TEdition& edition) {
+    code += pieces.CardsLine;
+    code += QStringLiteral("<br>\r\n");
+    code += pieces.NamesLine;
+    code += edition.CardsNamesTail(pieces);
+}
+
+void PyramidNames(QString& code, const TSpreadGrid&, const TScanResult& pieces, const TEdition& edition) {
+    code += kPyramidTable;
+    code += QStringLiteral("\r\n<tr><td>\r\n");
+    code += pieces.CardsLine;
+    code += QStringLiteral("<br>\r\n");
+    code += pieces.NamesLine;
+    code += edition.Profile().PyramidTail;
+    code += kTableEnd;
+}
+
+void HoroscopeCircle(QString& code, const TSpreadGrid& grid, const TScanResult&, const TEdition& edition) {
+    QString circle;
+    BuildCircleTable(grid, edition, circle);
+    code += kCircleTable;
+    code += kCrLf;
+    code += circle;
+    code += kTableEnd;
+}
 } // namespace
 
-std::vector<TTableKind> CommonTableKinds() {
-    TTableKind table{TCodeKind::ckCardsTable, kTransparentTable, {}};
-    table.Rows.assign(12, TRowTemplate{QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n")});
+TKindItem CardsNamesItem(const QString& text, const QString& title) {
+    return {.Text = text, .Kind = kCardsNames, .Title = title, .Assemble = CardsNames};
+}
 
-    TTableKind astro{TCodeKind::ckAstroHoroscope, kBorderedTable, {}};
+TKindItem PyramidNamesItem(const QString& text, const QString& title) {
+    return {.Text = text, .Kind = kPyramidNames, .Title = title, .Assemble = PyramidNames};
+}
+
+TKindItem CardsTableItem(const QString& text, const QString& title) {
+    TTableKind table{kTransparentTable, {}};
+    table.Rows.assign(12, TRowTemplate{QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n")});
+    return {.Text = text, .Kind = kCardsTable, .Title = title, .Table = std::move(table)};
+}
+
+TKindItem HoroscopeCircleItem(const QString& text, const QString& title, const QString& question) {
+    return {.Text = text,
+            .Kind = kHoroscopeCircle,
+            .Title = title,
+            .Assemble = HoroscopeCircle,
+            .Preset = {question, &CirclePattern()}};
+}
+
+TKindItem AstroHoroscopeItem(const QString& text, const QString& title) {
+    TTableKind astro{kBorderedTable, {}};
     astro.Rows = {
         AstroRow("10", "9", KeywordRow("Toekomst", "Plicht", "Omzichtig", "Onderzoeken", "Eer", "Idealen")),
         AstroRow("11", "8",
@@ -49,5 +98,9 @@ std::vector<TTableKind> CommonTableKinds() {
         AstroRow("3", "4",
                  KeywordRow("Contacten", "Ik Denk", "Kennis", "Sentiment", "Verzamelen", "Verleden")),
     };
-    return {table, astro};
+    return {.Text = text,
+            .Kind = kAstroHoroscope,
+            .Title = title,
+            .Table = std::move(astro),
+            .Preset = {kCrossQuestion, &CrossPattern()}};
 }

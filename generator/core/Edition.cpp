@@ -1,16 +1,18 @@
 #include "Edition.h"
 
-#include "CommonKinds.h"
-
 TEdition::TEdition(TDeckTable deck, TEditionProfile profile)
-    : DeckTable(std::move(deck)), EditionProfile(std::move(profile)), Tables(CommonTableKinds()) {
-    Tables.insert(Tables.end(), EditionProfile.EditionTableKinds.begin(),
-                  EditionProfile.EditionTableKinds.end());
+    : DeckTable(std::move(deck)), EditionProfile(std::move(profile)) {
+    for (const TKindItem& item : EditionProfile.KindItems)
+        if (item.Table)
+            Tables.push_back(&*item.Table);
 }
 
 int TEdition::TableIndex(TCodeKind kind) const {
+    const TKindItem* item = EditionProfile.Item(kind);
+    if (!item || !item->Table)
+        return -1;
     for (size_t i = 0; i < Tables.size(); ++i)
-        if (Tables[i].Kind == kind)
+        if (Tables[i] == &*item->Table)
             return int(i);
     return -1;
 }

@@ -11,14 +11,17 @@ struct TScanResult;
 class TEdition {
 public:
     TEdition(TDeckTable deck, TEditionProfile profile);
+    TEdition(const TEdition&) = delete; // its table list points into its profile
+    TEdition& operator=(const TEdition&) = delete;
     virtual ~TEdition() = default;
 
     const TDeckTable& Deck() const { return DeckTable; }
     const TEditionProfile& Profile() const { return EditionProfile; }
     int MaxCardNumber() const { return DeckTable.MaxCardNumber(); }
 
-    // Every table kind of the edition, common ones first; ScanGrid fills one accumulator each.
-    const std::vector<TTableKind>& TableKinds() const { return Tables; }
+    // The table of every table kind of the edition, in the order of its items; ScanGrid fills one
+    // accumulator each.
+    const std::vector<const TTableKind*>& TableKinds() const { return Tables; }
     int TableIndex(TCodeKind kind) const; // -1 when the kind is not a table kind
 
     // Hook for every card the scan meets (numbers 0..MaxCardNumber), in row-major order.
@@ -39,5 +42,5 @@ public:
 private:
     TDeckTable DeckTable;
     TEditionProfile EditionProfile;
-    std::vector<TTableKind> Tables;
+    std::vector<const TTableKind*> Tables;
 };

@@ -9,7 +9,7 @@ const TKindItem* TEditionProfile::Item(TCodeKind kind) const {
 
 const TKindItem* TEditionProfile::ItemByCliName(const QString& name) const {
     for (const TKindItem& item : KindItems)
-        if (item.CliName == name)
+        if (item.CliName() == name)
             return &item;
     return nullptr;
 }

@@ -3,11 +3,16 @@
 // is the window profile, next to the window code (generator/ui/WindowProfile.h).
 
 #include "CodeKind.h"
+#include "Presets.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
+
+class TEdition;
+struct TScanResult;
 
 // One row of a table code kind, for content row k: a text before the row's piece,
 // the piece, and a text after it.
@@ -19,19 +24,27 @@ struct TRowTemplate {
     QString After;
 };
 
-// A table code kind: its opener and its row templates by content row; rows past the list add nothing.
+// The code of a table kind: its opener and its row templates by content row; rows past the list
+// add nothing. The scan fills the rows of every table kind of the edition in its one pass.
 struct TTableKind {
-    TCodeKind Kind;
     QString Opener;
     std::vector<TRowTemplate> Rows;
 };
 
+// Appends the code of a kind that is not a table, after its title and stamp.
+using TAssembler = void (*)(QString& code, const TSpreadGrid& grid, const TScanResult& pieces,
+                            const TEdition& edition);
+
+// One code kind of an edition, as its kind selector offers it: everything the kind is and does.
 struct TKindItem {
     QString Text; // the kind selector's item text
     TCodeKind Kind;
-    QString Title;    // the title line that starts the kind's code
-    QString CliName;  // stable command-line name
-    QString Question; // preset question asked when the item is clicked; empty = none
+    QString Title;                   // the title line that starts the kind's code
+    TAssembler Assemble = nullptr;   // a kind that is not a table
+    std::optional<TTableKind> Table; // a table kind
+    TPreset Preset;                  // what the item offers when it is selected
+
+    QString CliName() const { return Kind.CliName(); }
 };
 
 // What clearing the grid also resets, besides the cells.
@@ -42,7 +55,6 @@ struct TEditionProfile {
     QString ApplicationTitle;
     QString Version; // "2.0"
     std::vector<TKindItem> KindItems;
-    std::vector<TTableKind> EditionTableKinds; // the edition's own table kinds
     QString NamesHtmlHeader;
     QString NamesTextHeader;
     QString CardsNamesTail;

@@ -1,6 +1,5 @@
 #include "GeneratorModel.h"
 
-#include "Presets.h"
 #include "Scan.h"
 
 TGeneratorModel::TGeneratorModel(const TEdition& edition)
@@ -84,23 +83,17 @@ TCodeKind TGeneratorModel::SelectedKind() const {
 
 QString TGeneratorModel::SelectItem(int index) {
     SelectedItem = index;
-    return Ed.Profile().KindItems[size_t(index)].Question;
+    return Ed.Profile().KindItems[size_t(index)].Preset.Question;
 }
 
 void TGeneratorModel::ApplyPreset(TCodeKind kind) {
     EndTypingRun();
     const TSpreadGrid before = Grid;
-    switch (kind) {
-    case TCodeKind::ckHoroscopeCircle:
-        ClearCellsAndExtras();
-        CirclePreset(Grid);
-        break;
-    case TCodeKind::ckAstroHoroscope:
-    case TCodeKind::ckYearOverview:
-        CrossPreset(Grid);
-        break;
-    default:
-        break;
+    const TKindItem* item = Ed.Profile().Item(kind);
+    if (const TPattern* pattern = item ? item->Preset.Pattern : nullptr) {
+        if (pattern->ClearsFirst)
+            ClearCellsAndExtras();
+        WritePattern(Grid, *pattern);
     }
     m_history.Record(before, Grid);
 }

@@ -14,7 +14,7 @@ const QString& TScanResult::Rows(const TEdition& edition, TCodeKind kind) const 
 std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edition, TScanResult& pieces) {
     const TDeckTable& deck = edition.Deck();
     const int maxCard = edition.MaxCardNumber();
-    const std::vector<TTableKind>& tables = edition.TableKinds();
+    const std::vector<const TTableKind*>& tables = edition.TableKinds();
 
     pieces.CardsLine.truncate(0);
     pieces.NamesLine.truncate(0);
@@ -66,9 +66,9 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
             if (rowHasContent) {
                 const size_t k = size_t(pieces.RowNumber++);
                 for (size_t t = 0; t < tables.size(); ++t) {
-                    if (k >= tables[t].Rows.size())
+                    if (k >= tables[t]->Rows.size())
                         continue;
-                    const TRowTemplate& row = tables[t].Rows[k];
+                    const TRowTemplate& row = tables[t]->Rows[k];
                     TTextAppender& out = tableRows[t];
                     out += row.Before;
                     if (row.Piece == TRowPiece::RowCells)

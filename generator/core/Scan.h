@@ -9,7 +9,7 @@
 #include <vector>
 
 class TEdition;
-enum class TCodeKind;
+struct TCodeKind;
 
 struct TScanResult {
     QString CardsLine;

@@ -644,7 +644,7 @@ void TMyForm::SaveReading() {
     LastReadingName = fileName;
     const QByteArray bytes =
         SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
-                           profile.KindItems[size_t(FModel.SelectedItem)].CliName, FDesktop.Now());
+                           profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
     const QString reason = SaveAtomically(fileName, bytes);
     if (!reason.isEmpty())
         FDesktop.ShowError(this, profile.ApplicationTitle,

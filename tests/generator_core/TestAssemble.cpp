@@ -1,9 +1,14 @@
 #include "Helpers.h"
 
+#include "CommonKinds.h"
+#include "GrandTableau.h"
+#include "HouseCharts.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "Presets.h"
 #include "TarotEdition.h"
+#include "TwelveHouses.h"
+#include "YearOverview.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +40,18 @@ TEST(Stamp, PlainNumbersWithoutLeadingZeros) {
 
 TEST(AssembleCode, EmptyGridStillGivesACompleteCode) {
     const TSpreadGrid empty;
-    EXPECT_EQ(Code(PlayingEdition(), TCodeKind::ckCardsNames, empty),
+    EXPECT_EQ(Code(PlayingEdition(), kCardsNames, empty),
               "<br>Speelkaarten / " + kHead + "<br>\r\n<br>\r\n");
     EXPECT_EQ(
-        Code(PlayingEdition(), TCodeKind::ckCardsTable, empty),
+        Code(PlayingEdition(), kCardsTable, empty),
         "<br>Speelkaarteen Tabel / " + kHead +
             "<table style=\"text-align: center;\" border=\"0\" cellpadding=\"2\" cellspacing=\"0\">\r\n" +
             kEnd);
-    EXPECT_EQ(Code(TarotEdition(), TCodeKind::ckAstroHoroscope, empty),
+    EXPECT_EQ(Code(TarotEdition(), kAstroHoroscope, empty),
               "<br>Tarot Astro-Horoscoop Extra / " + kHead + kBordered + kEnd);
-    EXPECT_EQ(Code(LenormandEdition(), TCodeKind::ckCardsNames, empty),
+    EXPECT_EQ(Code(LenormandEdition(), kCardsNames, empty),
               "<br>Lenormand Kaarten / " + kHead + "<br>\r\nMagicCard = 0\r\n<br>\r\n");
-    EXPECT_EQ(Code(PlayingEdition(), TCodeKind::ckHouseChart36, empty),
+    EXPECT_EQ(Code(PlayingEdition(), kHouseChart36, empty),
               "<br>Speelkaart 36 Huizenkaart (1883) / " + kHead + kBordered + kEnd);
 }
 
@@ -56,8 +61,8 @@ TEST(AssembleCode, EveryKindStartsWithItsTitleAndTheStamp) {
     for (const TEdition* e : editions) {
         for (const TKindItem& item : e->Profile().KindItems) {
             const QString code = Code(*e, item.Kind, grid);
-            EXPECT_TRUE(code.startsWith(item.Title + kHead)) << item.CliName.toStdString();
-            EXPECT_TRUE(code.endsWith(QStringLiteral("\r\n"))) << item.CliName.toStdString();
+            EXPECT_TRUE(code.startsWith(item.Title + kHead)) << item.CliName().toStdString();
+            EXPECT_TRUE(code.endsWith(QStringLiteral("\r\n"))) << item.CliName().toStdString();
         }
     }
 }
@@ -87,10 +92,10 @@ TEST(AssembleCode, CardsNamesAndPyramidInEachEdition) {
     for (const auto& c : cases) {
         const QString cards = "&nbsp" + Img(c.folder, 1) + "&nbsp" + Img(c.folder, 2) + "<br>\r\n" + "&nbsp" +
                               Img(c.folder, 0) + "&nbsp" + Img(c.folder, 3) + "<br>\r\n";
-        EXPECT_EQ(Code(*c.e, TCodeKind::ckCardsNames, grid),
+        EXPECT_EQ(Code(*c.e, kCardsNames, grid),
                   c.e->Profile().KindItems[0].Title + kHead + cards + "<br>\r\n" + c.names + c.cardsTail);
         EXPECT_EQ(
-            Code(*c.e, TCodeKind::ckPyramidNames, grid),
+            Code(*c.e, kPyramidNames, grid),
             c.pyramidTitle + kHead +
                 "<table style=\"text-align: center;\" border=\"1\" cellpadding=\"10\" cellspacing=\"0\">\r\n"
                 "<tr><td>\r\n" +
@@ -143,13 +148,13 @@ TEST(Circle, EmptyGridGivesEightRowsWithEmptySlots) {
         "<br>Werk</td></tr>\r\n" + "<tr>" + nb + bot + "<br>Onderwijs</td>" + nb + bot + "<br>Creatief</td>" +
         nb + "</tr>\r\n" + "<tr> " + nb + nb + bot + "<br>Afkomst</td>" + nb + nb + "</tr>\r\n" + "<tr>" +
         nb + nb + nb + nb + nb + nb + "</tr>\r\n" + kEnd;
-    EXPECT_EQ(Code(PlayingEdition(), TCodeKind::ckHoroscopeCircle, TSpreadGrid{}), expected);
+    EXPECT_EQ(Code(PlayingEdition(), kHoroscopeCircle, TSpreadGrid{}), expected);
 }
 
 TEST(Circle, SlotsFollowTheirCellsAndIgnoreOthers) {
     TSpreadGrid grid =
         GridOf({{1, 2, "10"}, {4, 1, "1"}, {4, 2, "0"}, {7, 2, "4"}, {1, 1, "33"}, {9, 9, "34"}});
-    const QString code = Code(LenormandEdition(), TCodeKind::ckHoroscopeCircle, grid);
+    const QString code = Code(LenormandEdition(), kHoroscopeCircle, grid);
     EXPECT_TRUE(code.contains("vertical-align:top\">Carrière<br>" + Img("len/leno1", 10) + "</td>"));
     EXPECT_TRUE(code.contains("<tr><td rowspan=\"2\">" + Img("len/leno1", 1) + "<br>Identiteit</td>"));
     EXPECT_TRUE(code.contains("<td rowspan=\"2\">" + Img("len/leno1", 0) + "<br>Result</td>"))
@@ -163,7 +168,7 @@ TEST(Circle, SlotsFollowTheirCellsAndIgnoreOthers) {
 TEST(Circle, MarkerCentreAboveTheDeckLeavesItsSlotEmpty) {
     TSpreadGrid grid = GridOf({{4, 2, "77"}});
     grid.Cells[37].Colour = TCellColour::clAqua;
-    const QString code = Code(LenormandEdition(), TCodeKind::ckHoroscopeCircle, grid);
+    const QString code = Code(LenormandEdition(), kHoroscopeCircle, grid);
     EXPECT_TRUE(code.contains(QStringLiteral("<td rowspan=\"2\"><br>Result</td>")));
 }
 
@@ -175,7 +180,7 @@ TEST(HouseCharts, OneRowOfEightAndTheSharedCardRows) {
     for (int c = 2; c <= 8; ++c)
         cards += "</td><td>" + Img("spk/spka1", c);
     cards += QStringLiteral("</td></tr>\r\n");
-    EXPECT_EQ(Code(PlayingEdition(), TCodeKind::ckHouseChart32, grid),
+    EXPECT_EQ(Code(PlayingEdition(), kHouseChart32, grid),
               "<br>Speelkaart 32 Huizenkaart / " + kHead + kBordered +
                   "<tr><td>1-H.Aas</td><td>2-H10</td><td>3-H9</td><td>4-H8</td><td>5-H7</td><td>6-HB</td>"
                   "<td>7-HV</td><td>8-HH</td></tr>\r\n" +
@@ -184,7 +189,7 @@ TEST(HouseCharts, OneRowOfEightAndTheSharedCardRows) {
                   "<td>Kinderen</td><td>Vriendin</td><td>Vriend</td></tr>\r\n" +
                   kEnd);
     EXPECT_EQ(
-        Code(PlayingEdition(), TCodeKind::ckHouseChart36, grid),
+        Code(PlayingEdition(), kHouseChart36, grid),
         "<br>Speelkaart 36 Huizenkaart (1883) / " + kHead + kBordered +
             "<tr><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td><td>7</td><td>8</td>"
             "<td>9</td></tr>\r\n" +
@@ -196,7 +201,7 @@ TEST(HouseCharts, OneRowOfEightAndTheSharedCardRows) {
 
 TEST(HouseCharts, BlocksFollowContentRowsAndStopAfterFour) {
     const TSpreadGrid grid = GridOf({{2, 1, "1"}, {5, 2, "2"}, {7, 1, "3"}, {9, 1, "4"}, {11, 1, "5"}});
-    const QString code = Code(PlayingEdition(), TCodeKind::ckHouseChart32, grid);
+    const QString code = Code(PlayingEdition(), kHouseChart32, grid);
     const qsizetype b1 = code.indexOf(QStringLiteral("1-H.Aas")),
                     b2 = code.indexOf(QStringLiteral("9-R.Aas")),
                     b3 = code.indexOf(QStringLiteral("17-K.Aas")),
@@ -213,7 +218,7 @@ TEST(HouseCharts, BlocksFollowContentRowsAndStopAfterFour) {
 TEST(TwelveHouses, TwoBlocksWithASpacer) {
     const TSpreadGrid grid = GridOf({{3, 1, "1"}, {3, 2, "78"}, {8, 1, "0"}, {9, 1, "5"}});
     EXPECT_EQ(
-        Code(TarotEdition(), TCodeKind::ckTwelveHouses, grid),
+        Code(TarotEdition(), kTwelveHouses, grid),
         "<br>Tarot 12 Horoscoop Huizen / " + kHead + kBordered +
             "<tr><td>Huis 1</td><td>Huis 2</td><td>Huis 3</td><td>Huis 4</td><td>Huis 5</td><td>Huis 6</td>"
             "</tr>\r\n<tr><td>" +
@@ -236,12 +241,12 @@ TEST(GrandTableau, ExampleRowAndGapsInTheGrid) {
     const TSpreadGrid top = GridOf({{1, 1, "1"}, {1, 2, "2"}});
     const QString cards =
         "<tr><td>" + Img("len/leno1", 1) + "</td><td>" + Img("len/leno1", 2) + "</td></tr>\r\n";
-    EXPECT_EQ(Code(LenormandEdition(), TCodeKind::ckGrandTableau, top),
+    EXPECT_EQ(Code(LenormandEdition(), kGrandTableau, top),
               "<br>Lenormand Grand Tableau + numrs. / " + kHead + kBordered + cards +
                   "<tr><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td><td>7</td><td>8</td>"
                   "<td>9</td></tr>\r\n" +
                   kEnd);
-    EXPECT_EQ(Code(LenormandEdition(), TCodeKind::ckGrandTableauHouses, top),
+    EXPECT_EQ(Code(LenormandEdition(), kGrandTableauHouses, top),
               "<br>Lenormand 36 Huizenkaart + Titels. / " + kHead + kBordered + cards +
                   "<tr><td>01-Situatie</td><td>02-Verrassing</td><td>03-Vooruitzicht</td><td>04-Vreugde</td>"
                   "<td>05-Gezondheid</td><td>06-Zorgen</td><td>07-Jaloezie</td><td>08-Einde</td>"
@@ -254,21 +259,21 @@ TEST(GrandTableau, ExampleRowAndGapsInTheGrid) {
         rows1to4.Cells[size_t(row * 12 + column)].Text = QString::number(n);
         rows3to6.Cells[size_t((row + 2) * 12 + column)].Text = QString::number(n);
     }
-    const QString full = Code(LenormandEdition(), TCodeKind::ckGrandTableauHouses, rows1to4);
-    EXPECT_EQ(full, Code(LenormandEdition(), TCodeKind::ckGrandTableauHouses, rows3to6));
+    const QString full = Code(LenormandEdition(), kGrandTableauHouses, rows1to4);
+    EXPECT_EQ(full, Code(LenormandEdition(), kGrandTableauHouses, rows3to6));
     EXPECT_EQ(full.count(QStringLiteral("<tr>")), 8);
     EXPECT_TRUE(full.contains(QStringLiteral("<td>36-Verdriet</td></tr>\r\n</table>")));
 }
 
 TEST(YearOverview, FullCrossPatternGivesSevenRows) {
     TSpreadGrid grid;
-    CrossPreset(grid);
+    WritePattern(grid, CrossPattern());
     int card = 1;
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c)
             if (r != 3 && c != 3)
                 grid.Cells[size_t(r * 12 + c)].Text = QString::number(card++);
-    const QString code = Code(LenormandEdition(), TCodeKind::ckYearOverview, grid);
+    const QString code = Code(LenormandEdition(), kYearOverview, grid);
     QString expectedJanuary = QStringLiteral("<tr><td>Jan");
     for (int n : {1, 2, 3})
         expectedJanuary += "</td><td>" + Img("len/leno1", n);
@@ -289,7 +294,7 @@ TEST(YearOverview, EmptyCrossRowShiftsTheMonths) {
     // Without a cross row, grid row 5 becomes content row 4 and is replaced by the blank row.
     const TSpreadGrid grid =
         GridOf({{1, 1, "1"}, {2, 1, "2"}, {3, 1, "3"}, {5, 1, "4"}, {6, 1, "5"}, {7, 1, "6"}});
-    const QString code = Code(LenormandEdition(), TCodeKind::ckYearOverview, grid);
+    const QString code = Code(LenormandEdition(), kYearOverview, grid);
     EXPECT_FALSE(code.contains(Img("len/leno1", 4)));
     EXPECT_TRUE(code.contains("<tr><td>Apr</td><td>" + Img("len/leno1", 5) + "<td>Sep</td></tr>"));
     EXPECT_TRUE(code.contains("<tr><td>Mei</td><td>" + Img("len/leno1", 6) + "<td>Aug</td></tr>"));

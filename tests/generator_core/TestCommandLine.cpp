@@ -1,6 +1,7 @@
 #include "Helpers.h"
 
 #include "CommandLine.h"
+#include "CommonKinds.h"
 #include "Draw.h"
 #include "KaartleggingVersion.h"
 #include "LenormandEdition.h"
@@ -8,6 +9,7 @@
 #include "SpreadFile.h"
 #include "SpreadFileWriter.h"
 #include "TarotEdition.h"
+#include "TwelveHouses.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +73,7 @@ TEST(CommandLine, PrintsTheCodeOfAKindAsUtf8) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_TRUE(run.Err.isEmpty());
     const QString expected = SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "0"}, {1, 4, "2"}, {3, 2, "3"}}),
-                                        TarotEdition(), TCodeKind::ckCardsNames, ExampleTime())
+                                        TarotEdition(), kCardsNames, ExampleTime())
                                  .Text;
     EXPECT_EQ(run.Out, expected.toUtf8());
     EXPECT_TRUE(run.Out.contains("I De Magi\xC3\xAB"
@@ -101,7 +103,7 @@ TEST(CommandLine, WritesTheFileAsTheSaveButtonDoes) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const QString code = SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}, {2, 1, "3"}}), TarotEdition(),
-                                    TCodeKind::ckTwelveHouses, ExampleTime())
+                                    kTwelveHouses, ExampleTime())
                              .Text;
     QStringEncoder cp1252("windows-1252");
     EXPECT_EQ(bytes, cp1252.encode(code + "\r\n"));
@@ -323,7 +325,7 @@ TEST(CommandLine, FileNamesThatAreNotUtf8) {
     const TRun run =
         RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", name, "--time", kTime.toUtf8()});
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_EQ(run.Out, SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}}), TarotEdition(), TCodeKind::ckCardsNames,
+    EXPECT_EQ(run.Out, SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}}), TarotEdition(), kCardsNames,
                                   ExampleTime())
                            .Text.toUtf8());
 
@@ -418,7 +420,7 @@ TEST(CommandLine, AKeptReadingNamesItsKind) {
                                   "1 0\n. . 12\n"));
     const QString file = WriteFile(dir, "reading.txt", reading);
     const QByteArray expected =
-        SpreadCode(grid, TarotEdition(), TCodeKind::ckTwelveHouses, ExampleTime()).Text.toUtf8();
+        SpreadCode(grid, TarotEdition(), kTwelveHouses, ExampleTime()).Text.toUtf8();
     const TRun named = RunMode(TarotEdition(), {"--grid", file, "--time", kTime});
     EXPECT_EQ(named.Status, 0) << named.Err.toStdString();
     EXPECT_EQ(named.Out, expected);
@@ -428,7 +430,7 @@ TEST(CommandLine, AKeptReadingNamesItsKind) {
     const TRun explicitKind =
         RunMode(TarotEdition(), {"--grid", file, "--kind", "cards-names", "--time", kTime});
     EXPECT_EQ(explicitKind.Out,
-              SpreadCode(grid, TarotEdition(), TCodeKind::ckCardsNames, ExampleTime()).Text.toUtf8());
+              SpreadCode(grid, TarotEdition(), kCardsNames, ExampleTime()).Text.toUtf8());
     // -o takes the file's kind as well.
     const QString out = dir.filePath("code.htm");
     EXPECT_EQ(RunMode(TarotEdition(), {"--grid", file, "--time", kTime, "-o", out}).Status, 0);
@@ -460,7 +462,7 @@ TEST(CommandLine, DrawFillsTheCardBacksRepeatablyWithASeed) {
     std::mt19937_64 generator(12345);
     ASSERT_EQ(DrawCards(grid, 36, generator), 0);
     EXPECT_EQ(first.Out,
-              SpreadCode(grid, LenormandEdition(), TCodeKind::ckCardsTable, ExampleTime()).Text.toUtf8());
+              SpreadCode(grid, LenormandEdition(), kCardsTable, ExampleTime()).Text.toUtf8());
     EXPECT_NE(RunMode(LenormandEdition(), {"--grid", file, "--draw", "--seed", "12346", "--time", kTime}).Out,
               first.Out);
 

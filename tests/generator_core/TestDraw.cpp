@@ -52,7 +52,7 @@ TEST(Draw, FillsEveryCardBackWithADifferentCardNotInTheGrid) {
 
 TEST(Draw, TheBlueMarksOfAPresetKeepTheirZero) {
     TSpreadGrid grid;
-    CrossPreset(grid);
+    WritePattern(grid, CrossPattern());
     std::mt19937_64 generator(5);
     EXPECT_EQ(DrawCards(grid, 78, generator), 0);
     int blue = 0;

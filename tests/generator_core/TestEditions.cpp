@@ -7,6 +7,8 @@
 #include "editions/playing/PlayingWindowProfile.h"
 #include "editions/tarot/TarotWindowProfile.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 TEST(Decks, NamesAndPicturesOfChosenCards) {
@@ -57,7 +59,7 @@ TEST(Profiles, KindItemsInTheirOrder) {
     auto texts = [](const TEdition& e) {
         QStringList list;
         for (const TKindItem& item : e.Profile().KindItems)
-            list << item.Text + u'|' + CodeKindName(item.Kind) + u'|' + item.Title;
+            list << item.Text + u'|' + item.CliName() + u'|' + item.Title;
         return list;
     };
     EXPECT_EQ(
@@ -86,9 +88,34 @@ TEST(Profiles, KindItemsInTheirOrder) {
                      "Horoscoop Cirkel 12+1|horoscope-circle|<br>Lenormand Horoscoopcirkel / ",
                      "Astro-Horoscoop 3x12|astro-horoscope|<br>Lenormand Astro-Horoscoop Extra / ",
                      "Jaaroverzicht 3x12|year-overview|<br>Lenormand Jaaroverzicht / "}));
-    for (const TEdition* e : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()})
-        for (const TKindItem& item : e->Profile().KindItems)
-            EXPECT_EQ(item.CliName, CodeKindName(item.Kind));
+}
+
+// Every item is a whole kind: a name the command line can find it by, one way to make its code,
+// and a question only together with the pattern a Yes writes.
+TEST(Profiles, EveryKindItemIsWhole) {
+    const QRegularExpression cliName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
+    for (const TEdition* e : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
+        const TEditionProfile& profile = e->Profile();
+        size_t tables = 0;
+        for (const TKindItem& item : profile.KindItems) {
+            const std::string name = item.CliName().toStdString();
+            EXPECT_TRUE(cliName.match(item.CliName()).hasMatch()) << name;
+            EXPECT_EQ(profile.ItemByCliName(item.CliName()), &item) << name << ": one item a name";
+            EXPECT_EQ(profile.Item(item.Kind), &item) << name;
+            EXPECT_NE(item.Assemble != nullptr, item.Table.has_value()) << name;
+            EXPECT_EQ(item.Preset.Question.isEmpty(), item.Preset.Pattern == nullptr) << name;
+            EXPECT_FALSE(item.Text.isEmpty() || item.Title.isEmpty()) << name;
+            if (item.Table) {
+                ++tables;
+                const int index = e->TableIndex(item.Kind);
+                ASSERT_GE(index, 0) << name;
+                EXPECT_EQ(e->TableKinds()[size_t(index)], &*item.Table) << name;
+            } else {
+                EXPECT_EQ(e->TableIndex(item.Kind), -1) << name;
+            }
+        }
+        EXPECT_EQ(e->TableKinds().size(), tables) << "the scan fills the rows of each table kind once";
+    }
 }
 
 TEST(Profiles, CaptionsTitlesAndMemoTexts) {

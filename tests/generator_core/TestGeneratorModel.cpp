@@ -1,10 +1,14 @@
 #include "Helpers.h"
 
+#include "CommonKinds.h"
 #include "GeneratorModel.h"
+#include "GrandTableau.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "Presets.h"
 #include "TarotEdition.h"
+#include "TwelveHouses.h"
+#include "YearOverview.h"
 
 #include <gtest/gtest.h>
 
@@ -67,15 +71,15 @@ TEST(GeneratorModel, QuestionsOfTheItems) {
         TCodeKind kind;
         QString question;
     } cases[] = {
-        {&PlayingEdition(), TCodeKind::ckHoroscopeCircle, kCircleQuestion},
-        {&TarotEdition(), TCodeKind::ckHoroscopeCircle, kCircleQuestion},
-        {&LenormandEdition(), TCodeKind::ckHoroscopeCircle, kCircleQuestionLenormand},
-        {&PlayingEdition(), TCodeKind::ckAstroHoroscope, kCrossQuestion},
-        {&LenormandEdition(), TCodeKind::ckAstroHoroscope, kCrossQuestion},
-        {&LenormandEdition(), TCodeKind::ckYearOverview, kYearQuestion},
-        {&LenormandEdition(), TCodeKind::ckGrandTableau, QString()},
-        {&PlayingEdition(), TCodeKind::ckCardsNames, QString()},
-        {&TarotEdition(), TCodeKind::ckTwelveHouses, QString()},
+        {&PlayingEdition(), kHoroscopeCircle, kCircleQuestion},
+        {&TarotEdition(), kHoroscopeCircle, kCircleQuestion},
+        {&LenormandEdition(), kHoroscopeCircle, kCircleQuestionLenormand},
+        {&PlayingEdition(), kAstroHoroscope, kCrossQuestion},
+        {&LenormandEdition(), kAstroHoroscope, kCrossQuestion},
+        {&LenormandEdition(), kYearOverview, kYearQuestion},
+        {&LenormandEdition(), kGrandTableau, QString()},
+        {&PlayingEdition(), kCardsNames, QString()},
+        {&TarotEdition(), kTwelveHouses, QString()},
     };
     for (const auto& c : cases) {
         TGeneratorModel model(*c.e);
@@ -90,7 +94,7 @@ TEST(GeneratorModel, CirclePresetClearsFirstAndMarksTheCentre) {
     TGeneratorModel model(TarotEdition());
     model.SetCellText(143, QStringLiteral("7"));
     model.SetRijText(QStringLiteral("4"));
-    model.ApplyPreset(TCodeKind::ckHoroscopeCircle);
+    model.ApplyPreset(kHoroscopeCircle);
     int zeros = 0;
     for (int i = 0; i < kCellCount; ++i) {
         const TCell& cell = model.Grid.Cells[i];
@@ -108,7 +112,7 @@ TEST(GeneratorModel, CrossPresetKeepsCellsOutsideTheBlock) {
     TGeneratorModel model(LenormandEdition());
     model.SetCellText(7 * 12 + 0, QStringLiteral("9"));  // row 8
     model.SetCellText(0 * 12 + 8, QStringLiteral("10")); // column 9
-    model.ApplyPreset(TCodeKind::ckYearOverview);
+    model.ApplyPreset(kYearOverview);
     int aqua = 0, green = 0;
     for (int r = 0; r < 7; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -127,7 +131,7 @@ TEST(GeneratorModel, CrossPresetKeepsCellsOutsideTheBlock) {
 
 TEST(GeneratorModel, AquaMarkerKeepsATypedNumberAboveTheDeck) {
     TGeneratorModel model(PlayingEdition());
-    model.ApplyPreset(TCodeKind::ckHoroscopeCircle);
+    model.ApplyPreset(kHoroscopeCircle);
     model.SetCellText(37, QStringLiteral("99"));
     EXPECT_EQ(model.Grid.Cells[37], (TCell{QStringLiteral("99"), TCellColour::clAqua}));
     const TOutput out = model.CopyCode(ExampleTime());
@@ -147,12 +151,12 @@ TEST(GeneratorModel, NamesSelectTheFirstItem) {
 TEST(GeneratorModel, CopyCodeUsesTheSelectedKindAndTheGridOfTheMoment) {
     TGeneratorModel model(TarotEdition());
     model.SetCellText(0, QStringLiteral("1"));
-    model.SelectItem(TarotEdition().Profile().IndexOf(TCodeKind::ckCardsTable));
+    model.SelectItem(TarotEdition().Profile().IndexOf(kCardsTable));
     const QString first = model.CopyCode(ExampleTime()).Text;
     model.SetCellText(1, QStringLiteral("2"));
     const QString second = model.CopyCode(ExampleTime()).Text;
     EXPECT_EQ(first,
-              SpreadCode(GridOf({{1, 1, "1"}}), TarotEdition(), TCodeKind::ckCardsTable, ExampleTime()).Text);
-    EXPECT_EQ(second, SpreadCode(model.Grid, TarotEdition(), TCodeKind::ckCardsTable, ExampleTime()).Text);
+              SpreadCode(GridOf({{1, 1, "1"}}), TarotEdition(), kCardsTable, ExampleTime()).Text);
+    EXPECT_EQ(second, SpreadCode(model.Grid, TarotEdition(), kCardsTable, ExampleTime()).Text);
     EXPECT_NE(first, second);
 }

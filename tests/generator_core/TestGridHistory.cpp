@@ -1,11 +1,13 @@
 #include "Helpers.h"
 
+#include "CommonKinds.h"
 #include "GeneratorModel.h"
 #include "GridHistory.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "Presets.h"
 #include "TarotEdition.h"
+#include "YearOverview.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +97,9 @@ TEST(GeneratorModelUndo, EveryGridOperationIsOneStep) {
     model.SetKolText(QStringLiteral("3"));
     model.FillZeros();
     const TSpreadGrid filled = model.Grid;
-    model.ApplyPreset(TCodeKind::ckAstroHoroscope);
+    model.ApplyPreset(kAstroHoroscope);
     const TSpreadGrid cross = model.Grid;
-    model.ApplyPreset(TCodeKind::ckHoroscopeCircle); // clears first: still one step
+    model.ApplyPreset(kHoroscopeCircle); // clears first: still one step
     const TSpreadGrid circle = model.Grid;
     model.ClearGrid();
     EXPECT_EQ(model.Grid, TSpreadGrid{});
@@ -120,7 +122,7 @@ TEST(GeneratorModelUndo, EveryGridOperationIsOneStep) {
 
 TEST(GeneratorModelUndo, UndoRestoresTheColoursOfAPattern) {
     TGeneratorModel model(LenormandEdition());
-    model.ApplyPreset(TCodeKind::ckYearOverview);
+    model.ApplyPreset(kYearOverview);
     const TSpreadGrid cross = model.Grid;
     model.SetCellText(0, QStringLiteral("5"));
     ASSERT_TRUE(model.Undo());

@@ -1,6 +1,7 @@
 #include "Helpers.h"
 
 #include "CommandLine.h"
+#include "CommonKinds.h"
 #include "KeptGrid.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
@@ -144,5 +145,5 @@ TEST(KeptGrid, TheCommandLineReadsTheKeptGrid) {
     fclose(err);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QString::fromUtf8(printed),
-              SpreadCode(grid, LenormandEdition(), TCodeKind::ckCardsNames, ExampleTime()).Text);
+              SpreadCode(grid, LenormandEdition(), kCardsNames, ExampleTime()).Text);
 }

@@ -1,5 +1,6 @@
 #include "Helpers.h"
 
+#include "CommonKinds.h"
 #include "GeneratorModel.h"
 #include "LenormandEdition.h"
 #include "MagicCard.h"
@@ -81,7 +82,7 @@ TEST(MagicCard, OnlyTheCardsNamesKindShowsIt) {
     const TSpreadGrid grid = GridOf({{1, 1, "5"}});
     for (const TKindItem& item : LenormandEdition().Profile().KindItems) {
         const QString code = SpreadCode(grid, LenormandEdition(), item.Kind, ExampleTime()).Text;
-        EXPECT_EQ(code.contains(QStringLiteral("MagicCard")), item.Kind == TCodeKind::ckCardsNames)
-            << item.CliName.toStdString();
+        EXPECT_EQ(code.contains(QStringLiteral("MagicCard")), item.Kind == kCardsNames)
+            << item.CliName().toStdString();
     }
 }

@@ -1,5 +1,6 @@
 #include "Helpers.h"
 
+#include "CommonKinds.h"
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "TarotEdition.h"
@@ -11,10 +12,10 @@ const TEdition& Ludaven() {
     return PlayingEdition();
 }
 QString TableRows(const TScanResult& r) {
-    return r.Rows(Ludaven(), TCodeKind::ckCardsTable);
+    return r.Rows(Ludaven(), kCardsTable);
 }
 QString AstroRows(const TScanResult& r) {
-    return r.Rows(Ludaven(), TCodeKind::ckAstroHoroscope);
+    return r.Rows(Ludaven(), kAstroHoroscope);
 }
 const QString K1 = QStringLiteral("<tr><td>&nbsp&nbsp</td><td>Toekomst</td><td>Plicht</td><td>Omzichtig</"
                                   "td><td>&nbsp&nbsp&nbsp&nbsp&nbsp</td>"

@@ -4,6 +4,7 @@
 #include "FakeDesktop.h"
 
 #include "Assemble.h"
+#include "CommonKinds.h"
 #include "Controls.h"
 #include "Help.h"
 #include "Kaartje.h"
@@ -12,6 +13,7 @@
 #include "LenormandEdition.h"
 #include "PlayingEdition.h"
 #include "TarotEdition.h"
+#include "YearOverview.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -691,7 +693,7 @@ private Q_SLOTS:
             const std::vector<TKindItem>& items = EditionNamed(QLatin1String(edition)).Profile().KindItems;
             for (size_t i = 0; i < items.size(); ++i)
                 for (const char* trigger : {"Enter in a cell", "Enter elsewhere", "copy button"})
-                    QTest::addRow("%s %s %s", edition, qPrintable(items[i].CliName), trigger)
+                    QTest::addRow("%s %s %s", edition, qPrintable(items[i].CliName()), trigger)
                         << edition << int(i) << trigger;
         }
     }
@@ -729,7 +731,7 @@ private Q_SLOTS:
         for (const char* edition : kEditions) {
             const std::vector<TKindItem>& items = EditionNamed(QLatin1String(edition)).Profile().KindItems;
             for (size_t i = 0; i < items.size(); ++i)
-                QTest::addRow("%s %s", edition, qPrintable(items[i].CliName))
+                QTest::addRow("%s %s", edition, qPrintable(items[i].CliName()))
                     << edition << int(i) << "--kind";
             QTest::addRow("%s names as HTML", edition) << edition << 0 << "--names-html";
             QTest::addRow("%s names as text", edition) << edition << 0 << "--names-text";
@@ -748,7 +750,7 @@ private Q_SLOTS:
         QStringList arguments = {output};
         if (output == QLatin1String("--kind")) {
             QTest::keyClick(Form->Cell(0), Qt::Key_Return);
-            arguments.append(kind.CliName);
+            arguments.append(kind.CliName());
         } else {
             const TControlRole role =
                 output == QLatin1String("--names-html") ? TControlRole::NamesHtml : TControlRole::NamesText;
@@ -781,11 +783,11 @@ private Q_SLOTS:
         Open(QStringLiteral("Miravox"));
         Type(0, QStringLiteral("1"));
         QTest::keyClick(Form->Cell(0), Qt::Key_Return);
-        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}}, TCodeKind::ckCardsNames));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}}, kCardsNames));
         Type(1, QStringLiteral("22"));
         Desktop->Clock = QDateTime(QDate(2025, 1, 1), QTime(0, 0, 5));
         QTest::keyClick(Form->Cell(1), Qt::Key_Return);
-        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}, {1, "22"}}, TCodeKind::ckCardsNames));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "1"}, {1, "22"}}, kCardsNames));
         QVERIFY(Clipboard().contains(QStringLiteral("Legging: 1-1-2025 / 0:0:5")));
     }
 
@@ -834,7 +836,7 @@ private Q_SLOTS:
             return;
         }
         const TCodeKind kind = Edition().Profile().KindItems[size_t(item)].Kind;
-        if (kind == TCodeKind::ckHoroscopeCircle) {
+        if (kind == kHoroscopeCircle) {
             // The circle clears first, with the edition's extras.
             for (int i = 0; i < kCellCount; ++i) {
                 const bool circle =
@@ -856,7 +858,7 @@ private Q_SLOTS:
             QCOMPARE(aqua, 13);
             QCOMPARE(Form->Cell(100)->text(), QStringLiteral("4"));
         }
-        if (edition == QLatin1String("Corbalin") && kind == TCodeKind::ckHoroscopeCircle)
+        if (edition == QLatin1String("Corbalin") && kind == kHoroscopeCircle)
             QCOMPARE(Find<QLabel>("lbMC")->text(), QStringLiteral("MagicCard = ?"));
         QVERIFY(!Desktop->Unanswered);
     }
@@ -935,7 +937,7 @@ private Q_SLOTS:
         Type(5, QStringLiteral("6"));
         QTest::keyClick(Form->Cell(5), Qt::Key_Return);
         QCOMPARE(Desktop->Errors.size(), 2);
-        QCOMPARE(Clipboard(), ExpectedCode({{0, "4"}, {5, "6"}}, TCodeKind::ckCardsNames));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "4"}, {5, "6"}}, kCardsNames));
     }
 
     // The fill counts take digits only, also from the clipboard.
@@ -996,7 +998,7 @@ private Q_SLOTS:
         TypeSpread(spread);
         Desktop->SaveAnswer = folder.filePath(QStringLiteral("legging.htm"));
         QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
-        const QString code = ExpectedCode(spread, TCodeKind::ckCardsNames);
+        const QString code = ExpectedCode(spread, kCardsNames);
         QCOMPARE(Clipboard(), code);
         QFile file(Desktop->SaveAnswer);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1020,7 +1022,7 @@ private Q_SLOTS:
         Desktop->SaveAnswer.clear();
         QTest::mouseClick(Find<QWidget>("btBewaar"), Qt::LeftButton);
         QCOMPARE(Desktop->SaveDialogs.size(), 1);
-        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, TCodeKind::ckCardsNames));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, kCardsNames));
         QVERIFY(QDir(folder.path()).isEmpty());
         QVERIFY(Desktop->Errors.isEmpty());
     }
@@ -1042,7 +1044,7 @@ private Q_SLOTS:
                  qPrintable(message));
         // The system's reason follows the file name.
         QVERIFY2(message.size() > message.indexOf(QStringLiteral("\". ")) + 3, qPrintable(message));
-        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, TCodeKind::ckCardsNames));
+        QCOMPARE(Clipboard(), ExpectedCode({{0, "8"}}, kCardsNames));
         QVERIFY(!QFileInfo::exists(Desktop->SaveAnswer));
     }
 
