@@ -1,13 +1,13 @@
 // ScanGrid + AssembleCode of a full 144-card grid for every kind of every edition, against a
 // baseline that only copies a text of the same length as the kind's code.
 
-#include "Assemble.h"
-#include "FullGrid.h"
-#include "Scan.h"
+#include "bench/FullGrid.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/Scan.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The grid the benchmarks measure: all 144 cells filled, the edition's cards in turn.
 
-#include "Edition.h"
-#include "SpreadGrid.h"
+#include "generator/core/Edition.h"
+#include "generator/core/SpreadGrid.h"
 
 inline TSpreadGrid FullGrid(const TEdition& edition) {
     TSpreadGrid grid;

@@ -2,10 +2,10 @@
 // separated by zero bytes, then two zero bytes and what standard input holds. The run happens in a
 // folder of its own: every "/" of an argument becomes "_", so no name reaches outside it, and the
 // files that -o writes are removed after each run.
-#include "CommandLine.h"
-#include "TarotEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "generator/core/CommandLine.h"
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QByteArrayList>
 

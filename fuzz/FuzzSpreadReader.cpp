@@ -1,8 +1,8 @@
 // The spread-file reader on any bytes: the whole file and the same file in pieces must give the same
 // answer, a read grid holds only card numbers, and a message never carries a control character.
-#include "SpreadFile.h"
+#include "generator/core/SpreadFile.h"
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

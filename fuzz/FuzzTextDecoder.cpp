@@ -2,10 +2,10 @@
 // anything else without a mark as Windows-1252, one character a byte, and that text written back
 // gives the bytes again; without a zero byte nothing is binary; line ends all become CR LF.
 #include "common/text/LineEnds.h"
-#include "common/text/Windows1252.h"
 #include "common/text/TextDecoding.h"
+#include "common/text/Windows1252.h"
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

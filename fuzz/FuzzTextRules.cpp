@@ -2,10 +2,10 @@
 // and remove every (exactly and ignoring case), the first position, and the finder's positions.
 // The input: a byte of choices, the needle's length and place, then the text in UTF-8; the needle is
 // cut from the text, so that it is found, or taken from the text's end when the choice says so.
-#include "TextRules.h"
-#include "TextSearch.h"
+#include "viewer/core/TextRules.h"
+#include "viewer/core/TextSearch.h"
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <vector>
 

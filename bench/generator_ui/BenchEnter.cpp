@@ -1,18 +1,18 @@
 // From the Enter key to the code on the clipboard, for a full grid, in each generator window;
 // against the least that any window must do: scan, assemble and hand the same code to the clipboard.
 
-#include "Assemble.h"
-#include "Desktop.h"
-#include "FullGrid.h"
-#include "Kaartje.h"
+#include "bench/FullGrid.h"
+#include "generator/core/Assemble.h"
+#include "generator/ui/Desktop.h"
+#include "generator/ui/Kaartje.h"
 
-#include "CommonKinds.h"
+#include "editions/lenormand/LenormandEdition.h"
 #include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingEdition.h"
 #include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotEdition.h"
 #include "editions/tarot/TarotWindowProfile.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "generator/core/CommonKinds.h"
 
 #include <QApplication>
 #include <QClipboard>

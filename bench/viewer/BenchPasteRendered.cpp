@@ -3,10 +3,10 @@
 // Usage: bench_viewer_paste DECK_FOLDER SPREAD_A SPREAD_B RUNS
 // Draws the pictures of the tarot set that the generator writes into DECK_FOLDER when they are missing.
 
-#include "FormUser.h"
-#include "Viewer.h"
-#include "VistarelMain.h"
 #include "decks/DeckRegistry.h"
+#include "viewer/ui/FormUser.h"
+#include "viewer/ui/Viewer.h"
+#include "viewer/ui/VistarelMain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,11 +3,11 @@
 // the rule reads (the document as the viewer holds it, UTF-16), and for comparison the document's
 // bytes as a UTF-8 file holds them, half as many for a spread.
 
-#include "ColourSchemes.h"
-#include "LargeDocuments.h"
-#include "PictureSets.h"
-#include "TextRules.h"
 #include "decks/DeckRegistry.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/LargeDocuments.h"
+#include "viewer/core/PictureSets.h"
+#include "viewer/core/TextRules.h"
 
 #include <benchmark/benchmark.h>
 

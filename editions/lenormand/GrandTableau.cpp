@@ -1,6 +1,6 @@
-#include "GrandTableau.h"
+#include "editions/lenormand/GrandTableau.h"
 
-#include "CommonKinds.h"
+#include "generator/core/CommonKinds.h"
 
 namespace {
 QString Cells(const QStringList& cells) {

@@ -1,11 +1,11 @@
-#include "LenormandEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
 
-#include "CommonKinds.h"
-#include "GrandTableau.h"
-#include "MagicCard.h"
-#include "Presets.h"
-#include "YearOverview.h"
 #include "decks/DeckRegistry.h"
+#include "editions/lenormand/GrandTableau.h"
+#include "editions/lenormand/MagicCard.h"
+#include "editions/lenormand/YearOverview.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Presets.h"
 
 const QString kCircleQuestionLenormand =
     QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
@@ -37,7 +37,8 @@ TEditionProfile MakeProfile() {
                             QStringLiteral("<br>Lenormand Horoscoopcirkel / "), kCircleQuestionLenormand),
         AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
                            QStringLiteral("<br>Lenormand Astro-Horoscoop Extra / ")),
-        YearOverviewItem(QStringLiteral("Jaaroverzicht 3x12"), QStringLiteral("<br>Lenormand Jaaroverzicht / ")),
+        YearOverviewItem(QStringLiteral("Jaaroverzicht 3x12"),
+                         QStringLiteral("<br>Lenormand Jaaroverzicht / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Lenormand legging: ");
     p.NamesTextHeader = QStringLiteral("Lenormand Legging: ");

@@ -1,7 +1,7 @@
 #pragma once
 // Corbalin, the Lenormand edition of the generator.
 
-#include "Edition.h"
+#include "generator/core/Edition.h"
 
 const TEdition& LenormandEdition();
 

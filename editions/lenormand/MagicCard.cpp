@@ -1,6 +1,6 @@
-#include "MagicCard.h"
+#include "editions/lenormand/MagicCard.h"
 
-#include "Scan.h"
+#include "generator/core/Scan.h"
 
 namespace {
 constexpr int kDeckSize = 36;

@@ -3,7 +3,7 @@
 // (0 when nothing but card backs was entered). It closes the cards-and-names code and the
 // names outputs, and its label shows it after every scan.
 
-#include "Edition.h"
+#include "generator/core/Edition.h"
 
 // Adds a card to the running count and brings it back into 0..36.
 int AddToMagicCard(int sum, int card);

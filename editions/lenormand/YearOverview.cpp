@@ -1,6 +1,6 @@
-#include "YearOverview.h"
+#include "editions/lenormand/YearOverview.h"
 
-#include "CommonKinds.h"
+#include "generator/core/CommonKinds.h"
 
 namespace {
 TRowTemplate MonthRow(const char* left, const char* right) {
@@ -17,15 +17,15 @@ const QString kYearQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon 
 
 TKindItem YearOverviewItem(const QString& text, const QString& title) {
     TTableKind months{kBorderedTable,
-            {
-                MonthRow("Jan", "Dec"),
-                MonthRow("Feb", "Nov"),
-                MonthRow("Mrt", "Okt"),
-                {kBlankRow + kCrLf, TRowPiece::None, QString()},
-                MonthRow("Apr", "Sep"),
-                MonthRow("Mei", "Aug"),
-                MonthRow("Jun", "Jul"),
-            }};
+                      {
+                          MonthRow("Jan", "Dec"),
+                          MonthRow("Feb", "Nov"),
+                          MonthRow("Mrt", "Okt"),
+                          {kBlankRow + kCrLf, TRowPiece::None, QString()},
+                          MonthRow("Apr", "Sep"),
+                          MonthRow("Mei", "Aug"),
+                          MonthRow("Jun", "Jul"),
+                      }};
     return {.Text = text,
             .Kind = kYearOverview,
             .Title = title,

@@ -1,6 +1,6 @@
-#include "HouseCharts.h"
+#include "editions/playing/HouseCharts.h"
 
-#include "CommonKinds.h"
+#include "generator/core/CommonKinds.h"
 
 namespace {
 QString Cells(std::initializer_list<const char*> cells) {

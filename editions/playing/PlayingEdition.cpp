@@ -1,9 +1,9 @@
-#include "PlayingEdition.h"
+#include "editions/playing/PlayingEdition.h"
 
-#include "CommonKinds.h"
-#include "HouseCharts.h"
-#include "Presets.h"
 #include "decks/DeckRegistry.h"
+#include "editions/playing/HouseCharts.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Presets.h"
 
 namespace {
 // The deck whose pictures this edition names.
@@ -19,7 +19,8 @@ TEditionProfile MakeProfile() {
     p.KindItems = {
         CardsNamesItem(QStringLiteral("Kaarten + Namen "), QStringLiteral("<br>Speelkaarten / ")),
         PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"), QStringLiteral("<br>Speelkaarteen Tabel / ")),
+        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"),
+                       QStringLiteral("<br>Speelkaarteen Tabel / ")),
         HouseChart32Item(QStringLiteral("Huizenkaart 32 + Trefw.4x8"),
                          QStringLiteral("<br>Speelkaart 32 Huizenkaart / ")),
         HouseChart36Item(QStringLiteral("Huizenkaart 36 + Trefw.4x9"),

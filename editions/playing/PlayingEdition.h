@@ -1,6 +1,6 @@
 #pragma once
 // Ludaven, the playing-card edition of the generator.
 
-#include "Edition.h"
+#include "generator/core/Edition.h"
 
 const TEdition& PlayingEdition();

@@ -1,6 +1,6 @@
-#include "GeneratorMain.h"
-#include "PlayingEdition.h"
+#include "editions/playing/PlayingEdition.h"
 #include "editions/playing/PlayingWindowProfile.h"
+#include "generator/ui/GeneratorMain.h"
 
 int main(int argc, char** argv) {
     return GeneratorMain(argc, argv, PlayingEdition(), PlayingWindowProfile());

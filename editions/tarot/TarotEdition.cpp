@@ -1,9 +1,9 @@
-#include "TarotEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
-#include "CommonKinds.h"
-#include "Presets.h"
-#include "TwelveHouses.h"
 #include "decks/DeckRegistry.h"
+#include "editions/tarot/TwelveHouses.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Presets.h"
 
 namespace {
 // The deck whose pictures this edition names.
@@ -19,11 +19,12 @@ TEditionProfile MakeProfile() {
     p.KindItems = {
         CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Tarotkaarten + Namen / ")),
         PyramidNamesItem(QStringLiteral("Piramide + Namen"), QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp.)"), QStringLiteral("<br>Tarotkaarten Tabel / ")),
+        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp.)"),
+                       QStringLiteral("<br>Tarotkaarten Tabel / ")),
         TwelveHousesItem(QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
                          QStringLiteral("<br>Tarot 12 Horoscoop Huizen / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"), QStringLiteral("<br>Tarot Horoscoop Cirkel / "),
-                            kCircleQuestion),
+        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+                            QStringLiteral("<br>Tarot Horoscoop Cirkel / "), kCircleQuestion),
         AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
                            QStringLiteral("<br>Tarot Astro-Horoscoop Extra / ")),
     };

@@ -1,6 +1,6 @@
 #pragma once
 // Miravox, the tarot edition of the generator.
 
-#include "Edition.h"
+#include "generator/core/Edition.h"
 
 const TEdition& TarotEdition();

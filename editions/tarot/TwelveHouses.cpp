@@ -1,6 +1,6 @@
-#include "TwelveHouses.h"
+#include "editions/tarot/TwelveHouses.h"
 
-#include "CommonKinds.h"
+#include "generator/core/CommonKinds.h"
 
 namespace {
 TTableKind Houses() {

@@ -1,8 +1,8 @@
-#include "Assemble.h"
+#include "generator/core/Assemble.h"
 
-#include "CommonKinds.h"
-#include "Edition.h"
-#include "Scan.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Edition.h"
+#include "generator/core/Scan.h"
 
 QString DateTimeText(const QDateTime& now) {
     const QDate d = now.date();

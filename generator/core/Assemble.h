@@ -2,8 +2,8 @@
 // The texts that leave a generator: the code of a kind, headed by its title and the stamp,
 // and the card names as HTML or as text.
 
-#include "CodeKind.h"
-#include "SpreadGrid.h"
+#include "generator/core/CodeKind.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "CommandLine.h"
+#include "generator/core/CommandLine.h"
 
-#include "Assemble.h"
-#include "Draw.h"
-#include "Edition.h"
-#include "KaartleggingVersion.h"
-#include "MessageText.h"
-#include "SpreadFile.h"
-#include "TextFile.h"
+#include "cmake/KaartleggingVersion.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/Draw.h"
+#include "generator/core/Edition.h"
+#include "generator/core/MessageText.h"
+#include "generator/core/SpreadFile.h"
+#include "generator/core/TextFile.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "CommonKinds.h"
+#include "generator/core/CommonKinds.h"
 
-#include "Assemble.h"
-#include "Edition.h"
-#include "Scan.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/Edition.h"
+#include "generator/core/Scan.h"
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPyramidTable =

@@ -1,6 +1,6 @@
-#include "DeckTable.h"
+#include "generator/core/DeckTable.h"
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 TDeckTable MakeDeckTable(const TDeck& deck) {
     const QString& folder = deck.GeneratorSet().Folder;

@@ -1,4 +1,4 @@
-#include "Draw.h"
+#include "generator/core/Draw.h"
 
 #include <algorithm>
 #include <vector>

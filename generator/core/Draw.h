@@ -2,7 +2,7 @@
 // Drawing cards at random into the card backs of a grid, as a reader shuffles the deck and lays
 // the top cards on the places of a spread shaped beforehand.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "Edition.h"
+#include "generator/core/Edition.h"
 
 TEdition::TEdition(TDeckTable deck, TEditionProfile profile)
     : DeckTable(std::move(deck)), EditionProfile(std::move(profile)) {

@@ -1,8 +1,8 @@
 #pragma once
 // An edition: its deck, its profile and its hooks into the scan and the code assembly.
 
-#include "DeckTable.h"
-#include "EditionProfile.h"
+#include "generator/core/DeckTable.h"
+#include "generator/core/EditionProfile.h"
 
 #include <vector>
 

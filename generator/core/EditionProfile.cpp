@@ -1,4 +1,4 @@
-#include "EditionProfile.h"
+#include "generator/core/EditionProfile.h"
 
 const TKindItem* TEditionProfile::Item(TCodeKind kind) const {
     for (const TKindItem& item : KindItems)

@@ -2,8 +2,8 @@
 // What a generator edition writes: its texts, its code kinds and its names. How its window looks
 // is the window profile, next to the window code (generator/ui/WindowProfile.h).
 
-#include "CodeKind.h"
-#include "Presets.h"
+#include "generator/core/CodeKind.h"
+#include "generator/core/Presets.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "GeneratorModel.h"
+#include "generator/core/GeneratorModel.h"
 
-#include "Scan.h"
+#include "generator/core/Scan.h"
 
 TGeneratorModel::TGeneratorModel(const TEdition& edition)
     : ExtraLabel(edition.ExtraLabelAtStart()), Ed(edition) {}

@@ -2,10 +2,10 @@
 // The state of a generator window and every operation on it. The window only shows this
 // model and passes the user's actions in; it decides nothing itself.
 
-#include "Assemble.h"
-#include "Edition.h"
-#include "GridHistory.h"
-#include "SpreadGrid.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/Edition.h"
+#include "generator/core/GridHistory.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QDateTime>
 #include <QString>

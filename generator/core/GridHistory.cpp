@@ -1,4 +1,4 @@
-#include "GridHistory.h"
+#include "generator/core/GridHistory.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // drops what could be redone, as in every editor. The history keeps the last kUndoDepth steps; older
 // ones fall off, so that a long session does not grow without end.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <cstddef>
 #include <deque>

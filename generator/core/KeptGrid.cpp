@@ -1,8 +1,8 @@
-#include "KeptGrid.h"
+#include "generator/core/KeptGrid.h"
 
-#include "SpreadFile.h"
-#include "SpreadFileWriter.h"
 #include "common/text/AtomicSave.h"
+#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadFileWriter.h"
 
 #include <QDir>
 #include <QFile>

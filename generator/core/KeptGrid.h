@@ -4,7 +4,7 @@
 // (Ludaven --grid ~/.local/share/Ludaven/vorige-legging.txt --kind ...). Only the cards are kept:
 // the blue marks of a preset pattern come back as ordinary card backs.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "MessageText.h"
+#include "generator/core/MessageText.h"
 
 #include <QList>
 #include <QStringDecoder>

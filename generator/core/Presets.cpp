@@ -1,4 +1,4 @@
-#include "Presets.h"
+#include "generator/core/Presets.h"
 
 const QString kCircleQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
                                                "Vul de kaartnummers precies in op dit patroon.\r"
@@ -23,8 +23,8 @@ const TPattern& CrossPattern() {
         TPattern cross;
         for (int r = 0; r < 7; ++r)
             for (int c = 0; c < 7; ++c)
-                cross.Cells.push_back({r * kGridColumns + c, c == 3 || r == 3 ? TCellColour::clAqua
-                                                                              : TCellColour::clMoneyGreen});
+                cross.Cells.push_back({r * kGridColumns + c,
+                                       c == 3 || r == 3 ? TCellColour::clAqua : TCellColour::clMoneyGreen});
         return cross;
     }();
     return pattern;

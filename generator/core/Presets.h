@@ -2,7 +2,7 @@
 // The example patterns that a code kind can offer, and the questions of the common kinds. A
 // pattern is data: the cells that a Yes to the kind's question sets to 0, each in its colour.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ struct TPattern {
 
 // What a kind offers when it is selected: nothing, or a question and the pattern that a Yes writes.
 struct TPreset {
-    QString Question;                 // empty: the kind asks nothing
+    QString Question;                  // empty: the kind asks nothing
     const TPattern* Pattern = nullptr; // set whenever Question is
 };
 

@@ -1,7 +1,7 @@
-#include "Scan.h"
+#include "generator/core/Scan.h"
 
-#include "Edition.h"
-#include "TextAppender.h"
+#include "generator/core/Edition.h"
+#include "generator/core/TextAppender.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
 #pragma once
 // ScanGrid: one row-major pass over the 144 cells that builds the pieces of every code kind.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SpreadFile.h"
+#include "generator/core/SpreadFile.h"
 
-#include "MessageText.h"
+#include "generator/core/MessageText.h"
 
 namespace {
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");

@@ -1,4 +1,4 @@
-#include "SpreadFileWriter.h"
+#include "generator/core/SpreadFileWriter.h"
 
 namespace {
 bool Writable(const QString& text, int maxCard) {

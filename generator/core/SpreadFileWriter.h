@@ -3,7 +3,7 @@
 // cells separated by a blank, "." an empty cell. Rows after the last card and cells after a row's
 // last card are left out, as the format allows.
 
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "SpreadGrid.h"
+#include "generator/core/SpreadGrid.h"
 
 QString TCellError::Message() const {
     return QStringLiteral("'%1' is not a valid integer value").arg(Text);

@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "generator/core/TextFile.h"
 
 #include "common/text/AtomicSave.h"
 #include "common/text/Windows1252.h"

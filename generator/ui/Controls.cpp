@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "generator/ui/Controls.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "generator/ui/Desktop.h"
 
 #include "generator/ui/WindowProfile.h"
 

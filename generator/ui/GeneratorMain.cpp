@@ -1,7 +1,7 @@
-#include "GeneratorMain.h"
+#include "generator/ui/GeneratorMain.h"
 
-#include "CommandLine.h"
-#include "Edition.h"
+#include "generator/core/CommandLine.h"
+#include "generator/core/Edition.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "Help.h"
+#include "generator/ui/Help.h"
 
-#include "Controls.h"
+#include "generator/ui/Controls.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QPlainTextEdit>

@@ -1,15 +1,15 @@
-#include "Kaartje.h"
+#include "generator/ui/Kaartje.h"
 
-#include "Controls.h"
-#include "Desktop.h"
-#include "Draw.h"
-#include "Help.h"
-#include "KeptGrid.h"
-#include "MessageText.h"
-#include "SpreadFile.h"
-#include "SpreadFileWriter.h"
-#include "TextFile.h"
 #include "common/text/AtomicSave.h"
+#include "generator/core/Draw.h"
+#include "generator/core/KeptGrid.h"
+#include "generator/core/MessageText.h"
+#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadFileWriter.h"
+#include "generator/core/TextFile.h"
+#include "generator/ui/Controls.h"
+#include "generator/ui/Desktop.h"
+#include "generator/ui/Help.h"
 
 #include <QApplication>
 #include <QButtonGroup>

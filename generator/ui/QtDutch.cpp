@@ -1,4 +1,4 @@
-#include "QtDutch.h"
+#include "generator/ui/QtDutch.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
-#include "WindowMain.h"
+#include "generator/ui/WindowMain.h"
 
-#include "Desktop.h"
-#include "Edition.h"
-#include "Kaartje.h"
-#include "QtDutch.h"
+#include "generator/core/Edition.h"
+#include "generator/ui/Desktop.h"
+#include "generator/ui/Kaartje.h"
+#include "generator/ui/QtDutch.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The entry of the window module. A generator loads this module only when it opens its window,
 // so that its command-line mode starts without the libraries of the widgets.
 
-#include "WindowMain.h"
+#include "generator/ui/WindowMain.h"
 
 #include <QtGlobal>
 

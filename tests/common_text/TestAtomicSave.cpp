@@ -1,5 +1,5 @@
-#include "FullDisk.h"
-#include "Printing.h"
+#include "tests/common_text/FullDisk.h"
+#include "tests/common_text/Printing.h"
 
 #include "common/text/AtomicSave.h"
 

@@ -1,4 +1,4 @@
-#include "Printing.h"
+#include "tests/common_text/Printing.h"
 
 #include "common/text/LineEnds.h"
 #include "common/text/TextDecoding.h"

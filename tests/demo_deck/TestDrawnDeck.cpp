@@ -1,10 +1,10 @@
 // The deck that the build drew: the files every spread may name, their pictures, and the backs.
 
-#include "DemoDeck.h"
-#include "Helpers.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "tests/demo_deck/Helpers.h"
+#include "tools/demo-deck/DemoDeck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The GIF writer, read back with giflib.
 
-#include "GifFile.h"
-#include "Helpers.h"
+#include "tests/demo_deck/Helpers.h"
+#include "tools/demo-deck/GifFile.h"
 
 #include <QTemporaryDir>
 

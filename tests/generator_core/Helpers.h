@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers for the generator-core tests.
 
-#include "Assemble.h"
-#include "Edition.h"
-#include "Scan.h"
-#include "SpreadGrid.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/Edition.h"
+#include "generator/core/Scan.h"
+#include "generator/core/SpreadGrid.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommonKinds.h"
-#include "GrandTableau.h"
-#include "HouseCharts.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "Presets.h"
-#include "TarotEdition.h"
-#include "TwelveHouses.h"
-#include "YearOverview.h"
+#include "editions/lenormand/GrandTableau.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/lenormand/YearOverview.h"
+#include "editions/playing/HouseCharts.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "editions/tarot/TwelveHouses.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Presets.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ TEST(Stamp, PlainNumbersWithoutLeadingZeros) {
 
 TEST(AssembleCode, EmptyGridStillGivesACompleteCode) {
     const TSpreadGrid empty;
-    EXPECT_EQ(Code(PlayingEdition(), kCardsNames, empty),
-              "<br>Speelkaarten / " + kHead + "<br>\r\n<br>\r\n");
+    EXPECT_EQ(Code(PlayingEdition(), kCardsNames, empty), "<br>Speelkaarten / " + kHead + "<br>\r\n<br>\r\n");
     EXPECT_EQ(
         Code(PlayingEdition(), kCardsTable, empty),
         "<br>Speelkaarteen Tabel / " + kHead +

@@ -1,15 +1,15 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommandLine.h"
-#include "CommonKinds.h"
-#include "Draw.h"
-#include "KaartleggingVersion.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "SpreadFile.h"
-#include "SpreadFileWriter.h"
-#include "TarotEdition.h"
-#include "TwelveHouses.h"
+#include "cmake/KaartleggingVersion.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "editions/tarot/TwelveHouses.h"
+#include "generator/core/CommandLine.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Draw.h"
+#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -325,9 +325,9 @@ TEST(CommandLine, FileNamesThatAreNotUtf8) {
     const TRun run =
         RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", name, "--time", kTime.toUtf8()});
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_EQ(run.Out, SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}}), TarotEdition(), kCardsNames,
-                                  ExampleTime())
-                           .Text.toUtf8());
+    EXPECT_EQ(run.Out,
+              SpreadCode(GridOf({{1, 1, "1"}, {1, 2, "2"}}), TarotEdition(), kCardsNames, ExampleTime())
+                  .Text.toUtf8());
 
     const TRun missing =
         RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", base + "/\xFE\xC3.txt"});
@@ -419,8 +419,7 @@ TEST(CommandLine, AKeptReadingNamesItsKind) {
     EXPECT_EQ(reading, QByteArray("# program: Miravox\n# kind: twelve-houses\n# time: 2024-03-05T09:07:03\n"
                                   "1 0\n. . 12\n"));
     const QString file = WriteFile(dir, "reading.txt", reading);
-    const QByteArray expected =
-        SpreadCode(grid, TarotEdition(), kTwelveHouses, ExampleTime()).Text.toUtf8();
+    const QByteArray expected = SpreadCode(grid, TarotEdition(), kTwelveHouses, ExampleTime()).Text.toUtf8();
     const TRun named = RunMode(TarotEdition(), {"--grid", file, "--time", kTime});
     EXPECT_EQ(named.Status, 0) << named.Err.toStdString();
     EXPECT_EQ(named.Out, expected);
@@ -429,8 +428,7 @@ TEST(CommandLine, AKeptReadingNamesItsKind) {
     // A --kind given wins over the file's.
     const TRun explicitKind =
         RunMode(TarotEdition(), {"--grid", file, "--kind", "cards-names", "--time", kTime});
-    EXPECT_EQ(explicitKind.Out,
-              SpreadCode(grid, TarotEdition(), kCardsNames, ExampleTime()).Text.toUtf8());
+    EXPECT_EQ(explicitKind.Out, SpreadCode(grid, TarotEdition(), kCardsNames, ExampleTime()).Text.toUtf8());
     // -o takes the file's kind as well.
     const QString out = dir.filePath("code.htm");
     EXPECT_EQ(RunMode(TarotEdition(), {"--grid", file, "--time", kTime, "-o", out}).Status, 0);
@@ -461,8 +459,7 @@ TEST(CommandLine, DrawFillsTheCardBacksRepeatablyWithASeed) {
     ValidateCells(grid, 36);
     std::mt19937_64 generator(12345);
     ASSERT_EQ(DrawCards(grid, 36, generator), 0);
-    EXPECT_EQ(first.Out,
-              SpreadCode(grid, LenormandEdition(), kCardsTable, ExampleTime()).Text.toUtf8());
+    EXPECT_EQ(first.Out, SpreadCode(grid, LenormandEdition(), kCardsTable, ExampleTime()).Text.toUtf8());
     EXPECT_NE(RunMode(LenormandEdition(), {"--grid", file, "--draw", "--seed", "12346", "--time", kTime}).Out,
               first.Out);
 

@@ -1,7 +1,7 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "Draw.h"
-#include "Presets.h"
+#include "generator/core/Draw.h"
+#include "generator/core/Presets.h"
 
 #include <gtest/gtest.h>
 

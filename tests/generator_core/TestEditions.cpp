@@ -1,10 +1,10 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
 #include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingEdition.h"
 #include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotEdition.h"
 #include "editions/tarot/TarotWindowProfile.h"
 
 #include <QRegularExpression>

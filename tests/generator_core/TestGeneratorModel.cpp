@@ -1,14 +1,14 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommonKinds.h"
-#include "GeneratorModel.h"
-#include "GrandTableau.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "Presets.h"
-#include "TarotEdition.h"
-#include "TwelveHouses.h"
-#include "YearOverview.h"
+#include "editions/lenormand/GrandTableau.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/lenormand/YearOverview.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "editions/tarot/TwelveHouses.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/GeneratorModel.h"
+#include "generator/core/Presets.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +155,7 @@ TEST(GeneratorModel, CopyCodeUsesTheSelectedKindAndTheGridOfTheMoment) {
     const QString first = model.CopyCode(ExampleTime()).Text;
     model.SetCellText(1, QStringLiteral("2"));
     const QString second = model.CopyCode(ExampleTime()).Text;
-    EXPECT_EQ(first,
-              SpreadCode(GridOf({{1, 1, "1"}}), TarotEdition(), kCardsTable, ExampleTime()).Text);
+    EXPECT_EQ(first, SpreadCode(GridOf({{1, 1, "1"}}), TarotEdition(), kCardsTable, ExampleTime()).Text);
     EXPECT_EQ(second, SpreadCode(model.Grid, TarotEdition(), kCardsTable, ExampleTime()).Text);
     EXPECT_NE(first, second);
 }

@@ -1,13 +1,13 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommonKinds.h"
-#include "GeneratorModel.h"
-#include "GridHistory.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "Presets.h"
-#include "TarotEdition.h"
-#include "YearOverview.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/lenormand/YearOverview.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/GeneratorModel.h"
+#include "generator/core/GridHistory.h"
+#include "generator/core/Presets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommandLine.h"
-#include "CommonKinds.h"
-#include "KeptGrid.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "Presets.h"
-#include "SpreadFile.h"
-#include "SpreadFileWriter.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "generator/core/CommandLine.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/KeptGrid.h"
+#include "generator/core/Presets.h"
+#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadFileWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommonKinds.h"
-#include "GeneratorModel.h"
-#include "LenormandEdition.h"
-#include "MagicCard.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/lenormand/MagicCard.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/GeneratorModel.h"
 
 #include <gtest/gtest.h>
 

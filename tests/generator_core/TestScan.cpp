@@ -1,9 +1,9 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "CommonKinds.h"
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
+#include "generator/core/CommonKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
-#include "SpreadFile.h"
+#include "generator/core/SpreadFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "tests/generator_core/Helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 //                                            the code it left on the clipboard and ends the program
 //   generator_clipboard_probe read           prints what the clipboard holds now
 
-#include "EditionWindows.h"
-#include "FakeDesktop.h"
-#include "Kaartje.h"
+#include "generator/ui/Kaartje.h"
+#include "tests/generator_ui/EditionWindows.h"
+#include "tests/generator_ui/FakeDesktop.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
 #include <QApplication>
 #include <QClipboard>

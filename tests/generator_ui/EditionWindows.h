@@ -1,11 +1,11 @@
 #pragma once
 // The window profile that goes with an edition, as each program's start pairs them.
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
 #include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingEdition.h"
 #include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotEdition.h"
 #include "editions/tarot/TarotWindowProfile.h"
 
 inline const TWindowProfile& WindowProfileOf(const TEdition& edition) {

@@ -2,7 +2,7 @@
 // A desktop that answers the window's questions from a list and records what it was asked,
 // with a clock that stands still and a data folder of its own.
 
-#include "Desktop.h"
+#include "generator/ui/Desktop.h"
 
 #include <QDateTime>
 #include <QList>

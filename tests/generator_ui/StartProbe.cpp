@@ -1,12 +1,12 @@
 // Starts a generator's window the way the program does (through its window module) and ends
 // after the first paint:  generator_start_probe Ludaven|Miravox|Corbalin
 
-#include "EditionWindows.h"
-#include "GeneratorMain.h"
+#include "generator/ui/GeneratorMain.h"
+#include "tests/generator_ui/EditionWindows.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,19 +1,19 @@
 // The generator windows of the three editions, driven with key and mouse events.
 
-#include "EditionWindows.h"
-#include "FakeDesktop.h"
+#include "tests/generator_ui/EditionWindows.h"
+#include "tests/generator_ui/FakeDesktop.h"
 
-#include "Assemble.h"
-#include "CommonKinds.h"
-#include "Controls.h"
-#include "Help.h"
-#include "Kaartje.h"
-#include "Presets.h"
+#include "generator/core/Assemble.h"
+#include "generator/core/CommonKinds.h"
+#include "generator/core/Presets.h"
+#include "generator/ui/Controls.h"
+#include "generator/ui/Help.h"
+#include "generator/ui/Kaartje.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
-#include "YearOverview.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/lenormand/YearOverview.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

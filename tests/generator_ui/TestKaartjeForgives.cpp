@@ -2,16 +2,16 @@
 // that selects the cell, undo and redo, the grid kept for the next session, the keyboard route
 // out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
 
-#include "EditionWindows.h"
-#include "FakeDesktop.h"
+#include "tests/generator_ui/EditionWindows.h"
+#include "tests/generator_ui/FakeDesktop.h"
 
-#include "Kaartje.h"
-#include "KeptGrid.h"
-#include "QtDutch.h"
+#include "generator/core/KeptGrid.h"
+#include "generator/ui/Kaartje.h"
+#include "generator/ui/QtDutch.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
+#include "editions/playing/PlayingEdition.h"
+#include "editions/tarot/TarotEdition.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 //   package_screen_probe SET CARDS SECONDS     e.g. len/leno1 9 60
 // Exit status 0 when the screen shows them within the time, 1 when not, 2 for wrong arguments.
 
-#include "DemoDeck.h"
+#include "tools/demo-deck/DemoDeck.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Fakes of the viewer document's surroundings: they record what the document does and answer
 // the questions it asks from a script that a test sets beforehand.
 
-#include "ViewerInterfaces.h"
+#include "viewer/core/ViewerInterfaces.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "ColourSchemes.h"
+#include "viewer/core/ColourSchemes.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
 

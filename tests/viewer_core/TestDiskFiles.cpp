@@ -1,8 +1,8 @@
-#include "DiskFiles.h"
-#include "ViewerDocument.h"
+#include "viewer/core/DiskFiles.h"
+#include "viewer/core/ViewerDocument.h"
 
-#include "Fakes.h"
 #include "tests/common_text/FullDisk.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include "common/text/AtomicSave.h"
 

@@ -1,6 +1,6 @@
-#include "DisplayPage.h"
+#include "viewer/core/DisplayPage.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <QDir>
 #include <QFile>

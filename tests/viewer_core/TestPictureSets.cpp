@@ -1,7 +1,7 @@
-#include "PictureSets.h"
+#include "viewer/core/PictureSets.h"
 
-#include "Fakes.h"
 #include "decks/DeckRegistry.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
 

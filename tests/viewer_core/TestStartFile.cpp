@@ -1,7 +1,7 @@
-#include "StartFile.h"
-#include "ViewerDocument.h"
+#include "viewer/core/StartFile.h"
+#include "viewer/core/ViewerDocument.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <QDir>
 #include <QFile>

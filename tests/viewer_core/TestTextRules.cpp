@@ -1,7 +1,7 @@
-#include "ColourSchemes.h"
-#include "TextRules.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/TextRules.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
 

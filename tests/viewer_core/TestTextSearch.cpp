@@ -1,7 +1,7 @@
-#include "TextRules.h"
-#include "TextSearch.h"
+#include "viewer/core/TextRules.h"
+#include "viewer/core/TextSearch.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
 

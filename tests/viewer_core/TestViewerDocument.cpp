@@ -1,8 +1,8 @@
-#include "ColourSchemes.h"
-#include "PictureSets.h"
-#include "ViewerDocument.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/PictureSets.h"
+#include "viewer/core/ViewerDocument.h"
 
-#include "Fakes.h"
+#include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
 

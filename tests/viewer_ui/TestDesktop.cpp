@@ -1,8 +1,8 @@
-#include "TestDesktop.h"
+#include "tests/viewer_ui/TestDesktop.h"
 
-#include "Companions.h"
-#include "HelpFolder.h"
-#include "WindowPlace.h"
+#include "viewer/ui/Companions.h"
+#include "viewer/ui/HelpFolder.h"
+#include "viewer/ui/WindowPlace.h"
 
 #include "common/text/DialogFilters.h"
 

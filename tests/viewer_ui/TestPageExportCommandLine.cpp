@@ -1,10 +1,10 @@
 // Vistarel --pdf and --png, run as the user runs them: a process without a display, on spread pages
 // that the generators write for the demo deck. Besides, the reading of the options and the paper size.
 
-#include "DemoDeck.h"
-#include "PageExport.h"
-#include "PageExportMain.h"
-#include "PictureChecks.h"
+#include "tests/viewer_ui/PictureChecks.h"
+#include "tools/demo-deck/DemoDeck.h"
+#include "viewer/ui/PageExport.h"
+#include "viewer/ui/PageExportMain.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "TestPageExportWindow.h"
+#include "tests/viewer_ui/TestPageExportWindow.h"
 
-#include "ColourSchemes.h"
-#include "DialogUser.h"
-#include "PageExport.h"
-#include "PictureChecks.h"
-#include "ScriptedUser.h"
-#include "Viewer.h"
+#include "tests/viewer_ui/PictureChecks.h"
+#include "tests/viewer_ui/ScriptedUser.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/ui/DialogUser.h"
+#include "viewer/ui/PageExport.h"
+#include "viewer/ui/Viewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "TestSaveDialogs.h"
+#include "tests/viewer_ui/TestSaveDialogs.h"
 
-#include "DialogUser.h"
-#include "Viewer.h"
 #include "tests/shared/FileDialogUser.h"
+#include "viewer/ui/DialogUser.h"
+#include "viewer/ui/Viewer.h"
 
 #include "common/text/DialogFilters.h"
 #include "common/text/Windows1252.h"

@@ -1,9 +1,9 @@
 // The viewer window on the screen it is started on (the test runs on screens of several sizes): it
 // opens inside the available area, and every control can be reached.
 
-#include "DisplayView.h"
-#include "ScriptedUser.h"
-#include "Viewer.h"
+#include "tests/viewer_ui/ScriptedUser.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/Viewer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

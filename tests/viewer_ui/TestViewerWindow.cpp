@@ -1,9 +1,9 @@
-#include "TestViewerWindow.h"
+#include "tests/viewer_ui/TestViewerWindow.h"
 
-#include "DialogUser.h"
-#include "ScriptedUser.h"
-#include "StartFile.h"
-#include "Viewer.h"
+#include "tests/viewer_ui/ScriptedUser.h"
+#include "viewer/core/StartFile.h"
+#include "viewer/ui/DialogUser.h"
+#include "viewer/ui/Viewer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -700,11 +700,10 @@ void TestViewerWindow::pageShowsOnlyItsOwnFolder() {
                        .arg(outUrl);
     for (const QString& source :
          {outUrl + "/secret.txt", out + "/secret.txt", QStringLiteral("../out/secret.txt"),
-          outUrl + "/secret.htm", QStringLiteral("../out/secret.htm"),
-          QStringLiteral("file:///etc/passwd")})
+          outUrl + "/secret.htm", QStringLiteral("../out/secret.htm"), QStringLiteral("file:///etc/passwd")})
         page += frame.arg(source);
-    for (const QString& source : {outUrl + "/outside.png", out + "/outside.png",
-                                  QStringLiteral("../out/outside.png")})
+    for (const QString& source :
+         {outUrl + "/outside.png", out + "/outside.png", QStringLiteral("../out/outside.png")})
         page += QStringLiteral("<img src=\"%1\">").arg(source);
     page += frame.arg(QStringLiteral("inside.htm"));
     if (large)

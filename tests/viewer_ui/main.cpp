@@ -1,11 +1,11 @@
 // The viewer's window tests. The display prepares the process before the application exists.
 
-#include "DisplayView.h"
-#include "DutchTexts.h"
-#include "TestDesktop.h"
-#include "TestPageExportWindow.h"
-#include "TestSaveDialogs.h"
-#include "TestViewerWindow.h"
+#include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestPageExportWindow.h"
+#include "tests/viewer_ui/TestSaveDialogs.h"
+#include "tests/viewer_ui/TestViewerWindow.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/DutchTexts.h"
 
 #include <QApplication>
 #include <QTest>

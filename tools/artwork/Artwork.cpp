@@ -3,15 +3,15 @@
 //   generator_artwork screenshots DIR
 //   generator_artwork icons DIR
 
-#include "Controls.h"
-#include "Desktop.h"
-#include "Kaartje.h"
+#include "generator/ui/Controls.h"
+#include "generator/ui/Desktop.h"
+#include "generator/ui/Kaartje.h"
 
-#include "LenormandEdition.h"
-#include "PlayingEdition.h"
-#include "TarotEdition.h"
+#include "editions/lenormand/LenormandEdition.h"
 #include "editions/lenormand/LenormandWindowProfile.h"
+#include "editions/playing/PlayingEdition.h"
 #include "editions/playing/PlayingWindowProfile.h"
+#include "editions/tarot/TarotEdition.h"
 #include "editions/tarot/TarotWindowProfile.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "DemoDeck.h"
+#include "tools/demo-deck/DemoDeck.h"
 
-#include "GifFile.h"
+#include "tools/demo-deck/GifFile.h"
 
 #include <QDir>
 #include <QFont>

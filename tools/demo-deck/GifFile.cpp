@@ -1,4 +1,4 @@
-#include "GifFile.h"
+#include "tools/demo-deck/GifFile.h"
 
 #include <QFile>
 #include <QHash>

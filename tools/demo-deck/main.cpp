@@ -1,6 +1,6 @@
 // DemoDeck ROOT: draws the placeholder card pictures of every picture set under ROOT.
 
-#include "DemoDeck.h"
+#include "tools/demo-deck/DemoDeck.h"
 
 #include <QGuiApplication>
 #include <QStringList>

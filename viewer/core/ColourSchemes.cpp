@@ -1,4 +1,4 @@
-#include "ColourSchemes.h"
+#include "viewer/core/ColourSchemes.h"
 
 const QString HeadText =
     QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"

@@ -1,4 +1,4 @@
-#include "DiskFiles.h"
+#include "viewer/core/DiskFiles.h"
 
 #include "common/text/AtomicSave.h"
 #include "common/text/FileReading.h"

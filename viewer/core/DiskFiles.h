@@ -1,7 +1,7 @@
 #pragma once
 // The viewer's files on disk, through the text library's bounded read and atomic save.
 
-#include "ViewerInterfaces.h"
+#include "viewer/core/ViewerInterfaces.h"
 
 class TDiskFiles : public IViewerFiles {
 public:

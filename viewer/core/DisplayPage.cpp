@@ -1,4 +1,4 @@
-#include "DisplayPage.h"
+#include "viewer/core/DisplayPage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "LargeDocuments.h"
+#include "viewer/core/LargeDocuments.h"
 
 // Any C library header tells whether the library is glibc.
 #include <cstdlib>

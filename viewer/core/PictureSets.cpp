@@ -1,7 +1,7 @@
-#include "PictureSets.h"
+#include "viewer/core/PictureSets.h"
 
-#include "TextRules.h"
 #include "decks/DeckRegistry.h"
+#include "viewer/core/TextRules.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "StartFile.h"
+#include "viewer/core/StartFile.h"
 
 #include <QDir>
 #include <QFile>

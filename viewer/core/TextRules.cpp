@@ -1,7 +1,7 @@
-#include "TextRules.h"
+#include "viewer/core/TextRules.h"
 
-#include "TextSearch.h"
 #include "decks/DeckRegistry.h"
+#include "viewer/core/TextSearch.h"
 
 #include <algorithm>
 

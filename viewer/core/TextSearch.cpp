@@ -1,4 +1,4 @@
-#include "TextSearch.h"
+#include "viewer/core/TextSearch.h"
 
 #include <QChar>
 

@@ -1,7 +1,7 @@
-#include "ViewerDocument.h"
+#include "viewer/core/ViewerDocument.h"
 
-#include "ColourSchemes.h"
-#include "TextRules.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/TextRules.h"
 
 #include "common/text/LineEnds.h"
 #include "common/text/TextDecoding.h"

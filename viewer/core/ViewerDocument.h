@@ -3,9 +3,9 @@
 // viewer window on them. The window only passes the user's actions in; what the texts become is
 // decided here, over the interfaces of ViewerInterfaces.h.
 
-#include "PictureSets.h"
-#include "StartFile.h"
-#include "ViewerInterfaces.h"
+#include "viewer/core/PictureSets.h"
+#include "viewer/core/StartFile.h"
+#include "viewer/core/ViewerInterfaces.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Companions.h"
+#include "viewer/ui/Companions.h"
 
 #include <QDir>
 #include <QFile>

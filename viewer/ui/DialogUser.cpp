@@ -1,4 +1,4 @@
-#include "DialogUser.h"
+#include "viewer/ui/DialogUser.h"
 
 #include "common/text/DialogFilters.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's answers through the desktop's dialogs and message boxes.
 
-#include "FormUser.h"
+#include "viewer/ui/FormUser.h"
 
 #include <QString>
 

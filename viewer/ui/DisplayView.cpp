@@ -1,6 +1,6 @@
-#include "DisplayView.h"
+#include "viewer/ui/DisplayView.h"
 
-#include "DisplayPage.h"
+#include "viewer/core/DisplayPage.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,7 +5,7 @@
 // folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, no file
 // outside the base folder (and the page's own file) is read, and a click never navigates away.
 
-#include "ViewerInterfaces.h"
+#include "viewer/core/ViewerInterfaces.h"
 
 #include <QTemporaryDir>
 #include <QWebEngineView>

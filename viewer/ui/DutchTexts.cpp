@@ -1,4 +1,4 @@
-#include "DutchTexts.h"
+#include "viewer/ui/DutchTexts.h"
 
 #include <QCoreApplication>
 #include <QHash>

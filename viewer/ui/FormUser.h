@@ -1,7 +1,7 @@
 #pragma once
 // The user's answers that the viewer window asks for beyond those of the document.
 
-#include "ViewerInterfaces.h"
+#include "viewer/core/ViewerInterfaces.h"
 
 class QPrinter;
 

@@ -1,6 +1,6 @@
-#include "HelpFolder.h"
+#include "viewer/ui/HelpFolder.h"
 
-#include "ViewerDocument.h"
+#include "viewer/core/ViewerDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>

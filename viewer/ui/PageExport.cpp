@@ -1,8 +1,8 @@
-#include "PageExport.h"
+#include "viewer/ui/PageExport.h"
 
-#include "DiskFiles.h"
-#include "DisplayView.h"
-#include "FormUser.h"
+#include "viewer/core/DiskFiles.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/FormUser.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,13 +1,13 @@
-#include "PageExportMain.h"
+#include "viewer/ui/PageExportMain.h"
 
-#include "ColourSchemes.h"
-#include "DiskFiles.h"
-#include "DisplayView.h"
-#include "DutchTexts.h"
-#include "PageExport.h"
-#include "ViewerDocument.h"
-#include "VistarelMain.h"
 #include "common/text/AtomicSave.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/DiskFiles.h"
+#include "viewer/core/ViewerDocument.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/DutchTexts.h"
+#include "viewer/ui/PageExport.h"
+#include "viewer/ui/VistarelMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "Viewer.h"
+#include "viewer/ui/Viewer.h"
 
-#include "ColourSchemes.h"
-#include "DialogUser.h"
-#include "DiskFiles.h"
-#include "PageExport.h"
-#include "PictureSets.h"
-#include "WindowPlace.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/DiskFiles.h"
+#include "viewer/core/PictureSets.h"
+#include "viewer/ui/DialogUser.h"
+#include "viewer/ui/PageExport.h"
+#include "viewer/ui/WindowPlace.h"
 
 #include <QApplication>
 #include <QBuffer>

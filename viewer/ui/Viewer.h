@@ -2,11 +2,11 @@
 // The viewer window TForm1: the controls, their places and looks, and the events that pass the
 // user's actions to the document, the picture export and the companion programs.
 
-#include "Companions.h"
-#include "DiskFiles.h"
-#include "DisplayView.h"
-#include "FormUser.h"
-#include "ViewerDocument.h"
+#include "viewer/core/DiskFiles.h"
+#include "viewer/core/ViewerDocument.h"
+#include "viewer/ui/Companions.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/FormUser.h"
 
 #include <QImage>
 #include <QMargins>

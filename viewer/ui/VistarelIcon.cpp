@@ -1,4 +1,4 @@
-#include "VistarelIcon.h"
+#include "viewer/ui/VistarelIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

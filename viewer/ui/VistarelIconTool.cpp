@@ -1,6 +1,6 @@
 // Writes the viewer's icon as a PNG file for installation: vistarel_icon FILE SIZE.
 
-#include "VistarelIcon.h"
+#include "viewer/ui/VistarelIcon.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "VistarelMain.h"
+#include "viewer/ui/VistarelMain.h"
 
-#include "DisplayView.h"
-#include "DutchTexts.h"
-#include "HelpFolder.h"
-#include "LargeDocuments.h"
-#include "PageExportMain.h"
-#include "StartFile.h"
-#include "Viewer.h"
-#include "VistarelIcon.h"
+#include "viewer/core/LargeDocuments.h"
+#include "viewer/core/StartFile.h"
+#include "viewer/ui/DisplayView.h"
+#include "viewer/ui/DutchTexts.h"
+#include "viewer/ui/HelpFolder.h"
+#include "viewer/ui/PageExportMain.h"
+#include "viewer/ui/Viewer.h"
+#include "viewer/ui/VistarelIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "VistarelOptions.h"
+#include "viewer/ui/VistarelOptions.h"
 
-#include "KaartleggingVersion.h"
+#include "cmake/KaartleggingVersion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "WindowPlace.h"
+#include "viewer/ui/WindowPlace.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "VistarelMain.h"
-#include "VistarelOptions.h"
+#include "viewer/ui/VistarelMain.h"
+#include "viewer/ui/VistarelOptions.h"
 
 #include <QByteArray>
 #include <QFileInfo>
