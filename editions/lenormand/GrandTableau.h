@@ -2,7 +2,7 @@
 // The Grand Tableau of the Lenormand edition: four rows of nine cards, each followed by a row
 // of position numbers, or of the 36 houses.
 
-#include "generator/core/EditionProfile.h"
+#include "generator/core/OutputProfile.h"
 
 inline constexpr TCodeKind kGrandTableau{"grand-tableau"};
 inline constexpr TCodeKind kGrandTableauHouses{"grand-tableau-houses"};

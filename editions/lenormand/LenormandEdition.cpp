@@ -20,8 +20,8 @@ const TDeck& Cards() {
     return DeckIn(u"len");
 }
 
-TEditionProfile MakeProfile() {
-    TEditionProfile p;
+TOutputProfile MakeProfile() {
+    TOutputProfile p;
     p.WindowCaption = QStringLiteral("Corbalin vs 5.0");
     p.ApplicationTitle = QStringLiteral("Corbalin");
     p.Version = QStringLiteral("5.0");

@@ -1,7 +1,7 @@
 #pragma once
 // The year overview of the Lenormand edition: twelve months of three cards in the 7 x 7 cross pattern.
 
-#include "generator/core/EditionProfile.h"
+#include "generator/core/OutputProfile.h"
 
 inline constexpr TCodeKind kYearOverview{"year-overview"};
 

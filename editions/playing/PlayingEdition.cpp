@@ -11,8 +11,8 @@ const TDeck& Cards() {
     return DeckIn(u"spk");
 }
 
-TEditionProfile MakeProfile() {
-    TEditionProfile p;
+TOutputProfile MakeProfile() {
+    TOutputProfile p;
     p.WindowCaption = QStringLiteral("Ludaven vs 2.0");
     p.ApplicationTitle = QStringLiteral("Ludaven");
     p.Version = QStringLiteral("2.0");

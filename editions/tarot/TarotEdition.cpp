@@ -11,8 +11,8 @@ const TDeck& Cards() {
     return DeckIn(u"tar");
 }
 
-TEditionProfile MakeProfile() {
-    TEditionProfile p;
+TOutputProfile MakeProfile() {
+    TOutputProfile p;
     p.WindowCaption = QStringLiteral("Miravox vs 5.0");
     p.ApplicationTitle = QStringLiteral("Miravox");
     p.Version = QStringLiteral("5.0");

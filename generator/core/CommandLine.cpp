@@ -147,7 +147,7 @@ QString CommandLineUsage(const TEdition& edition) {
 }
 
 int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
-    const TEditionProfile& profile = edition.Profile();
+    const TOutputProfile& profile = edition.Profile();
     const QString program = profile.ApplicationTitle;
     auto usageError = [&](const QString& message) {
         Print(err, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message));

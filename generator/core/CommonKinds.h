@@ -2,7 +2,7 @@
 // The five code kinds that every edition offers, and the texts their codes share. An edition makes
 // its items of them with its own selector texts and titles.
 
-#include "generator/core/EditionProfile.h"
+#include "generator/core/OutputProfile.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // An edition: its deck, its profile and its hooks into the scan and the code assembly.
 
 #include "generator/core/DeckTable.h"
-#include "generator/core/EditionProfile.h"
+#include "generator/core/OutputProfile.h"
 
 #include <vector>
 
@@ -10,13 +10,13 @@ struct TScanResult;
 
 class TEdition {
 public:
-    TEdition(TDeckTable deck, TEditionProfile profile);
+    TEdition(TDeckTable deck, TOutputProfile profile);
     TEdition(const TEdition&) = delete; // its table list points into its profile
     TEdition& operator=(const TEdition&) = delete;
     virtual ~TEdition() = default;
 
     const TDeckTable& Deck() const { return DeckTable; }
-    const TEditionProfile& Profile() const { return EditionProfile; }
+    const TOutputProfile& Profile() const { return Output; }
     int MaxCardNumber() const { return DeckTable.MaxCardNumber(); }
 
     // The table of every table kind of the edition, in the order of its items; ScanGrid fills one
@@ -28,9 +28,9 @@ public:
     virtual void PerCard(TScanResult&, int /*number*/) const {}
 
     // The closing texts; an edition may make them depend on the scan.
-    virtual QString CardsNamesTail(const TScanResult&) const { return EditionProfile.CardsNamesTail; }
+    virtual QString CardsNamesTail(const TScanResult&) const { return Output.CardsNamesTail; }
     virtual QString NamesOutputTail(const TScanResult&, bool /*html*/) const {
-        return EditionProfile.NamesOutputTail;
+        return Output.NamesOutputTail;
     }
 
     // The edition's extra label (the Magic Card label): texts at start, after clearing,
@@ -41,6 +41,6 @@ public:
 
 private:
     TDeckTable DeckTable;
-    TEditionProfile EditionProfile;
+    TOutputProfile Output;
     std::vector<const TTableKind*> Tables;
 };

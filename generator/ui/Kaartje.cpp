@@ -98,7 +98,7 @@ bool OnKeyboardRoute(TControlRole role) {
 
 TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop& desktop, QWidget* parent)
     : QWidget(parent), FModel(edition), FWindow(window), FDesktop(desktop) {
-    const TEditionProfile& profile = edition.Profile();
+    const TOutputProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(profile.WindowCaption);
     setFont(WindowFont());
@@ -150,7 +150,7 @@ QColor TMyForm::CellColour(TCellColour colour) const {
 }
 
 void TMyForm::CreateControls() {
-    const TEditionProfile& profile = FModel.Edition().Profile();
+    const TOutputProfile& profile = FModel.Edition().Profile();
     const QFont windowFont = font();
     QList<QWidget*> created;
     for (const TControlDef& description : FWindow.Controls) {
@@ -635,7 +635,7 @@ void TMyForm::DrawCardsIntoGrid() {
 }
 
 void TMyForm::SaveReading() {
-    const TEditionProfile& profile = FModel.Edition().Profile();
+    const TOutputProfile& profile = FModel.Edition().Profile();
     const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
                                        kReadingFilter, QStringLiteral("txt"), LastReadingName};
     const QString fileName = FDesktop.AskSaveFileName(this, settings);
@@ -660,7 +660,7 @@ void TMyForm::OpenReading() {
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {
-    const TEditionProfile& profile = FModel.Edition().Profile();
+    const TOutputProfile& profile = FModel.Edition().Profile();
     const QString shownName = QDir::toNativeSeparators(fileName);
     auto refuse = [&](const QString& message) {
         FDesktop.ShowError(this, profile.ApplicationTitle, message);

@@ -4,8 +4,8 @@
 // and passes every user action into it; the desktop (dialogs, browser, clock) is reached
 // through TDesktop, the clipboard directly.
 
-#include "generator/core/EditionProfile.h"
 #include "generator/core/GeneratorModel.h"
+#include "generator/core/OutputProfile.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QKeySequence>

@@ -34,7 +34,7 @@ private:
 int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, const TWindowProfile& window,
                        bool quitAfterFirstPaint) {
     QApplication app(argc, argv);
-    const TEditionProfile& profile = edition.Profile();
+    const TOutputProfile& profile = edition.Profile();
     // The application title names the program on the task bar; it is deliberately not the
     // display name, which Qt would append to every window caption.
     QCoreApplication::setApplicationName(profile.ApplicationTitle);

@@ -95,7 +95,7 @@ TEST(Profiles, KindItemsInTheirOrder) {
 TEST(Profiles, EveryKindItemIsWhole) {
     const QRegularExpression cliName(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
     for (const TEdition* e : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
-        const TEditionProfile& profile = e->Profile();
+        const TOutputProfile& profile = e->Profile();
         size_t tables = 0;
         for (const TKindItem& item : profile.KindItems) {
             const std::string name = item.CliName().toStdString();
@@ -119,9 +119,9 @@ TEST(Profiles, EveryKindItemIsWhole) {
 }
 
 TEST(Profiles, CaptionsTitlesAndMemoTexts) {
-    const TEditionProfile& lud = PlayingEdition().Profile();
-    const TEditionProfile& tar = TarotEdition().Profile();
-    const TEditionProfile& len = LenormandEdition().Profile();
+    const TOutputProfile& lud = PlayingEdition().Profile();
+    const TOutputProfile& tar = TarotEdition().Profile();
+    const TOutputProfile& len = LenormandEdition().Profile();
     EXPECT_EQ(lud.WindowCaption, QStringLiteral("Ludaven vs 2.0"));
     EXPECT_EQ(tar.WindowCaption, QStringLiteral("Miravox vs 5.0"));
     EXPECT_EQ(len.WindowCaption, QStringLiteral("Corbalin vs 5.0"));
@@ -150,7 +150,7 @@ TEST(Profiles, CaptionsTitlesAndMemoTexts) {
     EXPECT_EQ(tar.HelpLines[0],
               QStringLiteral("  Afbeeldingen in de map tar/taro1 plaatsen genummerd 00-78."));
     const struct {
-        const TEditionProfile* p;
+        const TOutputProfile* p;
         const char* versionAndDate;
     } closings[] = {{&lud, "vs 2.0"}, {&tar, "vs 5.0"}, {&len, "vs 5.0 / 18.11.2023"}};
     for (const auto& c : closings) {

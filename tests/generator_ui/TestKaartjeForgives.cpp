@@ -340,7 +340,7 @@ private Q_SLOTS:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        const TEditionProfile& profile = EditionNamed(edition).Profile();
+        const TOutputProfile& profile = EditionNamed(edition).Profile();
         QCOMPARE(bytes, "# program: " + edition.toUtf8() +
                             "\n# kind: " + profile.KindItems[size_t(item)].CliName().toUtf8() +
                             "\n# time: 2024-03-05T09:07:03\n5 0\n. . 12\n");

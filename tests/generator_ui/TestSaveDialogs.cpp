@@ -44,7 +44,7 @@ private Q_SLOTS:
     // the same filter lists the file; a name with a suffix of its own keeps it.
     void everyFilterNamesABareFileAfterItself() {
         for (const TEdition* edition : kEditions) {
-            const TEditionProfile& profile = edition->Profile();
+            const TOutputProfile& profile = edition->Profile();
             const TWindowProfile& window = WindowProfileOf(*edition);
             const QList<TDialogFilter> filters = ParseDialogFilters(window.SaveFilter);
             QCOMPARE(filters.size(), 3);
@@ -64,7 +64,7 @@ private Q_SLOTS:
     // the code of the clipboard.
     void saveDialogWritesUnderEveryFilter() {
         for (const TEdition* edition : kEditions) {
-            const TEditionProfile& profile = edition->Profile();
+            const TOutputProfile& profile = edition->Profile();
             const TWindowProfile& window = WindowProfileOf(*edition);
             const QList<TDialogFilter> filters = ParseDialogFilters(window.SaveFilter);
             const QStringList shown = SaveDialogSettings(window).Filters;

@@ -1,20 +1,20 @@
-#include "generator/core/EditionProfile.h"
+#include "generator/core/OutputProfile.h"
 
-const TKindItem* TEditionProfile::Item(TCodeKind kind) const {
+const TKindItem* TOutputProfile::Item(TCodeKind kind) const {
     for (const TKindItem& item : KindItems)
         if (item.Kind == kind)
             return &item;
     return nullptr;
 }
 
-const TKindItem* TEditionProfile::ItemByCliName(const QString& name) const {
+const TKindItem* TOutputProfile::ItemByCliName(const QString& name) const {
     for (const TKindItem& item : KindItems)
         if (item.CliName() == name)
             return &item;
     return nullptr;
 }
 
-int TEditionProfile::IndexOf(TCodeKind kind) const {
+int TOutputProfile::IndexOf(TCodeKind kind) const {
     for (size_t i = 0; i < KindItems.size(); ++i)
         if (KindItems[i].Kind == kind)
             return int(i);

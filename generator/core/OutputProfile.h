@@ -50,7 +50,7 @@ struct TKindItem {
 // What clearing the grid also resets, besides the cells.
 enum class TClearExtras { None, FillFields, MagicCardLabel };
 
-struct TEditionProfile {
+struct TOutputProfile {
     QString WindowCaption;
     QString ApplicationTitle;
     QString Version; // "2.0"
