@@ -15,16 +15,8 @@ const QString kCircleQuestionLenormand =
                    "De blauwe cel op 0 laten staan als je die niet wilt.\r");
 
 namespace {
-// The deck whose pictures this edition names.
-const TDeck& Cards() {
-    return DeckIn(u"len");
-}
-
-TOutputProfile MakeProfile() {
-    TOutputProfile p;
-    p.WindowCaption = QStringLiteral("Corbalin vs 5.0");
-    p.ApplicationTitle = QStringLiteral("Corbalin");
-    p.Version = QStringLiteral("5.0");
+TOutputProfile MakeProfile(const TDeck& cards) {
+    TOutputProfile p = NamedOutputProfile(QStringLiteral("Corbalin"), QStringLiteral("5.0"));
     p.KindItems = {
         CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Lenormand Kaarten / ")),
         PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Lenormand PIRAMIDE / ")),
@@ -46,7 +38,7 @@ TOutputProfile MakeProfile() {
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
     p.ClearExtras = TClearExtras::MagicCardLabel;
     p.HelpLines = {
-        QStringLiteral(" ") + PictureFolderHelpText(Cards()),
+        QStringLiteral(" ") + PictureFolderHelpText(cards),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:"),
@@ -87,6 +79,8 @@ TOutputProfile MakeProfile() {
 } // namespace
 
 const TEdition& LenormandEdition() {
-    static const TMagicCardEdition edition(MakeDeckTable(Cards()), MakeProfile());
+    // The deck whose pictures this edition names.
+    static const TDeck& cards = DeckIn(u"len");
+    static const TMagicCardEdition edition(MakeDeckTable(cards), MakeProfile(cards));
     return edition;
 }

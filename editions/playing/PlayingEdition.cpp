@@ -6,16 +6,8 @@
 #include "generator/core/Presets.h"
 
 namespace {
-// The deck whose pictures this edition names.
-const TDeck& Cards() {
-    return DeckIn(u"spk");
-}
-
-TOutputProfile MakeProfile() {
-    TOutputProfile p;
-    p.WindowCaption = QStringLiteral("Ludaven vs 2.0");
-    p.ApplicationTitle = QStringLiteral("Ludaven");
-    p.Version = QStringLiteral("2.0");
+TOutputProfile MakeProfile(const TDeck& cards) {
+    TOutputProfile p = NamedOutputProfile(QStringLiteral("Ludaven"), QStringLiteral("2.0"));
     p.KindItems = {
         CardsNamesItem(QStringLiteral("Kaarten + Namen "), QStringLiteral("<br>Speelkaarten / ")),
         PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
@@ -37,7 +29,7 @@ TOutputProfile MakeProfile() {
     p.NamesOutputTail = QStringLiteral("\r\n");
     p.ClearExtras = TClearExtras::None;
     p.HelpLines = {
-        QStringLiteral("  ") + PictureFolderHelpText(Cards()),
+        QStringLiteral("  ") + PictureFolderHelpText(cards),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
@@ -87,6 +79,8 @@ TOutputProfile MakeProfile() {
 } // namespace
 
 const TEdition& PlayingEdition() {
-    static const TEdition edition(MakeDeckTable(Cards()), MakeProfile());
+    // The deck whose pictures this edition names.
+    static const TDeck& cards = DeckIn(u"spk");
+    static const TEdition edition(MakeDeckTable(cards), MakeProfile(cards));
     return edition;
 }

@@ -6,16 +6,8 @@
 #include "generator/core/Presets.h"
 
 namespace {
-// The deck whose pictures this edition names.
-const TDeck& Cards() {
-    return DeckIn(u"tar");
-}
-
-TOutputProfile MakeProfile() {
-    TOutputProfile p;
-    p.WindowCaption = QStringLiteral("Miravox vs 5.0");
-    p.ApplicationTitle = QStringLiteral("Miravox");
-    p.Version = QStringLiteral("5.0");
+TOutputProfile MakeProfile(const TDeck& cards) {
+    TOutputProfile p = NamedOutputProfile(QStringLiteral("Miravox"), QStringLiteral("5.0"));
     p.KindItems = {
         CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Tarotkaarten + Namen / ")),
         PyramidNamesItem(QStringLiteral("Piramide + Namen"), QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
@@ -35,7 +27,7 @@ TOutputProfile MakeProfile() {
     p.NamesOutputTail = QString();
     p.ClearExtras = TClearExtras::FillFields;
     p.HelpLines = {
-        QStringLiteral("  ") + PictureFolderHelpText(Cards()),
+        QStringLiteral("  ") + PictureFolderHelpText(cards),
         QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
         QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
         QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
@@ -101,6 +93,8 @@ TOutputProfile MakeProfile() {
 } // namespace
 
 const TEdition& TarotEdition() {
-    static const TEdition edition(MakeDeckTable(Cards()), MakeProfile());
+    // The deck whose pictures this edition names.
+    static const TDeck& cards = DeckIn(u"tar");
+    static const TEdition edition(MakeDeckTable(cards), MakeProfile(cards));
     return edition;
 }

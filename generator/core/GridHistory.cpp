@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+namespace {
+// Takes grid one step along `from` and keeps where it was on `to`; steps that would not change it
+// (the grid already is what they hold) are dropped on the way.
+template <typename TFrom, typename TTo> bool Step(TFrom& from, TTo& to, TSpreadGrid& grid) {
+    while (!from.empty() && from.back() == grid)
+        from.pop_back();
+    if (from.empty())
+        return false;
+    to.push_back(grid);
+    grid = from.back();
+    from.pop_back();
+    return true;
+}
+} // namespace
+
 TGridHistory::TGridHistory(std::size_t depth) : m_depth(std::max<std::size_t>(depth, 1)) {}
 
 void TGridHistory::Record(const TSpreadGrid& before, const TSpreadGrid& after) {
@@ -22,23 +37,9 @@ bool TGridHistory::CanRedo(const TSpreadGrid& current) const {
 }
 
 bool TGridHistory::Undo(TSpreadGrid& grid) {
-    while (!m_undo.empty() && m_undo.back() == grid)
-        m_undo.pop_back();
-    if (m_undo.empty())
-        return false;
-    m_redo.push_back(grid);
-    grid = m_undo.back();
-    m_undo.pop_back();
-    return true;
+    return Step(m_undo, m_redo, grid);
 }
 
 bool TGridHistory::Redo(TSpreadGrid& grid) {
-    while (!m_redo.empty() && m_redo.back() == grid)
-        m_redo.pop_back();
-    if (m_redo.empty())
-        return false;
-    m_undo.push_back(grid);
-    grid = m_redo.back();
-    m_redo.pop_back();
-    return true;
+    return Step(m_redo, m_undo, grid);
 }

@@ -20,3 +20,11 @@ int TOutputProfile::IndexOf(TCodeKind kind) const {
             return int(i);
     return -1;
 }
+
+TOutputProfile NamedOutputProfile(const QString& title, const QString& version) {
+    TOutputProfile profile;
+    profile.WindowCaption = title + QStringLiteral(" vs ") + version;
+    profile.ApplicationTitle = title;
+    profile.Version = version;
+    return profile;
+}

@@ -51,7 +51,7 @@ struct TKindItem {
 enum class TClearExtras { None, FillFields, MagicCardLabel };
 
 struct TOutputProfile {
-    QString WindowCaption;
+    QString WindowCaption; // "<ApplicationTitle> vs <Version>"
     QString ApplicationTitle;
     QString Version; // "2.0"
     std::vector<TKindItem> KindItems;
@@ -68,3 +68,6 @@ struct TOutputProfile {
     const TKindItem* ItemByCliName(const QString& name) const;
     int IndexOf(TCodeKind kind) const;
 };
+
+// The profile of a program and its version, "Ludaven" and "2.0", with nothing else filled in yet.
+TOutputProfile NamedOutputProfile(const QString& title, const QString& version);
