@@ -3,6 +3,7 @@
 #include "decks/DeckRegistry.h"
 #include "editions/playing/HouseCharts.h"
 #include "generator/core/CommonKinds.h"
+#include "generator/core/HelpLines.h"
 #include "generator/core/Presets.h"
 
 namespace {
@@ -28,36 +29,29 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.PyramidTail = QStringLiteral("<br>\r\n");
     p.NamesOutputTail = QStringLiteral("\r\n");
     p.ClearExtras = TClearExtras::None;
-    p.HelpLines = {
+    p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),
-        QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
-        QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
-        QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
-        QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
-        QStringLiteral("  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart."),
-        QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
-        QStringLiteral("  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel."),
-        QStringLiteral("     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities."),
-        QStringLiteral("  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten."),
-        QStringLiteral("     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities."),
-        QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
-        QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
-        QStringLiteral("  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,"),
-        QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
-        QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
-        QStringLiteral("     Maak gebruik van het voorgestelde patroon om de nummers in te vullen."),
-        QStringLiteral(""),
-        QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
-        QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
-        QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
-        QStringLiteral("  Kopieer met de Kopieerknop de code naar het geheugen en plak"),
-        QStringLiteral("  de code vervolgens in de doellocatie met de toetsen Ctrl+V."),
-        QStringLiteral("  Verder kun je de basic code als htm tekstbestand opslaan."),
-        QStringLiteral("  - Toets Esc = Sluiten."),
-        QStringLiteral("  * Met mijn Vistarel programma kan het resultaat snel bekeken"),
-        QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
-        QStringLiteral("  (Ludaven vs 2.0 / 18.11.2023)"),
-    };
+        {
+            QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
+            QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
+            QStringLiteral("  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart."),
+            QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
+            QStringLiteral("  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel."),
+            QStringLiteral("     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities."),
+            QStringLiteral("  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten."),
+            QStringLiteral("     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities."),
+            QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
+            QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
+            QStringLiteral("  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,"),
+            QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
+            QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
+            QStringLiteral("     Maak gebruik van het voorgestelde patroon om de nummers in te vullen."),
+            QStringLiteral(""),
+            QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
+            QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
+            QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+        },
+        {}, p.WindowCaption);
     p.CardListLines = {
         QStringLiteral("01) Harten 1  | 14) Klaver 1   | 27) Ruiten 1   | 40) Schopp 1"),
         QStringLiteral("02) Harten 2  | 15) Klaver 2   | 28) Ruiten 2   | 41) Schopp 2"),

@@ -3,6 +3,7 @@
 #include "decks/DeckRegistry.h"
 #include "editions/tarot/TwelveHouses.h"
 #include "generator/core/CommonKinds.h"
+#include "generator/core/HelpLines.h"
 #include "generator/core/Presets.h"
 
 namespace {
@@ -26,33 +27,26 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
     p.NamesOutputTail = QString();
     p.ClearExtras = TClearExtras::FillFields;
-    p.HelpLines = {
+    p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),
-        QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
-        QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
-        QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
-        QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
-        QStringLiteral("  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart."),
-        QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
-        QStringLiteral("  3) Kaarten in een transparante tabel."),
-        QStringLiteral("  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in."),
-        QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
-        QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
-        QStringLiteral("  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,"),
-        QStringLiteral("     Maak 4 blokken gescheiden met een kruis van 0-Waardes."),
-        QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
-        QStringLiteral(""),
-        QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
-        QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
-        QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
-        QStringLiteral("  Kopieer met de Kopieerknop de code naar het geheugen en plak"),
-        QStringLiteral("  de code vervolgens in de doellocatie met de toetsen Ctrl+V."),
-        QStringLiteral("  Verder kun je de basic code als htm tekstbestand opslaan."),
-        QStringLiteral("  - Toets Esc = Sluiten."),
-        QStringLiteral("  * Met mijn Vistarel programma kan het resultaat snel bekeken"),
-        QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
-        QStringLiteral("  (Miravox vs 5.0 / 18.11.2023)"),
-    };
+        {
+            QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
+            QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
+            QStringLiteral("  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart."),
+            QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
+            QStringLiteral("  3) Kaarten in een transparante tabel."),
+            QStringLiteral("  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in."),
+            QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
+            QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
+            QStringLiteral("  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,"),
+            QStringLiteral("     Maak 4 blokken gescheiden met een kruis van 0-Waardes."),
+            QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
+            QStringLiteral(""),
+            QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
+            QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
+            QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+        },
+        {}, p.WindowCaption);
     p.CardListLines = {
         QStringLiteral(
             "01) De Magiër        23) Bek.Aas        37) Sta.Aas       51) Mun.Aas       65) Zwd.Aas"),

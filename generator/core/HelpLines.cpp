@@ -1,0 +1,24 @@
+#include "generator/core/HelpLines.h"
+
+QStringList EditionHelpLines(const QString& folderLine, const QStringList& own, const QStringList& extras,
+                             const QString& caption) {
+    QStringList lines = {
+        folderLine,
+        QStringLiteral("  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart."),
+        QStringLiteral("  De 0-waarden worden vervangen door de kaartachterkant"),
+    };
+    lines += own;
+    lines += {
+        QStringLiteral("  Kopieer met de Kopieerknop de code naar het geheugen en plak"),
+        QStringLiteral("  de code vervolgens in de doellocatie met de toetsen Ctrl+V."),
+        QStringLiteral("  Verder kun je de basic code als htm tekstbestand opslaan."),
+    };
+    lines += extras;
+    lines += {
+        QStringLiteral("  - Toets Esc = Sluiten."),
+        QStringLiteral("  * Met mijn Vistarel programma kan het resultaat snel bekeken"),
+        QStringLiteral("    worden en zijn er nog meer mogelijkheden voor bewerkingen."),
+        QStringLiteral("  (") + caption + QStringLiteral(" / 18.11.2023)"),
+    };
+    return lines;
+}
