@@ -17,13 +17,4 @@ cmd=("$build/bin/Corbalin" --kind grand-tableau-houses --grid "$work/grid.txt" -
 "${cmd[@]}" > "$work/code.htm"
 
 echo "== Command-line run (Corbalin, full grid) against a bare QCoreApplication printing the same $(wc -c < "$work/code.htm") bytes"
-hyperfine --warmup 10 --runs 200 -N --export-json "$work/times.json" \
-  "${cmd[*]}" "$build/bin/bare_print $work/code.htm" > /dev/null
-python3 - "$work/times.json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-cli, bare = r[0]["mean"] * 1000, r[1]["mean"] * 1000
-print(f"generator  {cli:7.2f} ms")
-print(f"bare       {bare:7.2f} ms")
-print(f"ratio      {cli / bare:7.2f} (goal: within 1.2)")
-PY
+bash "$(dirname "$0")/versus.sh" generator 2 "" 10 200 "${cmd[*]}" "$build/bin/bare_print $work/code.htm"

@@ -60,14 +60,5 @@ fi
 echo
 echo "== Start to the first drawn page: Vistarel with the spread against a bare QWebEngineView program"
 cd "$deck"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  hyperfine --warmup 3 --runs 20 -N --export-json "$work/start.json" \
-  "$bin/bench_vistarel_start spread.htm" "$bin/bare_webengine spread.htm" > /dev/null
-python3 - "$work/start.json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-viewer, bare = r[0]["mean"] * 1000, r[1]["mean"] * 1000
-print(f"Vistarel   {viewer:7.1f} ms  (+/- {r[0]['stddev'] * 1000:.1f})")
-print(f"bare       {bare:7.1f} ms  (+/- {r[1]['stddev'] * 1000:.1f})")
-print(f"ratio      {viewer / bare:7.2f} (goal: within 1.2)")
-PY
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/../versus.sh" Vistarel 1 spread 3 20 \
+  "$bin/bench_vistarel_start spread.htm" "$bin/bare_webengine spread.htm"

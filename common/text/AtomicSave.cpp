@@ -1,6 +1,5 @@
 #include "common/text/AtomicSave.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -52,8 +51,7 @@ QString Unfinished(int descriptor, const QByteArray& bytes) {
 
 } // namespace
 
-QString SaveAtomically(const QString& fileName, const QByteArray& bytes) {
-    const QFileInfo info(fileName);
+QString RefusedTarget(const QFileInfo& info) {
     // The new file is renamed over the target: only a regular file may be replaced so (never a
     // device, a FIFO or a folder), and a read-only file stays as it is, also for root.
     if (info.exists() && !info.isFile())
@@ -62,6 +60,12 @@ QString SaveAtomically(const QString& fileName, const QByteArray& bytes) {
         (!info.isWritable() ||
          !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
         return SaveTexts::kReadOnly;
+    return {};
+}
+
+QString SaveAtomically(const QString& fileName, const QByteArray& bytes) {
+    if (const QString refusal = RefusedTarget(QFileInfo(fileName)); !refusal.isEmpty())
+        return refusal;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

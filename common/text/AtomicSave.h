@@ -8,6 +8,7 @@
 // buffered data, so on a full disk it would put a short file in the target's place.)
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 namespace SaveTexts {
@@ -15,6 +16,11 @@ extern const QString kNotARegularFile; // "Dit is geen gewoon bestand."
 extern const QString kReadOnly;        // "Het bestand is alleen-lezen."
 extern const QString kIncomplete;      // "Het bestand is niet volledig geschreven."
 } // namespace SaveTexts
+
+// Why the file may not be replaced: it exists and is no regular file (a device, a FIFO, a folder, a
+// link to one of these) or is read-only, also for root. Returns an empty string when it may, else
+// SaveTexts::kNotARegularFile or SaveTexts::kReadOnly.
+QString RefusedTarget(const QFileInfo& info);
 
 // Replaces or creates the file with the bytes. A target that exists and is no regular file (a
 // device, a FIFO, a folder, a link to one of these) or is read-only is refused before anything is

@@ -46,6 +46,18 @@ std::array<quint32, 128> SampleCounts(QStringView text) {
     return counts;
 }
 
+#if defined(__SSE2__)
+// The places of the eight from `data` on where `firsts` stands `first` places further and `seconds`
+// `second` places further: two bits of the mask for each place that has both.
+unsigned PairPlaces(const char16_t* data, qsizetype first, qsizetype second, __m128i firsts,
+                    __m128i seconds) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + first));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + second));
+    return unsigned(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firsts), _mm_cmpeq_epi16(b, seconds))));
+}
+#endif
+
 } // namespace
 
 TFinder::TFinder(QStringView what, Qt::CaseSensitivity cs, QStringView text) : m_what(what), m_cs(cs) {
@@ -104,10 +116,7 @@ qsizetype TFinder::IndexIn(QStringView text, qsizetype from) const {
     const __m128i firsts = _mm_set1_epi16(short(first));
     const __m128i seconds = _mm_set1_epi16(short(second));
     for (; start + 7 <= last; start += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + m_first));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + m_second));
-        unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firsts), _mm_cmpeq_epi16(b, seconds))));
+        unsigned mask = PairPlaces(data + start, m_first, m_second, firsts, seconds);
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
             if (Matches(data + start + bit / 2))
@@ -164,10 +173,7 @@ std::vector<qsizetype> TFinder::CopyAndFind(QStringView text, char16_t* target) 
                 check(start);
             continue;
         }
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + m_first));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + m_second));
-        unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firsts), _mm_cmpeq_epi16(b, seconds))));
+        unsigned mask = PairPlaces(data + at, m_first, m_second, firsts, seconds);
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
             check(at + bit / 2);

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString Failure(const QString& program, const QString& reason) {
@@ -52,6 +55,13 @@ QStringList CommandOfDesktopEntry(const QString& desktopId) {
     return command;
 }
 
+// The escapes of a desktop entry's string: the letter after the backslash, and what it stands for.
+struct TEscape {
+    char16_t Letter;
+    char16_t Meaning;
+};
+constexpr TEscape kEscapes[] = {{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
+
 // A desktop entry's string with its escapes \s, \n, \t, \r and \\ resolved; other backslashes stay
 // for the quoting of the Exec key.
 QString UnescapedDesktopString(const QString& value) {
@@ -62,23 +72,11 @@ QString UnescapedDesktopString(const QString& value) {
             continue;
         }
         const QChar next = value[++i];
-        switch (next.unicode()) {
-        case u's':
-            text += u' ';
-            break;
-        case u'n':
-            text += u'\n';
-            break;
-        case u't':
-            text += u'\t';
-            break;
-        case u'r':
-            text += u'\r';
-            break;
-        case u'\\':
-            text += u'\\';
-            break;
-        default:
+        const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                          [next](const TEscape& e) { return e.Letter == next.unicode(); });
+        if (escape != std::end(kEscapes)) {
+            text += escape->Meaning;
+        } else {
             text += u'\\';
             text += next;
         }

@@ -227,12 +227,9 @@ void TPageExporter::AddAction(const char* name, const QString& text, const QKeyS
 }
 
 void TPageExporter::SavePdf() {
-    if (m_busy)
-        return;
-    const QString fileName = m_user.ChoosePdfFile();
+    const QString fileName = StartSave(&IFormUser::ChoosePdfFile);
     if (fileName.isEmpty())
         return;
-    m_busy = true;
     QPointer<TPageExporter> self(this);
     PageExport::WritePdf(m_display, fileName, [self, fileName](const QString& reason) {
         if (!self)
@@ -246,12 +243,9 @@ void TPageExporter::SavePdf() {
 }
 
 void TPageExporter::SaveWholePagePicture() {
-    if (m_busy)
-        return;
-    const QString fileName = m_user.ChooseWholePagePictureFile();
+    const QString fileName = StartSave(&IFormUser::ChooseWholePagePictureFile);
     if (fileName.isEmpty())
         return;
-    m_busy = true;
     // A display of its own, never on screen, with the shown display's page setup, document and look.
     auto* view = new TDisplayView;
     view->setAttribute(Qt::WA_DontShowOnScreen);
@@ -306,6 +300,15 @@ void TPageExporter::Print() {
         },
         Qt::SingleShotConnection);
     m_display.print(printer.get());
+}
+
+QString TPageExporter::StartSave(QString (IFormUser::*choose)()) {
+    if (m_busy)
+        return {};
+    const QString fileName = (m_user.*choose)();
+    if (!fileName.isEmpty())
+        m_busy = true;
+    return fileName;
 }
 
 void TPageExporter::End(bool ok) {

@@ -104,6 +104,9 @@ Q_SIGNALS:
 private:
     void AddAction(const char* name, const QString& text, const QKeySequence& keys,
                    void (TPageExporter::*handler)());
+    // The file the user chooses for a save, and the exporter busy with it; empty, and nothing asked,
+    // while an export runs, and empty when the user chose none.
+    QString StartSave(QString (IFormUser::*choose)());
     void End(bool ok);
     void Fail(const QString& what, const QString& fileName, const QString& reason);
 

@@ -150,12 +150,8 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
 QString OutputProblem(const QString& fileName) {
     const QFileInfo info(fileName);
     // As the window's saves: a folder, a device or a read-only file is never replaced.
-    if (info.exists() && !info.isFile())
-        return SaveTexts::kNotARegularFile;
-    if (info.exists() &&
-        (!info.isWritable() ||
-         !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
-        return SaveTexts::kReadOnly;
+    if (const QString refusal = RefusedTarget(info); !refusal.isEmpty())
+        return refusal;
     if (!info.dir().exists())
         return QStringLiteral("De map %1 bestaat niet.").arg(QDir::toNativeSeparators(info.absolutePath()));
     // The new file is made beside the old one and renamed over it, so the folder must take a new file.

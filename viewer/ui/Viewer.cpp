@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 const QColor clBlue(0x00, 0x00, 0xFF);
@@ -81,6 +83,14 @@ QToolButton* SpeedButton(QWidget* form, const char* name, const QString& caption
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// A speed button or a push button, as the row or column has it.
+QAbstractButton* AnyButton(bool speed, QWidget* form, const char* name, const QString& caption,
+                           const QRect& place, const QString& hint = {}) {
+    if (speed)
+        return SpeedButton(form, name, caption, place, hint);
+    return Button(form, name, caption, place, hint);
 }
 
 // The picture in a file's format: PNG for a name ending in .png, else a Windows bitmap in 24 bits.
@@ -179,49 +189,53 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreatePageControls(QWidget* page) {
-    // Top row, bold captions.
-    QPushButton* btPlak = Button(page, "btPlak", QStringLiteral("Plak Html"), {1, 0, 80, 25},
-                                 QStringLiteral("Plak een Html of Htm tekst van Klembord."));
-    QPushButton* btOpen = Button(page, "btOpen", QStringLiteral("Open Html"), {85, 0, 80, 25},
-                                 QStringLiteral("Open een Html of Htm bestand"));
-    QPushButton* btBewaar = Button(page, "btBewaar", QStringLiteral("Save Html"), {164, 0, 80, 25},
-                                   QStringLiteral("Bewaar de Html tekst op de computer"));
+    // Top row, bold captions, in their order on screen.
+    struct TTopButton {
+        const char* Name;
+        const char* Caption;
+        QRect Place;
+        const char* Hint;
+        bool Speed;
+        std::function<void()> Click;
+    };
+    const TTopButton topRow[] = {
+        {"btPlak", "Plak Html", QRect(1, 0, 80, 25), "Plak een Html of Htm tekst van Klembord.", false,
+         [this] { m_document->Paste(); }},
+        {"btOpen", "Open Html", QRect(85, 0, 80, 25), "Open een Html of Htm bestand", false,
+         [this] { m_document->Open(); }},
+        {"btBewaar", "Save Html", QRect(164, 0, 80, 25), "Bewaar de Html tekst op de computer", false,
+         [this] { m_document->Save(); }},
+        {"btBitmap", "Save Bmp", QRect(244, 0, 80, 25), "Bewaar Afbeelding op de computer", true,
+         [this] { btBitmapClick(); }},
+        {"btBmpClip", "Bmp>Clip", QRect(335, 0, 80, 25), "Kopieer Afbeelding naar Klembord", true,
+         [this] { btBmpClipClick(); }},
+        {"btClip", "TxT>Clip", QRect(415, 0, 80, 25), "Kopieer Verandering naar Klembord", true,
+         [this] { m_document->CopyText(); }},
+        {"btClep", "Reset+Clip", QRect(507, 0, 80, 25), "Reset alle Verandering", true,
+         [this] { m_document->Reset(); }},
+        {"btVoegHtm", "VoegToe: HTM-File", QRect(603, 0, 117, 25), "Plak Htm tekst uit bestand", false,
+         [this] { m_document->AppendFile(); }},
+        {"btVoegToe", "VoegToe: HTM-Clip", QRect(721, 0, 115, 25), "Plak Htm of tekst van Klembord. ", true,
+         [this] { m_document->AppendClipboard(); }},
+        {"btVoegText", "VoegToe: Text", QRect(836, 0, 94, 25), "Extra Regels Tekst / Linebreak = <br/>",
+         false, [this] { m_document->AppendTypedText(); }},
+        {"btWis", "X", QRect(945, 3, 20, 20), "Wis Scherm", true, [this] { m_document->Clear(); }},
+    };
+    for (const TTopButton& top : topRow) {
+        QAbstractButton* button = AnyButton(top.Speed, page, top.Name, QString::fromLatin1(top.Caption),
+                                            top.Place, QString::fromLatin1(top.Hint));
+        SetFont(button, true);
+        connect(button, &QAbstractButton::clicked, this, top.Click);
+    }
+    const auto topButton = [page](const char* name) {
+        return page->findChild<QAbstractButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    QAbstractButton* btBewaar = topButton("btBewaar");
     btBewaar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     btBewaar->setIconSize({14, 14});
-    QToolButton* btBitmap = SpeedButton(page, "btBitmap", QStringLiteral("Save Bmp"), {244, 0, 80, 25},
-                                        QStringLiteral("Bewaar Afbeelding op de computer"));
-    QToolButton* btBmpClip = SpeedButton(page, "btBmpClip", QStringLiteral("Bmp>Clip"), {335, 0, 80, 25},
-                                         QStringLiteral("Kopieer Afbeelding naar Klembord"));
-    QToolButton* btClip = SpeedButton(page, "btClip", QStringLiteral("TxT>Clip"), {415, 0, 80, 25},
-                                      QStringLiteral("Kopieer Verandering naar Klembord"));
-    QToolButton* btClep = SpeedButton(page, "btClep", QStringLiteral("Reset+Clip"), {507, 0, 80, 25},
-                                      QStringLiteral("Reset alle Verandering"));
-    QPushButton* btVoegHtm = Button(page, "btVoegHtm", QStringLiteral("VoegToe: HTM-File"), {603, 0, 117, 25},
-                                    QStringLiteral("Plak Htm tekst uit bestand"));
-    QToolButton* btVoegToe =
-        SpeedButton(page, "btVoegToe", QStringLiteral("VoegToe: HTM-Clip"), {721, 0, 115, 25},
-                    QStringLiteral("Plak Htm of tekst van Klembord. "));
-    QPushButton* btVoegText = Button(page, "btVoegText", QStringLiteral("VoegToe: Text"), {836, 0, 94, 25},
-                                     QStringLiteral("Extra Regels Tekst / Linebreak = <br/>"));
-    QToolButton* btWis =
-        SpeedButton(page, "btWis", QStringLiteral("X"), {945, 3, 20, 20}, QStringLiteral("Wis Scherm"));
-    for (QWidget* control : std::initializer_list<QWidget*>{btPlak, btOpen, btBewaar, btBitmap, btBmpClip,
-                                                            btClip, btClep, btVoegHtm, btVoegToe, btVoegText})
-        SetFont(control, true);
+    QAbstractButton* btWis = topButton("btWis");
     SetFont(btWis, true, 16);
     SetTextColour(btWis, clRed);
-
-    connect(btPlak, &QPushButton::clicked, this, [this] { m_document->Paste(); });
-    connect(btOpen, &QPushButton::clicked, this, [this] { m_document->Open(); });
-    connect(btBewaar, &QPushButton::clicked, this, [this] { m_document->Save(); });
-    connect(btBitmap, &QToolButton::clicked, this, &TForm1::btBitmapClick);
-    connect(btBmpClip, &QToolButton::clicked, this, &TForm1::btBmpClipClick);
-    connect(btClip, &QToolButton::clicked, this, [this] { m_document->CopyText(); });
-    connect(btClep, &QToolButton::clicked, this, [this] { m_document->Reset(); });
-    connect(btVoegHtm, &QPushButton::clicked, this, [this] { m_document->AppendFile(); });
-    connect(btVoegToe, &QToolButton::clicked, this, [this] { m_document->AppendClipboard(); });
-    connect(btVoegText, &QPushButton::clicked, this, [this] { m_document->AppendTypedText(); });
-    connect(btWis, &QToolButton::clicked, this, [this] { m_document->Clear(); });
 
     // Left column: the two display choices.
     auto* Label1 = new QLabel(QStringLiteral("Transparant:"), page);
@@ -261,10 +275,7 @@ void TForm1::CreatePageControls(QWidget* page) {
         const TPictureSetSwitch& change = PictureSetSwitches()[size_t(i)];
         const QByteArray name = change.Button.toLatin1();
         const QRect place(8, deckPlaces[i].Top, 64, 25);
-        QAbstractButton* button =
-            deckPlaces[i].Speed
-                ? static_cast<QAbstractButton*>(SpeedButton(page, name, change.Caption, place))
-                : Button(page, name, change.Caption, place);
+        QAbstractButton* button = AnyButton(deckPlaces[i].Speed, page, name, change.Caption, place);
         connect(button, &QAbstractButton::clicked, this,
                 [this, &change] { m_document->SwitchPictureSet(change); });
     }
@@ -308,7 +319,7 @@ void TForm1::CreatePageControls(QWidget* page) {
                            "gewoon door."));
     });
 
-    btPlak->setFocus();
+    topButton("btPlak")->setFocus();
 }
 
 void TForm1::FormCreate() {
