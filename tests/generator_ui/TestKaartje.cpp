@@ -1,7 +1,6 @@
 // The generator windows of the three editions, driven with key and mouse events.
 
-#include "tests/generator_ui/EditionWindows.h"
-#include "tests/generator_ui/FakeDesktop.h"
+#include "tests/generator_ui/WindowFixture.h"
 
 #include "generator/core/Assemble.h"
 #include "generator/core/CommonKinds.h"
@@ -42,16 +41,6 @@
 Q_DECLARE_METATYPE(TCellColour)
 
 namespace {
-const TEdition& EditionNamed(const QString& name) {
-    if (name == QLatin1String("Miravox"))
-        return TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return LenormandEdition();
-    return PlayingEdition();
-}
-
-const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
-
 using TCells = std::vector<std::pair<int, QString>>;
 
 TSpreadGrid GridOf(const TCells& cells) {
@@ -78,29 +67,11 @@ QString Clipboard() {
 }
 } // namespace
 
-class TestKaartje : public QObject {
+class TestKaartje : public QObject, private TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFakeDesktop> Desktop;
-    std::unique_ptr<TMyForm> Form;
-
-    void Open(const QString& edition) {
-        Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
-                                         *Desktop);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-
     const TEdition& Edition() const { return Form->Model().Edition(); }
-
-    template <class T> T* Find(const char* name) const {
-        T* control = Form->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qWarning("no control %s", name);
-        return control;
-    }
 
     QAbstractButton* Item(int index) const {
         return Form->findChild<QAbstractButton*>(QStringLiteral("RadioGroup1_item%1").arg(index));
@@ -125,24 +96,12 @@ private:
         QTest::keyClicks(edit, keys);
     }
 
-    // Every cell shows the model's text in the colour of its state.
-    void CheckCellsShowModel() {
-        for (int i = 0; i < kCellCount; ++i) {
-            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
-            QCOMPARE(Form->Cell(i)->text(), cell.Text);
-            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
-        }
-    }
-
     QString ExpectedCode(const TCells& cells, TCodeKind kind) const {
         return SpreadCode(GridOf(cells), Edition(), kind, Desktop->Clock).Text;
     }
 
 private Q_SLOTS:
-    void cleanup() {
-        Form.reset();
-        Desktop.reset();
-    }
+    void cleanup() { Close(); }
 
     void windowFrame_data() {
         QTest::addColumn<QString>("edition");
@@ -362,11 +321,7 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(Form->FormHelp()->Memo1->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
-    void nothingCutOff_data() {
-        QTest::addColumn<QString>("edition");
-        for (const char* edition : kEditions)
-            QTest::newRow(edition) << edition;
-    }
+    void nothingCutOff_data() { AddEditionRows(); }
     void nothingCutOff() {
         QFETCH(QString, edition);
         Open(edition);
@@ -421,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(lines.height() / numbers->fontMetrics().lineSpacing(), 12);
     }
 
-    void kindItems_data() { nothingCutOff_data(); }
+    void kindItems_data() { AddEditionRows(); }
     void kindItems() {
         QFETCH(QString, edition);
         Open(edition);
@@ -878,14 +833,7 @@ private Q_SLOTS:
         QVERIFY(!kCrossQuestion.contains(u'\n'));
     }
 
-    void namesButtons_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("html");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s as HTML", edition) << edition << true;
-            QTest::addRow("%s as text", edition) << edition << false;
-        }
-    }
+    void namesButtons_data() { AddEditionRows("html", {{"as HTML", true}, {"as text", false}}); }
     void namesButtons() {
         QFETCH(QString, edition);
         QFETCH(bool, html);

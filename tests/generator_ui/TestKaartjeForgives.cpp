@@ -2,8 +2,7 @@
 // that selects the cell, undo and redo, the grid kept for the next session, the keyboard route
 // out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
 
-#include "tests/generator_ui/EditionWindows.h"
-#include "tests/generator_ui/FakeDesktop.h"
+#include "tests/generator_ui/WindowFixture.h"
 
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Kaartje.h"
@@ -37,16 +36,6 @@
 #include <vector>
 
 namespace {
-const TEdition& EditionNamed(const QString& name) {
-    if (name == QLatin1String("Miravox"))
-        return TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return LenormandEdition();
-    return PlayingEdition();
-}
-
-const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
-
 // The texts of a menu's entries, as shown (an entry's keys after a tab).
 QStringList EntryTexts(const QMenu* menu) {
     QStringList texts;
@@ -64,29 +53,10 @@ QAction* Entry(const QMenu* menu, const QString& text) {
 }
 } // namespace
 
-class TestKaartjeForgives : public QObject {
+class TestKaartjeForgives : public QObject, private TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFakeDesktop> Desktop;
-    std::unique_ptr<TMyForm> Form;
-
-    void Open(const QString& edition) {
-        if (!Desktop)
-            Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
-                                         *Desktop);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-
-    template <class T> T* Find(const char* name) const {
-        T* control = Form->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qWarning("no control %s", name);
-        return control;
-    }
-
     // Clicks at the right end of a cell's text, where a click puts the caret after what it holds,
     // and types: nothing else selects the cell's text.
     void ClickAndType(int cell, const QString& keys) { ClickAndTypeInto(Form->Cell(cell), keys); }
@@ -106,14 +76,6 @@ private:
         return texts;
     }
 
-    void CheckCellsShowModel() {
-        for (int i = 0; i < kCellCount; ++i) {
-            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
-            QCOMPARE(Form->Cell(i)->text(), cell.Text);
-            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
-        }
-    }
-
     // Opens a cell's context menu as a right click does and returns the menu on the screen.
     QMenu* OpenCellMenu(int cell) {
         QLineEdit* edit = Form->Cell(cell);
@@ -129,8 +91,7 @@ private Q_SLOTS:
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        Form.reset();
-        Desktop.reset();
+        Close();
     }
 
     // A click into a cell holding 0, then 25, used to leave 02.
@@ -297,14 +258,7 @@ private Q_SLOTS:
 
     // A reading saved by Ctrl+S (or the menu) and opened by Ctrl+O (or the menu) in a fresh window
     // gives, on Enter, the same code byte for byte, in the kind it was saved with.
-    void readingRoundTrip_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("byMenu");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s by key", edition) << edition << false;
-            QTest::addRow("%s by menu", edition) << edition << true;
-        }
-    }
+    void readingRoundTrip_data() { AddEditionRows("byMenu", {{"by key", false}, {"by menu", true}}); }
     void readingRoundTrip() {
         QFETCH(QString, edition);
         QFETCH(bool, byMenu);
@@ -412,11 +366,7 @@ private Q_SLOTS:
     }
 
     // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.
-    void drawFillsTheCardBacks_data() {
-        QTest::addColumn<QString>("edition");
-        for (const char* edition : kEditions)
-            QTest::addRow("%s", edition) << edition;
-    }
+    void drawFillsTheCardBacks_data() { AddEditionRows(); }
     void drawFillsTheCardBacks() {
         QFETCH(QString, edition);
         Open(edition);
@@ -492,14 +442,7 @@ private Q_SLOTS:
         QVERIFY(Desktop->Errors.isEmpty());
     }
 
-    void keptForTheNextSession_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("byMenu");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s by key", edition) << edition << false;
-            QTest::addRow("%s by menu", edition) << edition << true;
-        }
-    }
+    void keptForTheNextSession_data() { AddEditionRows("byMenu", {{"by key", false}, {"by menu", true}}); }
     void keptForTheNextSession() {
         QFETCH(QString, edition);
         QFETCH(bool, byMenu);
