@@ -125,6 +125,13 @@ struct TSaveSettingsCase {
     QString Suffix;
 };
 
+struct TNavigationCase {
+    int Start;
+    int Key;
+    int Modifiers;
+    int Expected;
+};
+
 } // namespace
 
 class TestKaartje : public QObject, private TWindowFixture {
@@ -417,30 +424,28 @@ private Q_SLOTS:
     }
 
     void navigation_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("expected");
+        // the cell, the key with its modifiers, the cell it moves to
         const int none = Qt::NoModifier;
-        QTest::newRow("Down") << 0 << int(Qt::Key_Down) << none << 12;
-        QTest::newRow("Up") << 30 << int(Qt::Key_Up) << none << 18;
-        QTest::newRow("Right") << 40 << int(Qt::Key_Right) << none << 41;
-        QTest::newRow("Left") << 40 << int(Qt::Key_Left) << none << 39;
-        QTest::newRow("Right in column 12 to the next row") << 11 << int(Qt::Key_Right) << none << 12;
-        QTest::newRow("Left in column 1 to the row above") << 12 << int(Qt::Key_Left) << none << 11;
-        QTest::newRow("Tab") << 5 << int(Qt::Key_Tab) << none << 6;
-        QTest::newRow("Shift+Tab moves forward") << 5 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 6;
-        QTest::newRow("Up in row 1") << 5 << int(Qt::Key_Up) << none << 5;
-        QTest::newRow("Down in row 12") << 139 << int(Qt::Key_Down) << none << 139;
-        QTest::newRow("Left in the first cell") << 0 << int(Qt::Key_Left) << none << 0;
-        QTest::newRow("Right in the last cell") << 143 << int(Qt::Key_Right) << none << 143;
-        QTest::newRow("Tab in the last cell") << 143 << int(Qt::Key_Tab) << none << 143;
+        const TNamedCase<TNavigationCase> cases[] = {
+            {"Down", {0, Qt::Key_Down, none, 12}},
+            {"Up", {30, Qt::Key_Up, none, 18}},
+            {"Right", {40, Qt::Key_Right, none, 41}},
+            {"Left", {40, Qt::Key_Left, none, 39}},
+            {"Right in column 12 to the next row", {11, Qt::Key_Right, none, 12}},
+            {"Left in column 1 to the row above", {12, Qt::Key_Left, none, 11}},
+            {"Tab", {5, Qt::Key_Tab, none, 6}},
+            {"Shift+Tab moves forward", {5, Qt::Key_Backtab, Qt::ShiftModifier, 6}},
+            {"Up in row 1", {5, Qt::Key_Up, none, 5}},
+            {"Down in row 12", {139, Qt::Key_Down, none, 139}},
+            {"Left in the first cell", {0, Qt::Key_Left, none, 0}},
+            {"Right in the last cell", {143, Qt::Key_Right, none, 143}},
+            {"Tab in the last cell", {143, Qt::Key_Tab, none, 143}},
+        };
+        AddCaseRows(cases);
     }
     void navigation() {
-        QFETCH(int, start);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(int, expected);
+        QFETCH(TNavigationCase, data);
+        const auto& [start, key, modifiers, expected] = data;
         Open(QStringLiteral("Ludaven"));
         QTest::mouseClick(Form->Cell(start), Qt::LeftButton);
         QCOMPARE(Form->Model().CurrentCell, start);
