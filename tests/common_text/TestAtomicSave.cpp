@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -136,15 +134,9 @@ TEST(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString name = dir.filePath("old.htm");
     WriteFile(name, OldContent());
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = SaveAtomically(name, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    QString reason;
+    ASSERT_NO_FATAL_FAILURE(WriteUnderSizeLimit(
+        4096, [&] { return SaveAtomically(name, QByteArray(100000, 'x')); }, reason));
     EXPECT_EQ(reason, qt_error_string(EFBIG));
     EXPECT_EQ(ReadFile(name), OldContent());
     EXPECT_EQ(Entries(dir.path()), QStringList{"old.htm"});

@@ -2,6 +2,7 @@
 // Fakes of the viewer document's surroundings: they record what the document does and answer
 // the questions it asks from a script that a test sets beforehand.
 
+#include "viewer/core/ViewerDocument.h"
 #include "viewer/core/ViewerInterfaces.h"
 
 #include <QMap>
@@ -125,4 +126,14 @@ private:
         names.pop_front();
         return name;
     }
+};
+
+// A document amid fakes of all it talks to, working in the folder "/work".
+struct TDocumentAmidFakes {
+    TFakeDisplay display;
+    TFakeClipboard clipboard;
+    TFakeFiles files;
+    TFakeWindow window;
+    TFakeUser user;
+    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
 };

@@ -21,7 +21,7 @@ const TPictureSetSwitch& SwitchOf(const QString& button) {
     throw std::runtime_error("no such button");
 }
 
-class ViewerDocument : public ::testing::Test {
+class ViewerDocument : public ::testing::Test, protected TDocumentAmidFakes {
 protected:
     // The window's start: created (with or without a command-line file), then activated.
     void Start(const QString& commandLineFile = {}) {
@@ -34,13 +34,6 @@ protected:
         clipboard.Content = text;
         document.Paste();
     }
-
-    TFakeDisplay display;
-    TFakeClipboard clipboard;
-    TFakeFiles files;
-    TFakeWindow window;
-    TFakeUser user;
-    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
 };
 
 } // namespace
