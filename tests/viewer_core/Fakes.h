@@ -5,6 +5,8 @@
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/core/ViewerInterfaces.h"
 
+#include "tests/shared/RecordingUser.h"
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -81,7 +83,7 @@ public:
     bool TransparentBacksShown = true;
 };
 
-class TFakeUser : public IViewerUser {
+class TFakeUser : public TRecordingUser<IViewerUser> {
 public:
     QString ChooseOpenFile(const QString& filter) override {
         Asked << QStringLiteral("open:") + filter;
@@ -96,27 +98,11 @@ public:
         text = TypedText;
         return TypedOk;
     }
-    bool Confirm(const QString& question) override {
-        Asked << question;
-        return ConfirmAnswer;
-    }
-    bool AskNoOrOk(const QString& question) override {
-        Asked << question;
-        return NoOrOkAnswer;
-    }
-    void ShowMessage(const QString& message) override { Messages << message; }
-    void ShowError(const QString& message) override { Errors << message; }
 
     std::deque<QString> OpenNames;
     std::deque<QString> SaveNames;
     QString TypedText;
     bool TypedOk = true;
-    bool ConfirmAnswer = true;
-    bool NoOrOkAnswer = true;
-
-    QStringList Asked;
-    QStringList Messages;
-    QStringList Errors;
 
 private:
     static QString Take(std::deque<QString>& names) {

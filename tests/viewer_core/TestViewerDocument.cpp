@@ -21,6 +21,11 @@ const TPictureSetSwitch& SwitchOf(const QString& button) {
     throw std::runtime_error("no such button");
 }
 
+// The text with the fragment's card back as the five spaces that stand in for it.
+QString WithBacksAsSpaces(QString text) {
+    return text.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
+}
+
 class ViewerDocument : public ::testing::Test, protected TDocumentAmidFakes {
 protected:
     // The window's start: created (with or without a command-line file), then activated.
@@ -33,6 +38,12 @@ protected:
     void PasteText(const QString& text) {
         clipboard.Content = text;
         document.Paste();
+    }
+
+    // The usual start of a test: the window started and the fragment pasted in.
+    void StartWithTheFragment() {
+        Start();
+        PasteText(kFragment);
     }
 };
 
@@ -98,8 +109,7 @@ TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
 }
 
 TEST_F(ViewerDocument, PasteOfAFragmentShowsTransparentBacksAndTheClosing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     QString backsAsGif = kFragment;
     backsAsGif.replace("00.jpg", "00.gif");
     EXPECT_EQ(document.WorkText(), backsAsGif);
@@ -139,8 +149,7 @@ TEST_F(ViewerDocument, ASecondPasteReplacesTheOriginal) {
 }
 
 TEST_F(ViewerDocument, ResetShowsTheOriginalButKeepsTheWorkText) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.ChooseColourScheme(5);
     const QString restyled = document.WorkText();
     document.Reset();
@@ -149,15 +158,12 @@ TEST_F(ViewerDocument, ResetShowsTheOriginalButKeepsTheWorkText) {
     EXPECT_EQ(document.WorkText(), restyled);
 
     document.BacksToSpaces();
-    QString spaced = restyled;
-    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
-    EXPECT_EQ(document.ShownText(), spaced);
-    EXPECT_EQ(document.WorkText(), spaced);
+    EXPECT_EQ(document.ShownText(), WithBacksAsSpaces(restyled));
+    EXPECT_EQ(document.WorkText(), WithBacksAsSpaces(restyled));
 }
 
 TEST_F(ViewerDocument, ClearEmptiesOnlyTheDisplay) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString work = document.WorkText();
     document.Clear();
     EXPECT_EQ(document.ShownText(), "");
@@ -166,14 +172,11 @@ TEST_F(ViewerDocument, ClearEmptiesOnlyTheDisplay) {
     EXPECT_EQ(document.OriginalText(), kFragment);
 
     document.BacksToSpaces();
-    QString spaced = work;
-    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
-    EXPECT_EQ(document.ShownText(), spaced);
+    EXPECT_EQ(document.ShownText(), WithBacksAsSpaces(work));
 }
 
 TEST_F(ViewerDocument, BacksToSpacesRightAfterAPasteShowsTheWorkTextWithoutClosing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.BacksToSpaces();
     EXPECT_EQ(user.Asked.last(),
               "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
@@ -183,8 +186,7 @@ TEST_F(ViewerDocument, BacksToSpacesRightAfterAPasteShowsTheWorkTextWithoutClosi
 }
 
 TEST_F(ViewerDocument, BacksToSpacesCancelledChangesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     user.ConfirmAnswer = false;
@@ -194,8 +196,7 @@ TEST_F(ViewerDocument, BacksToSpacesCancelledChangesNothing) {
 }
 
 TEST_F(ViewerDocument, AColourOnAFragmentAddsOneHeadAndOneBodyLine) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     document.ChooseColourScheme(2);
     EXPECT_EQ(display.Background, "#D1D1A5");
@@ -229,8 +230,7 @@ TEST_F(ViewerDocument, ADocumentKeepsItsColoursWhenCopied) {
 }
 
 TEST_F(ViewerDocument, TransparentBacksUntickedAndTickedAgainAfterReset) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.Reset();
     document.SetTransparentBacks(false);
     EXPECT_TRUE(document.ShownText().contains("tar/taro1/00.jpg"));
@@ -251,8 +251,7 @@ TEST_F(ViewerDocument, TableBordersFollowTheCheckBox) {
 }
 
 TEST_F(ViewerDocument, APictureSetSwitchReadsTheShownText) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.ChooseColourScheme(3);
     document.Reset();
     document.SwitchPictureSet(SwitchOf("btTar4"));
@@ -314,8 +313,7 @@ TEST_F(ViewerDocument, OpenTakesTheFileAsADocument) {
 }
 
 TEST_F(ViewerDocument, OpenCancelledOrFailedChangesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     document.Open();
@@ -463,8 +461,7 @@ TEST_F(ViewerDocument, AppendToAnEmptyDisplay) {
 }
 
 TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     clipboard.Content = "<img src=\"spk/spka1/00.jpg\">";
     document.AppendClipboard();
     clipboard.Content = "more\r\n\r\n";
@@ -480,8 +477,7 @@ TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
 }
 
 TEST_F(ViewerDocument, AClipboardWithDoctypeIsRefused) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     clipboard.Content = "some DOCTYPE in running text";
     document.AppendClipboard();
@@ -494,8 +490,7 @@ TEST_F(ViewerDocument, AClipboardWithDoctypeIsRefused) {
 }
 
 TEST_F(ViewerDocument, AFileWithDoctypeIsRefusedAndStaysOnTheClipboard) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     files.Content["/work/page.htm"] = "<!DOCTYPE html>\n<p>x</p>";
     user.OpenNames = {"/work/page.htm"};
@@ -522,8 +517,7 @@ TEST_F(ViewerDocument, AFileComesInAsLinesAndLosesItsBlankLines) {
 }
 
 TEST_F(ViewerDocument, AnUnreadableAppendFileAppendsNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     user.OpenNames = {"/work/none.htm"};
     document.AppendFile();
@@ -548,8 +542,7 @@ TEST_F(ViewerDocument, TypedTextOfAtMost255Characters) {
 }
 
 TEST_F(ViewerDocument, TypedTextCancelledOrEmptyDoesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     user.TypedText = "x";
     user.TypedOk = false;

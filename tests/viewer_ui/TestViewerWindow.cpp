@@ -362,7 +362,7 @@ void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
     setup.HelpFolder = folder.path();
     setup.ProgramFolder = folder.path();
     TWindow window(setup);
-    window.User.HelpAnswerOk = false;
+    window.User.NoOrOkAnswer = false;
     QVERIFY(window.Start());
     QCOMPARE(window.Form->Display().Text(), QStringLiteral("<html><body><h1>Hulp</h1></body></html>"));
     QCOMPARE(window.User.Asked.size(), 1);
