@@ -1,5 +1,6 @@
 #include "tests/common_text/FullDisk.h"
 #include "tests/common_text/Printing.h"
+#include "tests/shared/TestFiles.h"
 
 #include "common/text/AtomicSave.h"
 
@@ -18,14 +19,11 @@
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(WriteBytes(name, bytes));
 }
 
 QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return ReadBytes(name, "<unreadable>");
 }
 
 // Every name in the folder, hidden ones included.

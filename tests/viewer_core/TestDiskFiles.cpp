@@ -2,6 +2,7 @@
 #include "viewer/core/ViewerDocument.h"
 
 #include "tests/common_text/FullDisk.h"
+#include "tests/shared/TestFiles.h"
 #include "tests/viewer_core/Fakes.h"
 
 #include "common/text/AtomicSave.h"
@@ -19,14 +20,11 @@
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(WriteBytes(name, bytes));
 }
 
 QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return ReadBytes(name, "<unreadable>");
 }
 
 // The file holds "old"; once locked (the file or its folder) has only the permissions given, a

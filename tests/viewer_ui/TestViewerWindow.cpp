@@ -1,5 +1,7 @@
 #include "tests/viewer_ui/TestViewerWindow.h"
 
+#include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/ui/DialogUser.h"
@@ -19,7 +21,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,9 +50,7 @@ const QString kSpread =
                    "<br>\r\n 1) De Magier - 2) De Hogepriesteres<br>\r\n");
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteBytes(name, bytes));
 }
 
 void WritePicture(const QString& name, const QColor& colour) {
@@ -88,6 +87,13 @@ struct TSpreadFolder {
 // A comment that takes a page past the size that the display hands over from memory, and shows nothing.
 QString LargeFiller() {
     return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
+}
+
+// The rows "small page" and "large page" (one with the filler), in the column "large".
+void AddPageSizeRows() {
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small page") << false;
+    QTest::newRow("large page") << true;
 }
 
 // Pixels of the page that are nearly black: text, where the page holds no text of its own.
@@ -437,16 +443,13 @@ void TestViewerWindow::largeDocumentDisplays() {
 }
 
 void TestViewerWindow::nothingIsLoadedFromTheNetwork_data() {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("small page") << false;
-    QTest::newRow("large page") << true;
+    AddPageSizeRows();
 }
 
 void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
     QFETCH(bool, large);
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
-    const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    TNetworkTrap server;
+    QVERIFY(server.Listen());
     QTemporaryDir folder;
     TWindow window(folder.path());
     QVERIFY(window.Start());
@@ -456,22 +459,20 @@ void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
                        "<img src=\"%1/card.jpg\"><iframe src=\"%1/frame.htm\"></iframe>"
                        "<div style=\"background-image:url(%1/back.png);width:50px;height:50px\"></div>"
                        "<script src=\"%1/script.js\"></script>")
-            .arg(host) +
+            .arg(server.Address()) +
         (large ? LargeFiller() : QString()));
     QVERIFY(window.WaitRendered());
-    QVERIFY(!server.waitForNewConnection(1000));
-    QVERIFY(!server.hasPendingConnections());
+    QVERIFY(!server.Contacted(1000));
 }
 
 void TestViewerWindow::aClickDoesNotNavigateAway() {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
+    TNetworkTrap server;
+    QVERIFY(server.Listen());
     QTemporaryDir folder;
     WriteFile(folder.filePath("other.htm"), "<p>other</p>");
     TWindow window(folder.path());
     QVERIFY(window.Start());
-    for (const QString& link :
-         {QStringLiteral("other.htm"), QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())}) {
+    for (const QString& link : {QStringLiteral("other.htm"), server.Address() + u'/'}) {
         window.Paste(QStringLiteral("<a href=\"%1\" style=\"display:block;width:400px;height:300px;"
                                     "background:#00FF00\">link</a>")
                          .arg(link));
@@ -665,9 +666,7 @@ void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
 }
 
 void TestViewerWindow::pageShowsOnlyItsOwnFolder_data() {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("small page") << false;
-    QTest::newRow("large page") << true;
+    AddPageSizeRows();
 }
 
 // Files outside the page's folder, each of which shows when it loads: a text (dark letters), a page and a
