@@ -40,6 +40,22 @@ protected:
         document.Paste();
     }
 
+    void AppendClipboardText(const QString& text) {
+        clipboard.Content = text;
+        document.AppendClipboard();
+    }
+
+    void AppendTyped(const QString& text) {
+        user.TypedText = text;
+        document.AppendTypedText();
+    }
+
+    // The window started and its display emptied, for text to be added to nothing.
+    void StartEmptied() {
+        Start();
+        document.Clear();
+    }
+
     // The usual start of a test: the window started and the fragment pasted in.
     void StartWithTheFragment() {
         Start();
@@ -82,8 +98,7 @@ TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
     window.TransparentBacksShown = false; // the user's click on cbTrans
     document.SetTransparentBacks(false);
     document.ChooseColourScheme(5);
-    clipboard.Content = "added";
-    document.AppendClipboard();
+    AppendClipboardText("added");
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     const QString bodyLine = document.BodyLine();
@@ -451,10 +466,8 @@ TEST_F(ViewerDocument, NoHelpFileMeansNoQuestion) {
 }
 
 TEST_F(ViewerDocument, AppendToAnEmptyDisplay) {
-    Start();
-    document.Clear();
-    clipboard.Content = "added";
-    document.AppendClipboard();
+    StartEmptied();
+    AppendClipboardText("added");
     EXPECT_EQ(document.ShownText(), "added<br>\r\n" + kClosing);
     EXPECT_EQ(document.WorkText(), document.ShownText());
     EXPECT_EQ(clipboard.Content, "added");
@@ -462,10 +475,8 @@ TEST_F(ViewerDocument, AppendToAnEmptyDisplay) {
 
 TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
     StartWithTheFragment();
-    clipboard.Content = "<img src=\"spk/spka1/00.jpg\">";
-    document.AppendClipboard();
-    clipboard.Content = "more\r\n\r\n";
-    document.AppendClipboard();
+    AppendClipboardText("<img src=\"spk/spka1/00.jpg\">");
+    AppendClipboardText("more\r\n\r\n");
     const QString shown = document.ShownText();
     EXPECT_TRUE(shown.endsWith("more<br>\r\n" + kClosing));
     EXPECT_EQ(shown.count("</body>"), 1);
@@ -479,13 +490,11 @@ TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
 TEST_F(ViewerDocument, AClipboardWithDoctypeIsRefused) {
     StartWithTheFragment();
     const QString shown = document.ShownText();
-    clipboard.Content = "some DOCTYPE in running text";
-    document.AppendClipboard();
+    AppendClipboardText("some DOCTYPE in running text");
     EXPECT_EQ(user.Messages, QStringList{"Dit is geen geldige Clip"});
     EXPECT_EQ(document.ShownText(), shown);
 
-    clipboard.Content = "<!doctype html><p>x";
-    document.AppendClipboard();
+    AppendClipboardText("<!doctype html><p>x");
     EXPECT_TRUE(document.ShownText().contains("<!doctype html><p>x<br>\r\n"));
 }
 
@@ -507,8 +516,7 @@ TEST_F(ViewerDocument, AFileWithDoctypeIsRefusedAndStaysOnTheClipboard) {
 }
 
 TEST_F(ViewerDocument, AFileComesInAsLinesAndLosesItsBlankLines) {
-    Start();
-    document.Clear();
+    StartEmptied();
     files.Content["/work/part.htm"] = "a\n\nb<br><br>\n";
     user.OpenNames = {"part.htm"};
     document.AppendFile();
@@ -527,17 +535,14 @@ TEST_F(ViewerDocument, AnUnreadableAppendFileAppendsNothing) {
 }
 
 TEST_F(ViewerDocument, TypedTextOfAtMost255Characters) {
-    Start();
-    document.Clear();
-    user.TypedText = QString(255, u'x');
-    document.AppendTypedText();
+    StartEmptied();
+    AppendTyped(QString(255, u'x'));
     EXPECT_EQ(user.Asked.last(), "Extra Tekst Toevoegen|Max aantal letters = 256|255");
     EXPECT_EQ(document.ShownText(), QString(255, u'x') + "<br>\r\n" + kClosing);
     EXPECT_EQ(clipboard.Content, QString(255, u'x'));
 
     document.Clear();
-    user.TypedText = QString(300, u'y');
-    document.AppendTypedText();
+    AppendTyped(QString(300, u'y'));
     EXPECT_EQ(clipboard.Content, QString(255, u'y'));
 }
 
@@ -555,10 +560,8 @@ TEST_F(ViewerDocument, TypedTextCancelledOrEmptyDoesNothing) {
 }
 
 TEST_F(ViewerDocument, TypedHtmlStaysHtmlAndDoctypeIsNotRefused) {
-    Start();
-    document.Clear();
-    user.TypedText = "line<br/>DOCTYPE";
-    document.AppendTypedText();
+    StartEmptied();
+    AppendTyped("line<br/>DOCTYPE");
     EXPECT_EQ(document.ShownText(), "line<br/>DOCTYPE<br>\r\n" + kClosing);
     EXPECT_TRUE(user.Messages.isEmpty());
 }

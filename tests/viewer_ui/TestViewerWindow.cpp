@@ -116,6 +116,16 @@ void RemoveTree(const QByteArray& folder) {
     ::nftw(folder.constData(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
+// A start in one folder, the working, help and program folder alike, with the command line's file.
+TViewerSetup SetupIn(const QString& folder, const TStartFile& commandLineFile = {}) {
+    TViewerSetup setup;
+    setup.CommandLineFile = commandLineFile;
+    setup.WorkingFolder = folder;
+    setup.HelpFolder = folder;
+    setup.ProgramFolder = folder;
+    return setup;
+}
+
 class TWindow {
 public:
     explicit TWindow(const QString& workingFolder, const QString& commandLineFile = {},
@@ -152,6 +162,14 @@ public:
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Click("btPlak");
+    }
+
+    // Started, with the text pasted in and shown.
+    bool StartWithPasted(const QString& text) {
+        if (!Start())
+            return false;
+        Paste(text);
+        return WaitRendered();
     }
 
     QImage DisplayPicture() { return Form->Display().grab().toImage(); }
@@ -224,9 +242,7 @@ void TestViewerWindow::controlsStandWhereTheyBelong() {
 void TestViewerWindow::pasteRendersThePicturesOfASpread() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
     // Each card is 60 x 100 pixels; most of it must show.
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
@@ -242,9 +258,7 @@ void TestViewerWindow::pasteRendersThePicturesOfASpread() {
 void TestViewerWindow::colourButtonChangesThePageBackground() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QPoint empty(window.Form->Display().width() - 40, window.Form->Display().height() - 20);
     QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xFF, 0xFB, 0xF0), 3));
 
@@ -292,9 +306,7 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
 void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTemporaryDir folder;
     TWindow window(folder.path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QString shown = window.Form->Display().Text();
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -342,17 +354,13 @@ void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
     const QByteArray spread = kSpread.toLatin1();
     QCOMPARE(::write(descriptor, spread.constData(), size_t(spread.size())), ssize_t(spread.size()));
     ::close(descriptor);
-    TViewerSetup setup;
-    setup.CommandLineFile = StartFileOf(folderBytes + "/\xFF.htm");
-    QVERIFY(setup.CommandLineFile.Name != setup.CommandLineFile.Caption);
+    const TStartFile start = StartFileOf(folderBytes + "/\xFF.htm");
+    QVERIFY(start.Name != start.Caption);
     // The picture folders go in through the folder the start found, the one name Qt has for it.
-    const QString pictures = setup.CommandLineFile.Folder;
+    const QString pictures = start.Folder;
     WritePicture(QDir(pictures).filePath("tar/taro1/01.jpg"), kCard1);
     QTemporaryDir elsewhere;
-    setup.WorkingFolder = elsewhere.path();
-    setup.HelpFolder = elsewhere.path();
-    setup.ProgramFolder = elsewhere.path();
-    TWindow window(setup);
+    TWindow window(SetupIn(elsewhere.path(), start));
     QVERIFY(window.Start());
     QVERIFY(window.User.Errors.isEmpty());
     QCOMPARE(window.Form->windowTitle(), QFile::decodeName(folderBytes) + QStringLiteral("/\uFFFD.htm"));
@@ -363,11 +371,7 @@ void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
 void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
-    TViewerSetup setup;
-    setup.WorkingFolder = folder.path();
-    setup.HelpFolder = folder.path();
-    setup.ProgramFolder = folder.path();
-    TWindow window(setup);
+    TWindow window(SetupIn(folder.path()));
     window.User.NoOrOkAnswer = false;
     QVERIFY(window.Start());
     QCOMPARE(window.Form->Display().Text(), QStringLiteral("<html><body><h1>Hulp</h1></body></html>"));
@@ -379,9 +383,7 @@ void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
 void TestViewerWindow::savedPictureHasTheSizeAndShowsThePage() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     window.Click("btKleur9");
     QVERIFY(window.WaitRendered());
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
@@ -507,9 +509,7 @@ void TestViewerWindow::companionsStartFromTheProgramFolder() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     TWindow window(working.path(), {}, programs.path(), {programs.filePath("editor")});
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QString shown = window.Form->Document().ShownText();
     const QString caption = window.Form->windowTitle();
 
@@ -593,12 +593,7 @@ void TestViewerWindow::startFileIsShownNotTheHelp() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
     WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
-    TViewerSetup setup;
-    setup.CommandLineFile = StartFileOf(folder.Dir.filePath("spread.htm").toUtf8());
-    setup.WorkingFolder = folder.Path();
-    setup.HelpFolder = folder.Path();
-    setup.ProgramFolder = folder.Path();
-    TWindow window(setup);
+    TWindow window(SetupIn(folder.Path(), StartFileOf(folder.Dir.filePath("spread.htm").toUtf8())));
     QVERIFY(window.Start());
     QVERIFY(window.User.Asked.isEmpty());
     QVERIFY(window.Form->Display().Text().startsWith(kSpread.left(40)));
