@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,4 +102,19 @@ inline bool FillDisk(const QString& folder, qint64 leaveFree = 0) {
         return false;
     }
     return close(descriptor) == 0 && full;
+}
+
+// A disk that fills up during a write, without root: runs write with the size of the files this
+// process writes limited to limit bytes (a larger write fails part-way, with EFBIG and no signal),
+// and gives back what write returned in reason.
+inline void WriteUnderSizeLimit(rlim_t limit, const std::function<QString()>& write, QString& reason) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    reason = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
 }

@@ -1,5 +1,6 @@
 #include "tests/common_text/FullDisk.h"
 #include "tests/common_text/Printing.h"
+#include "tests/shared/TestFiles.h"
 
 #include "common/text/AtomicSave.h"
 
@@ -10,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -20,14 +19,11 @@
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(WriteBytes(name, bytes));
 }
 
 QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return ReadBytes(name, "<unreadable>");
 }
 
 // Every name in the folder, hidden ones included.
@@ -136,15 +132,9 @@ TEST(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString name = dir.filePath("old.htm");
     WriteFile(name, OldContent());
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = SaveAtomically(name, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    QString reason;
+    ASSERT_NO_FATAL_FAILURE(WriteUnderSizeLimit(
+        4096, [&] { return SaveAtomically(name, QByteArray(100000, 'x')); }, reason));
     EXPECT_EQ(reason, qt_error_string(EFBIG));
     EXPECT_EQ(ReadFile(name), OldContent());
     EXPECT_EQ(Entries(dir.path()), QStringList{"old.htm"});

@@ -1,4 +1,5 @@
 #include "tests/common_text/Printing.h"
+#include "tests/shared/TestFiles.h"
 
 #include "common/text/FileReading.h"
 
@@ -11,9 +12,7 @@
 
 namespace {
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(WriteBytes(name, bytes));
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "generator/core/Assemble.h"
 #include "generator/core/Edition.h"
+#include "generator/core/GeneratorModel.h"
 #include "generator/core/Scan.h"
 #include "generator/core/SpreadGrid.h"
 
@@ -47,4 +48,12 @@ inline QString Image(const TEdition& e, int n) {
 }
 inline QString Name(const TEdition& e, int n) {
     return e.Deck().CardNames[n];
+}
+
+// The fill counts typed into their fields, then the block filled with card backs, as the window's
+// fill button does.
+inline void FillBlock(TGeneratorModel& model, const char* rows, const char* columns) {
+    model.SetRijText(QString::fromLatin1(rows));
+    model.SetKolText(QString::fromLatin1(columns));
+    model.FillZeros();
 }

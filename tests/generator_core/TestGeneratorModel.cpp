@@ -36,9 +36,7 @@ TEST(GeneratorModel, PastedTextThatIsNotANumberIsReportedAndGivesNoCode) {
 
 TEST(GeneratorModel, ClearExtrasOfEachEdition) {
     TGeneratorModel tarot(TarotEdition());
-    tarot.SetRijText(QStringLiteral("3"));
-    tarot.SetKolText(QStringLiteral("4"));
-    tarot.FillZeros();
+    FillBlock(tarot, "3", "4");
     EXPECT_EQ(tarot.RijText, QStringLiteral("3")) << "filling does not reset the fill fields";
     tarot.ClearGrid();
     EXPECT_EQ(tarot.RijText, QStringLiteral("0"));

@@ -93,9 +93,7 @@ TEST(GeneratorModelUndo, EveryGridOperationIsOneStep) {
     TGeneratorModel model(TarotEdition());
     model.SetCellText(100, QStringLiteral("7"));
     const TSpreadGrid typed = model.Grid;
-    model.SetRijText(QStringLiteral("2"));
-    model.SetKolText(QStringLiteral("3"));
-    model.FillZeros();
+    FillBlock(model, "2", "3");
     const TSpreadGrid filled = model.Grid;
     model.ApplyPreset(kAstroHoroscope);
     const TSpreadGrid cross = model.Grid;

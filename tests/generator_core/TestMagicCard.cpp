@@ -70,9 +70,7 @@ TEST(MagicCard, LabelAcrossScanClearAndFill) {
     model.SetCellText(1, QStringLiteral("36"));
     model.CopyCode(ExampleTime());
     EXPECT_EQ(model.ExtraLabel, QStringLiteral("MagicCard = 36) Kruis"));
-    model.SetRijText(QStringLiteral("2"));
-    model.SetKolText(QStringLiteral("2"));
-    model.FillZeros();
+    FillBlock(model, "2", "2");
     EXPECT_EQ(model.ExtraLabel, QStringLiteral("MagicCard = 36) Kruis")) << "filling keeps the label";
     model.ClearGrid();
     EXPECT_EQ(model.ExtraLabel, QStringLiteral("MagicCard = ?"));

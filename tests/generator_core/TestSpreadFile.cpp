@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// A file's bytes and what a read of them says: where (1-based line and column) and why.
+struct TWhereAndWhy {
+    QByteArray text;
+    int line, column;
+    const char* says;
+};
+} // namespace
+
 TEST(SpreadFile, ReadsRowsCellsAndDots) {
     TSpreadGrid grid;
     TSpreadFileError error;
@@ -36,11 +45,7 @@ TEST(SpreadFile, FullGridAndByteOrderMark) {
 }
 
 TEST(SpreadFile, ErrorsSayWhereAndWhy) {
-    const struct {
-        QByteArray text;
-        int line, column;
-        const char* says;
-    } cases[] = {
+    const TWhereAndWhy cases[] = {
         {"1 2 x\n", 1, 5, "'x' is not a card number"},
         {"1\n 3a\n", 2, 2, "'3a' is not a card number"},
         {"37\n", 1, 1, "above the highest card 36"},
@@ -122,11 +127,8 @@ TEST(SpreadFile, PiecesOfAnySizeGiveTheSameAnswer) {
 
 TEST(SpreadFile, LimitsOnTheFileAndOnALine) {
     const QByteArray longNumber(4000, '1');
-    const struct {
-        QByteArray text;
-        int line, column; // 0: the file is read
-        const char* says;
-    } cases[] = {
+    // Line 0: the file is read.
+    const TWhereAndWhy cases[] = {
         {QByteArray(kMaxSpreadLineBytes - 1, ' ') + "1\n", 0, 0, ""},
         {QByteArray(kMaxSpreadLineBytes - 1, ' ') + "1\r\n", 0, 0,
          "a CR LF line break is no part of the line"},
@@ -186,11 +188,7 @@ TEST(SpreadFile, MessagesEscapeControlCharacters) {
 
 // A column counts the characters that the user sees; a mark inside the file is one of them.
 TEST(SpreadFile, ColumnsCountCharactersAsSeen) {
-    const struct {
-        QByteArray text;
-        int line, column;
-        const char* says;
-    } cases[] = {
+    const TWhereAndWhy cases[] = {
         {"1\n\xEF\xBB\xBF"
          "2 \xFF\n",
          2, 4, "invalid UTF-8"},

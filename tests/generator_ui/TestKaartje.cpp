@@ -1,7 +1,7 @@
 // The generator windows of the three editions, driven with key and mouse events.
 
-#include "tests/generator_ui/EditionWindows.h"
-#include "tests/generator_ui/FakeDesktop.h"
+#include "tests/generator_ui/WindowFixture.h"
+#include "tests/shared/CaseTable.h"
 
 #include "generator/core/Assemble.h"
 #include "generator/core/CommonKinds.h"
@@ -42,16 +42,6 @@
 Q_DECLARE_METATYPE(TCellColour)
 
 namespace {
-const TEdition& EditionNamed(const QString& name) {
-    if (name == QLatin1String("Miravox"))
-        return TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return LenormandEdition();
-    return PlayingEdition();
-}
-
-const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
-
 using TCells = std::vector<std::pair<int, QString>>;
 
 TSpreadGrid GridOf(const TCells& cells) {
@@ -76,31 +66,79 @@ QString ShownText(const QWidget* control) {
 QString Clipboard() {
     return QGuiApplication::clipboard()->text();
 }
+struct TWindowFrameCase {
+    QString Edition;
+    QString Caption;
+    QSize Client;
+    int MinHeight;
+    int MaxHeight;
+    QPoint Origin;
+};
+
+struct TControlCase {
+    QString Edition;
+    QString Name;
+    QRect Place;
+    QString Text;
+    QString Hint;
+};
+
+struct TControlLookCase {
+    QString Edition;
+    QString Name;
+    QColor Colour;
+    bool Bold;
+    QString Family;
+    int Pixels;
+};
+
+struct TRowNumbersCase {
+    QString Edition;
+    QString Name;
+};
+
+struct TTypingCase {
+    QString Edition;
+    QString Keys;
+    QString Text;
+    TCellColour Colour;
+};
+
+struct TFillCase {
+    QString Edition;
+    QString Rows;
+    QString Columns;
+    QString RowsShown;
+    int FilledRows;
+    int FilledColumns;
+};
+
+struct TClearCase {
+    QString Edition;
+    QString CountsAfter;
+};
+
+struct TSaveSettingsCase {
+    QString Edition;
+    QString Title;
+    QStringList Filters;
+    QString Suffix;
+};
+
+struct TNavigationCase {
+    int Start;
+    int Key;
+    int Modifiers;
+    int Expected;
+};
+
 } // namespace
 
-class TestKaartje : public QObject {
+class TestKaartje : public QObject, private TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFakeDesktop> Desktop;
-    std::unique_ptr<TMyForm> Form;
-
-    void Open(const QString& edition) {
-        Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
-                                         *Desktop);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-
     const TEdition& Edition() const { return Form->Model().Edition(); }
-
-    template <class T> T* Find(const char* name) const {
-        T* control = Form->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qWarning("no control %s", name);
-        return control;
-    }
 
     QAbstractButton* Item(int index) const {
         return Form->findChild<QAbstractButton*>(QStringLiteral("RadioGroup1_item%1").arg(index));
@@ -125,46 +163,25 @@ private:
         QTest::keyClicks(edit, keys);
     }
 
-    // Every cell shows the model's text in the colour of its state.
-    void CheckCellsShowModel() {
-        for (int i = 0; i < kCellCount; ++i) {
-            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
-            QCOMPARE(Form->Cell(i)->text(), cell.Text);
-            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
-        }
-    }
-
     QString ExpectedCode(const TCells& cells, TCodeKind kind) const {
         return SpreadCode(GridOf(cells), Edition(), kind, Desktop->Clock).Text;
     }
 
 private Q_SLOTS:
-    void cleanup() {
-        Form.reset();
-        Desktop.reset();
-    }
+    void cleanup() { Close(); }
 
     void windowFrame_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<int>("minHeight");
-        QTest::addColumn<int>("maxHeight");
-        QTest::addColumn<QPoint>("origin");
-        QTest::newRow("Ludaven") << "Ludaven"
-                                 << "Ludaven vs 2.0" << QSize(518, 507) << 332 << 507 << QPoint(36, 32);
-        QTest::newRow("Miravox") << "Miravox"
-                                 << "Miravox vs 5.0" << QSize(518, 552) << 0 << 552 << QPoint(40, 40);
-        QTest::newRow("Corbalin") << "Corbalin"
-                                  << "Corbalin vs 5.0" << QSize(518, 342) << 342 << 342 << QPoint(40, 40);
+        // edition, caption, client size, least and most height, top left of the grid
+        const TWindowFrameCase cases[] = {
+            {"Ludaven", "Ludaven vs 2.0", QSize(518, 507), 332, 507, QPoint(36, 32)},
+            {"Miravox", "Miravox vs 5.0", QSize(518, 552), 0, 552, QPoint(40, 40)},
+            {"Corbalin", "Corbalin vs 5.0", QSize(518, 342), 342, 342, QPoint(40, 40)},
+        };
+        AddCaseRows(cases, [](const auto& one) { return one.Edition; });
     }
     void windowFrame() {
-        QFETCH(QString, edition);
-        QFETCH(QString, caption);
-        QFETCH(QSize, client);
-        QFETCH(int, minHeight);
-        QFETCH(int, maxHeight);
-        QFETCH(QPoint, origin);
+        QFETCH(TWindowFrameCase, data);
+        const auto& [edition, caption, client, minHeight, maxHeight, origin] = data;
         Open(edition);
         QCOMPARE(Form->windowTitle(), caption);
         QCOMPARE(Form->size(), client);
@@ -179,114 +196,44 @@ private Q_SLOTS:
     }
 
     void controls_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("Ludaven edRij") << "Ludaven"
-                                       << "edRij" << QRect(353, 24, 23, 19) << "0"
-                                       << "";
-        QTest::newRow("Ludaven btVullen") << "Ludaven"
-                                          << "btVullen" << QRect(322, 45, 116, 22) << "Vullen met 0 waarde"
-                                          << "Rijen + Kolommen";
-        QTest::newRow("Ludaven btWissen") << "Ludaven"
-                                          << "btWissen" << QRect(442, 45, 53, 22) << "Wissen"
-                                          << "Wist alle invoer!";
-        QTest::newRow("Ludaven RadioGroup1")
-            << "Ludaven"
-            << "RadioGroup1" << QRect(322, 79, 173, 148) << "Keuze voor Code:"
-            << "";
-        QTest::newRow("Ludaven btCopyHtml")
-            << "Ludaven"
-            << "btCopyHtml" << QRect(322, 234, 173, 25) << "Kopieer Htm > Klembord"
-            << "";
-        QTest::newRow("Ludaven btBewaar")
-            << "Ludaven"
-            << "btBewaar" << QRect(322, 263, 173, 25) << "Bewaar als Htm > Bestand"
-            << "";
-        QTest::newRow("Ludaven Label1") << "Ludaven"
-                                        << "Label1" << QRect(388, 307, 112, 13) << "Kopieer naar Klembord:"
-                                        << "";
-        QTest::newRow("Ludaven btCopyNamen") << "Ludaven"
-                                             << "btCopyNamen" << QRect(386, 324, 112, 22) << "Namen als Htm"
-                                             << "";
-        QTest::newRow("Ludaven btCopyTekst") << "Ludaven"
-                                             << "btCopyTekst" << QRect(386, 351, 112, 22) << "Namen als Tekst"
-                                             << "";
-        QTest::newRow("Ludaven btHelp") << "Ludaven"
-                                        << "btHelp" << QRect(422, 406, 36, 36) << "?"
-                                        << "";
-        QTest::newRow("Ludaven lbA") << "Ludaven"
-                                     << "lbA" << QRect(32, 0, 276, 22)
-                                     << " 1  2  3  4  5  6  7  8  9 10 11 12"
-                                     << "";
-        QTest::newRow("Miravox lbVert")
-            << "Miravox"
-            << "lbVert" << QRect(10, 33, 21, 280) << " 1  2  3  4  5  6  7  8  9 10 11 12"
-            << "";
-        QTest::newRow("Miravox edRij") << "Miravox"
-                                       << "edRij" << QRect(356, 37, 23, 19) << "0"
-                                       << "Aantal Rijen";
-        QTest::newRow("Miravox edKol") << "Miravox"
-                                       << "edKol" << QRect(385, 37, 23, 19) << "0"
-                                       << "Aantal Kolommen";
-        QTest::newRow("Miravox Label1") << "Miravox"
-                                        << "Label1" << QRect(413, 43, 28, 13) << "Kolom"
-                                        << "";
-        QTest::newRow("Miravox btVullen") << "Miravox"
-                                          << "btVullen" << QRect(326, 63, 116, 22) << " Vullen met 0 waarde "
-                                          << "Vul de cellen met een blanco kaart.";
-        QTest::newRow("Miravox RadioGroup1")
-            << "Miravox"
-            << "RadioGroup1" << QRect(326, 90, 170, 124) << " Maak keuze voor Code: "
-            << "";
-        QTest::newRow("Miravox CopyCode")
-            << "Miravox"
-            << "CopyCode" << QRect(326, 218, 170, 22) << "Kopieer Htm > Klembord"
-            << "";
-        QTest::newRow("Miravox btCopyNames")
-            << "Miravox"
-            << "btCopyNames" << QRect(348, 270, 120, 22) << "Namen als Htm > Clip"
-            << "";
-        QTest::newRow("Miravox btCopyText")
-            << "Miravox"
-            << "btCopyText" << QRect(348, 294, 120, 22) << "Namen als Tekst > Clip"
-            << "";
-        QTest::newRow("Miravox btHelp") << "Miravox"
-                                        << "btHelp" << QRect(457, 27, 24, 29) << "?"
-                                        << "Help";
-        QTest::newRow("Corbalin btVullen") << "Corbalin"
-                                           << "btVullen" << QRect(326, 61, 116, 22) << "Vullen met 0 waarde"
-                                           << "Aantal Rijen / Kolommen";
-        QTest::newRow("Corbalin btCopyHtml")
-            << "Corbalin"
-            << "btCopyHtml" << QRect(326, 259, 173, 22) << "Kopieer Htm > Klembord"
-            << "";
-        QTest::newRow("Corbalin btCopyTekst")
-            << "Corbalin"
-            << "btCopyTekst" << QRect(37, 312, 120, 22) << "Namen als Tekst > Clip"
-            << "";
-        QTest::newRow("Corbalin btCopyNamen")
-            << "Corbalin"
-            << "btCopyNamen" << QRect(187, 312, 120, 22) << "Namen als Htm > Clip"
-            << "";
-        QTest::newRow("Corbalin Label3") << "Corbalin"
-                                         << "Label3" << QRect(414, 39, 28, 13) << "Kolom"
-                                         << "";
-        QTest::newRow("Corbalin lbMC") << "Corbalin"
-                                       << "lbMC" << QRect(326, 316, 81, 15) << "MagicCard =  ?"
-                                       << "";
-        QTest::newRow("Corbalin btHelp") << "Corbalin"
-                                         << "btHelp" << QRect(461, 27, 23, 25) << "?"
-                                         << "";
+        // edition, control, place, shown text, tooltip
+        const TControlCase cases[] = {
+            {"Ludaven", "edRij", QRect(353, 24, 23, 19), "0", ""},
+            {"Ludaven", "btVullen", QRect(322, 45, 116, 22), "Vullen met 0 waarde", "Rijen + Kolommen"},
+            {"Ludaven", "btWissen", QRect(442, 45, 53, 22), "Wissen", "Wist alle invoer!"},
+            {"Ludaven", "RadioGroup1", QRect(322, 79, 173, 148), "Keuze voor Code:", ""},
+            {"Ludaven", "btCopyHtml", QRect(322, 234, 173, 25), "Kopieer Htm > Klembord", ""},
+            {"Ludaven", "btBewaar", QRect(322, 263, 173, 25), "Bewaar als Htm > Bestand", ""},
+            {"Ludaven", "Label1", QRect(388, 307, 112, 13), "Kopieer naar Klembord:", ""},
+            {"Ludaven", "btCopyNamen", QRect(386, 324, 112, 22), "Namen als Htm", ""},
+            {"Ludaven", "btCopyTekst", QRect(386, 351, 112, 22), "Namen als Tekst", ""},
+            {"Ludaven", "btHelp", QRect(422, 406, 36, 36), "?", ""},
+            {"Ludaven", "lbA", QRect(32, 0, 276, 22), " 1  2  3  4  5  6  7  8  9 10 11 12", ""},
+            {"Miravox", "lbVert", QRect(10, 33, 21, 280), " 1  2  3  4  5  6  7  8  9 10 11 12", ""},
+            {"Miravox", "edRij", QRect(356, 37, 23, 19), "0", "Aantal Rijen"},
+            {"Miravox", "edKol", QRect(385, 37, 23, 19), "0", "Aantal Kolommen"},
+            {"Miravox", "Label1", QRect(413, 43, 28, 13), "Kolom", ""},
+            {"Miravox", "btVullen", QRect(326, 63, 116, 22), " Vullen met 0 waarde ",
+             "Vul de cellen met een blanco kaart."},
+            {"Miravox", "RadioGroup1", QRect(326, 90, 170, 124), " Maak keuze voor Code: ", ""},
+            {"Miravox", "CopyCode", QRect(326, 218, 170, 22), "Kopieer Htm > Klembord", ""},
+            {"Miravox", "btCopyNames", QRect(348, 270, 120, 22), "Namen als Htm > Clip", ""},
+            {"Miravox", "btCopyText", QRect(348, 294, 120, 22), "Namen als Tekst > Clip", ""},
+            {"Miravox", "btHelp", QRect(457, 27, 24, 29), "?", "Help"},
+            {"Corbalin", "btVullen", QRect(326, 61, 116, 22), "Vullen met 0 waarde",
+             "Aantal Rijen / Kolommen"},
+            {"Corbalin", "btCopyHtml", QRect(326, 259, 173, 22), "Kopieer Htm > Klembord", ""},
+            {"Corbalin", "btCopyTekst", QRect(37, 312, 120, 22), "Namen als Tekst > Clip", ""},
+            {"Corbalin", "btCopyNamen", QRect(187, 312, 120, 22), "Namen als Htm > Clip", ""},
+            {"Corbalin", "Label3", QRect(414, 39, 28, 13), "Kolom", ""},
+            {"Corbalin", "lbMC", QRect(326, 316, 81, 15), "MagicCard =  ?", ""},
+            {"Corbalin", "btHelp", QRect(461, 27, 23, 25), "?", ""},
+        };
+        AddCaseRows(cases, [](const auto& one) { return one.Edition + u' ' + one.Name; });
     }
     void controls() {
-        QFETCH(QString, edition);
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(QString, text);
-        QFETCH(QString, hint);
+        QFETCH(TControlCase, data);
+        const auto& [edition, name, place, text, hint] = data;
         Open(edition);
         const QWidget* control = Find<QWidget>(qPrintable(name));
         QVERIFY(control);
@@ -302,38 +249,23 @@ private Q_SLOTS:
     }
 
     void controlLooks_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::newRow("Ludaven lbA") << "Ludaven"
-                                     << "lbA" << QColor(Qt::red) << false << "Tahoma" << 19;
-        QTest::newRow("Ludaven btCopyHtml") << "Ludaven"
-                                            << "btCopyHtml" << QColor(0, 0, 128) << true << "Tahoma" << 11;
-        QTest::newRow("Ludaven btBewaar") << "Ludaven"
-                                          << "btBewaar" << QColor(0, 0, 128) << true << "Tahoma" << 11;
-        QTest::newRow("Ludaven btHelp") << "Ludaven"
-                                        << "btHelp" << QColor(Qt::red) << true << "Times New Roman" << 32;
-        QTest::newRow("Ludaven lbUrl") << "Ludaven"
-                                       << "lbUrl" << QColor(Qt::blue) << false << "Tahoma" << 11;
-        QTest::newRow("Corbalin lbB") << "Corbalin"
-                                      << "lbB" << QColor(Qt::red) << false << "Tahoma" << 19;
-        QTest::newRow("Corbalin btHelp") << "Corbalin"
-                                         << "btHelp" << QColor(Qt::red) << true << "Times New Roman" << 24;
-        QTest::newRow("Corbalin lbMC") << "Corbalin"
-                                       << "lbMC" << QColor() << false << "Times New Roman" << 13;
-        QTest::newRow("Miravox CopyCode") << "Miravox"
-                                          << "CopyCode" << QColor(0, 0, 128) << true << "Tahoma" << 11;
+        // edition, control, text colour (none: the palette's), bold, font family, font pixels
+        const TControlLookCase cases[] = {
+            {"Ludaven", "lbA", QColor(Qt::red), false, "Tahoma", 19},
+            {"Ludaven", "btCopyHtml", QColor(0, 0, 128), true, "Tahoma", 11},
+            {"Ludaven", "btBewaar", QColor(0, 0, 128), true, "Tahoma", 11},
+            {"Ludaven", "btHelp", QColor(Qt::red), true, "Times New Roman", 32},
+            {"Ludaven", "lbUrl", QColor(Qt::blue), false, "Tahoma", 11},
+            {"Corbalin", "lbB", QColor(Qt::red), false, "Tahoma", 19},
+            {"Corbalin", "btHelp", QColor(Qt::red), true, "Times New Roman", 24},
+            {"Corbalin", "lbMC", QColor(), false, "Times New Roman", 13},
+            {"Miravox", "CopyCode", QColor(0, 0, 128), true, "Tahoma", 11},
+        };
+        AddCaseRows(cases, [](const auto& one) { return one.Edition + u' ' + one.Name; });
     }
     void controlLooks() {
-        QFETCH(QString, edition);
-        QFETCH(QString, name);
-        QFETCH(QColor, colour);
-        QFETCH(bool, bold);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
+        QFETCH(TControlLookCase, data);
+        const auto& [edition, name, colour, bold, family, pixels] = data;
         Open(edition);
         const QWidget* control = Find<QWidget>(qPrintable(name));
         QVERIFY(control);
@@ -362,11 +294,7 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(Form->FormHelp()->Memo1->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
-    void nothingCutOff_data() {
-        QTest::addColumn<QString>("edition");
-        for (const char* edition : kEditions)
-            QTest::newRow(edition) << edition;
-    }
+    void nothingCutOff_data() { AddEditionRows(); }
     void nothingCutOff() {
         QFETCH(QString, edition);
         Open(edition);
@@ -396,18 +324,12 @@ private Q_SLOTS:
 
     // The row numbers beside the grid keep the rows' pitch of 22 pixels, give or take one.
     void rowNumbersFollowTheRows_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Ludaven") << "Ludaven"
-                                 << "lbB";
-        QTest::newRow("Miravox") << "Miravox"
-                                 << "lbVert";
-        QTest::newRow("Corbalin") << "Corbalin"
-                                  << "lbB";
+        const TRowNumbersCase cases[] = {{"Ludaven", "lbB"}, {"Miravox", "lbVert"}, {"Corbalin", "lbB"}};
+        AddCaseRows(cases, [](const auto& one) { return one.Edition; });
     }
     void rowNumbersFollowTheRows() {
-        QFETCH(QString, edition);
-        QFETCH(QString, name);
+        QFETCH(TRowNumbersCase, data);
+        const auto& [edition, name] = data;
         Open(edition);
         auto* numbers = Find<QLabel>(qPrintable(name));
         QVERIFY(numbers);
@@ -421,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(lines.height() / numbers->fontMetrics().lineSpacing(), 12);
     }
 
-    void kindItems_data() { nothingCutOff_data(); }
+    void kindItems_data() { AddEditionRows(); }
     void kindItems() {
         QFETCH(QString, edition);
         Open(edition);
@@ -449,49 +371,25 @@ private Q_SLOTS:
     }
 
     void typing_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<TCellColour>("colour");
-        QTest::newRow("letters and signs are dropped") << "Ludaven"
-                                                       << "a4-x "
-                                                       << "4" << TCellColour::clYellow;
-        QTest::newRow("two digits at most") << "Ludaven"
-                                            << "123"
-                                            << "12" << TCellColour::clYellow;
-        QTest::newRow("53 above the deck of 52") << "Ludaven"
-                                                 << "53"
-                                                 << "" << TCellColour::clWindow;
-        QTest::newRow("52 the last card") << "Ludaven"
-                                          << "52"
-                                          << "52" << TCellColour::clYellow;
-        QTest::newRow("0 the card back") << "Ludaven"
-                                         << "0"
-                                         << "0" << TCellColour::clMoneyGreen;
-        QTest::newRow("79 above the deck of 78") << "Miravox"
-                                                 << "79"
-                                                 << "" << TCellColour::clWindow;
-        QTest::newRow("78 the last tarot card") << "Miravox"
-                                                << "78"
-                                                << "78" << TCellColour::clYellow;
-        QTest::newRow("3 then 7 above the deck of 36") << "Corbalin"
-                                                       << "37"
-                                                       << "" << TCellColour::clWindow;
-        QTest::newRow("36 the last Lenormand card") << "Corbalin"
-                                                    << "36"
-                                                    << "36" << TCellColour::clYellow;
-        QTest::newRow("00 is the card back") << "Corbalin"
-                                             << "00"
-                                             << "00" << TCellColour::clMoneyGreen;
-        QTest::newRow("05 is card 5") << "Corbalin"
-                                      << "05"
-                                      << "05" << TCellColour::clYellow;
+        // edition, keys typed, text shown, cell colour
+        const TNamedCase<TTypingCase> cases[] = {
+            {"letters and signs are dropped", {"Ludaven", "a4-x ", "4", TCellColour::clYellow}},
+            {"two digits at most", {"Ludaven", "123", "12", TCellColour::clYellow}},
+            {"53 above the deck of 52", {"Ludaven", "53", "", TCellColour::clWindow}},
+            {"52 the last card", {"Ludaven", "52", "52", TCellColour::clYellow}},
+            {"0 the card back", {"Ludaven", "0", "0", TCellColour::clMoneyGreen}},
+            {"79 above the deck of 78", {"Miravox", "79", "", TCellColour::clWindow}},
+            {"78 the last tarot card", {"Miravox", "78", "78", TCellColour::clYellow}},
+            {"3 then 7 above the deck of 36", {"Corbalin", "37", "", TCellColour::clWindow}},
+            {"36 the last Lenormand card", {"Corbalin", "36", "36", TCellColour::clYellow}},
+            {"00 is the card back", {"Corbalin", "00", "00", TCellColour::clMoneyGreen}},
+            {"05 is card 5", {"Corbalin", "05", "05", TCellColour::clYellow}},
+        };
+        AddCaseRows(cases);
     }
     void typing() {
-        QFETCH(QString, edition);
-        QFETCH(QString, keys);
-        QFETCH(QString, text);
-        QFETCH(TCellColour, colour);
+        QFETCH(TTypingCase, data);
+        const auto& [edition, keys, text, colour] = data;
         Open(edition);
         Type(20, keys);
         QCOMPARE(Form->Cell(20)->text(), text);
@@ -526,30 +424,28 @@ private Q_SLOTS:
     }
 
     void navigation_data() {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("expected");
+        // the cell, the key with its modifiers, the cell it moves to
         const int none = Qt::NoModifier;
-        QTest::newRow("Down") << 0 << int(Qt::Key_Down) << none << 12;
-        QTest::newRow("Up") << 30 << int(Qt::Key_Up) << none << 18;
-        QTest::newRow("Right") << 40 << int(Qt::Key_Right) << none << 41;
-        QTest::newRow("Left") << 40 << int(Qt::Key_Left) << none << 39;
-        QTest::newRow("Right in column 12 to the next row") << 11 << int(Qt::Key_Right) << none << 12;
-        QTest::newRow("Left in column 1 to the row above") << 12 << int(Qt::Key_Left) << none << 11;
-        QTest::newRow("Tab") << 5 << int(Qt::Key_Tab) << none << 6;
-        QTest::newRow("Shift+Tab moves forward") << 5 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 6;
-        QTest::newRow("Up in row 1") << 5 << int(Qt::Key_Up) << none << 5;
-        QTest::newRow("Down in row 12") << 139 << int(Qt::Key_Down) << none << 139;
-        QTest::newRow("Left in the first cell") << 0 << int(Qt::Key_Left) << none << 0;
-        QTest::newRow("Right in the last cell") << 143 << int(Qt::Key_Right) << none << 143;
-        QTest::newRow("Tab in the last cell") << 143 << int(Qt::Key_Tab) << none << 143;
+        const TNamedCase<TNavigationCase> cases[] = {
+            {"Down", {0, Qt::Key_Down, none, 12}},
+            {"Up", {30, Qt::Key_Up, none, 18}},
+            {"Right", {40, Qt::Key_Right, none, 41}},
+            {"Left", {40, Qt::Key_Left, none, 39}},
+            {"Right in column 12 to the next row", {11, Qt::Key_Right, none, 12}},
+            {"Left in column 1 to the row above", {12, Qt::Key_Left, none, 11}},
+            {"Tab", {5, Qt::Key_Tab, none, 6}},
+            {"Shift+Tab moves forward", {5, Qt::Key_Backtab, Qt::ShiftModifier, 6}},
+            {"Up in row 1", {5, Qt::Key_Up, none, 5}},
+            {"Down in row 12", {139, Qt::Key_Down, none, 139}},
+            {"Left in the first cell", {0, Qt::Key_Left, none, 0}},
+            {"Right in the last cell", {143, Qt::Key_Right, none, 143}},
+            {"Tab in the last cell", {143, Qt::Key_Tab, none, 143}},
+        };
+        AddCaseRows(cases);
     }
     void navigation() {
-        QFETCH(int, start);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(int, expected);
+        QFETCH(TNavigationCase, data);
+        const auto& [start, key, modifiers, expected] = data;
         Open(QStringLiteral("Ludaven"));
         QTest::mouseClick(Form->Cell(start), Qt::LeftButton);
         QCOMPARE(Form->Model().CurrentCell, start);
@@ -595,36 +491,18 @@ private Q_SLOTS:
     }
 
     void fillZeros_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("rows");
-        QTest::addColumn<QString>("columns");
-        QTest::addColumn<QString>("rowsShown");
-        QTest::addColumn<int>("filledRows");
-        QTest::addColumn<int>("filledColumns");
-        QTest::newRow("3 rows of 12") << "Ludaven"
-                                      << "3"
-                                      << "12"
-                                      << "3" << 3 << 12;
-        QTest::newRow("12 rows of 1") << "Corbalin"
-                                      << "12"
-                                      << "1"
-                                      << "12" << 12 << 1;
-        QTest::newRow("13 rows turn into 0") << "Ludaven"
-                                             << "13"
-                                             << "5"
-                                             << "0" << 0 << 5;
-        QTest::newRow("Miravox keeps its counts") << "Miravox"
-                                                  << "2"
-                                                  << "7"
-                                                  << "2" << 2 << 7;
+        // edition, rows and columns typed, rows shown, rows and columns filled
+        const TNamedCase<TFillCase> cases[] = {
+            {"3 rows of 12", {"Ludaven", "3", "12", "3", 3, 12}},
+            {"12 rows of 1", {"Corbalin", "12", "1", "12", 12, 1}},
+            {"13 rows turn into 0", {"Ludaven", "13", "5", "0", 0, 5}},
+            {"Miravox keeps its counts", {"Miravox", "2", "7", "2", 2, 7}},
+        };
+        AddCaseRows(cases);
     }
     void fillZeros() {
-        QFETCH(QString, edition);
-        QFETCH(QString, rows);
-        QFETCH(QString, columns);
-        QFETCH(QString, rowsShown);
-        QFETCH(int, filledRows);
-        QFETCH(int, filledColumns);
+        QFETCH(TFillCase, data);
+        const auto& [edition, rows, columns, rowsShown, filledRows, filledColumns] = data;
         Open(edition);
         Type(140, QStringLiteral("9"));
         auto* edRij = Find<QLineEdit>("edRij");
@@ -644,18 +522,16 @@ private Q_SLOTS:
     }
 
     void clearGrid_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("countsAfter");
-        QTest::newRow("Ludaven keeps the counts") << "Ludaven"
-                                                  << "4";
-        QTest::newRow("Miravox resets the counts") << "Miravox"
-                                                   << "0";
-        QTest::newRow("Corbalin keeps the counts") << "Corbalin"
-                                                   << "4";
+        const TNamedCase<TClearCase> cases[] = {
+            {"Ludaven keeps the counts", {"Ludaven", "4"}},
+            {"Miravox resets the counts", {"Miravox", "0"}},
+            {"Corbalin keeps the counts", {"Corbalin", "4"}},
+        };
+        AddCaseRows(cases);
     }
     void clearGrid() {
-        QFETCH(QString, edition);
-        QFETCH(QString, countsAfter);
+        QFETCH(TClearCase, data);
+        const auto& [edition, countsAfter] = data;
         Open(edition);
         TypeSpread({{0, "7"}, {77, "0"}, {143, "12"}});
         TypeInto(Find<QLineEdit>("edRij"), QStringLiteral("4"));
@@ -878,14 +754,7 @@ private Q_SLOTS:
         QVERIFY(!kCrossQuestion.contains(u'\n'));
     }
 
-    void namesButtons_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("html");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s as HTML", edition) << edition << true;
-            QTest::addRow("%s as text", edition) << edition << false;
-        }
-    }
+    void namesButtons_data() { AddEditionRows("html", {{"as HTML", true}, {"as text", false}}); }
     void namesButtons() {
         QFETCH(QString, edition);
         QFETCH(bool, html);
@@ -953,24 +822,17 @@ private Q_SLOTS:
     }
 
     void saveDialogSettings_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("filters");
-        QTest::addColumn<QString>("suffix");
         const QStringList html = {"Html tekst (*.htm)", "Html Tekst (*.Html)", "Tekst (*.txt)"};
-        QTest::newRow("Ludaven") << "Ludaven"
-                                 << "Bewaar Kaartlegging HTML" << html << "Html";
-        QTest::newRow("Miravox") << "Miravox"
-                                 << "" << QStringList{"Html (*.htm)", "Html (*.html)", "Tekst (*.txt)"}
-                                 << "htm";
-        QTest::newRow("Corbalin") << "Corbalin"
-                                  << "Bewaar Kaartlegging HTML" << html << "Html";
+        const TSaveSettingsCase cases[] = {
+            {"Ludaven", "Bewaar Kaartlegging HTML", html, "Html"},
+            {"Miravox", "", {"Html (*.htm)", "Html (*.html)", "Tekst (*.txt)"}, "htm"},
+            {"Corbalin", "Bewaar Kaartlegging HTML", html, "Html"},
+        };
+        AddCaseRows(cases, [](const auto& one) { return one.Edition; });
     }
     void saveDialogSettings() {
-        QFETCH(QString, edition);
-        QFETCH(QString, title);
-        QFETCH(QStringList, filters);
-        QFETCH(QString, suffix);
+        QFETCH(TSaveSettingsCase, data);
+        const auto& [edition, title, filters, suffix] = data;
         const TSaveDialogSettings settings = SaveDialogSettings(WindowProfileOf(EditionNamed(edition)));
         QCOMPARE(settings.Title, title);
         QCOMPARE(settings.Filters, filters);

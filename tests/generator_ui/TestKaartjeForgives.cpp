@@ -2,8 +2,8 @@
 // that selects the cell, undo and redo, the grid kept for the next session, the keyboard route
 // out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
 
-#include "tests/generator_ui/EditionWindows.h"
-#include "tests/generator_ui/FakeDesktop.h"
+#include "tests/generator_ui/WindowFixture.h"
+#include "tests/shared/CaseTable.h"
 
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Kaartje.h"
@@ -37,16 +37,6 @@
 #include <vector>
 
 namespace {
-const TEdition& EditionNamed(const QString& name) {
-    if (name == QLatin1String("Miravox"))
-        return TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return LenormandEdition();
-    return PlayingEdition();
-}
-
-const char* const kEditions[] = {"Ludaven", "Miravox", "Corbalin"};
-
 // The texts of a menu's entries, as shown (an entry's keys after a tab).
 QStringList EntryTexts(const QMenu* menu) {
     QStringList texts;
@@ -62,31 +52,31 @@ QAction* Entry(const QMenu* menu, const QString& text) {
             return action;
     return nullptr;
 }
+struct TClickCase {
+    QString Edition;
+    QString Held;
+    QString Typed;
+    QString Expected;
+};
+
+struct TAccessibleCase {
+    QString Edition;
+    QString Name;
+    QString Accessible;
+};
+
+struct TCardTitleCase {
+    QString Edition;
+    QString Card;
+    QString Title;
+};
+
 } // namespace
 
-class TestKaartjeForgives : public QObject {
+class TestKaartjeForgives : public QObject, private TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFakeDesktop> Desktop;
-    std::unique_ptr<TMyForm> Form;
-
-    void Open(const QString& edition) {
-        if (!Desktop)
-            Desktop = std::make_unique<TFakeDesktop>();
-        Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
-                                         *Desktop);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-
-    template <class T> T* Find(const char* name) const {
-        T* control = Form->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qWarning("no control %s", name);
-        return control;
-    }
-
     // Clicks at the right end of a cell's text, where a click puts the caret after what it holds,
     // and types: nothing else selects the cell's text.
     void ClickAndType(int cell, const QString& keys) { ClickAndTypeInto(Form->Cell(cell), keys); }
@@ -106,14 +96,6 @@ private:
         return texts;
     }
 
-    void CheckCellsShowModel() {
-        for (int i = 0; i < kCellCount; ++i) {
-            const TCell& cell = Form->Model().Grid.Cells[size_t(i)];
-            QCOMPARE(Form->Cell(i)->text(), cell.Text);
-            QCOMPARE(Form->Cell(i)->palette().color(QPalette::Base), Form->CellColour(cell.Colour));
-        }
-    }
-
     // Opens a cell's context menu as a right click does and returns the menu on the screen.
     QMenu* OpenCellMenu(int cell) {
         QLineEdit* edit = Form->Cell(cell);
@@ -129,34 +111,22 @@ private Q_SLOTS:
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        Form.reset();
-        Desktop.reset();
+        Close();
     }
 
     // A click into a cell holding 0, then 25, used to leave 02.
     void clickSelectsTheCell_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("held");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("0 then 25") << "Corbalin"
-                                   << "0"
-                                   << "25"
-                                   << "25";
-        QTest::newRow("7 then 12") << "Ludaven"
-                                   << "7"
-                                   << "12"
-                                   << "12";
-        QTest::newRow("two digits then one") << "Miravox"
-                                             << "78"
-                                             << "3"
-                                             << "3";
+        // edition, what the cell holds, what is typed after the click, what the cell then holds
+        const TNamedCase<TClickCase> cases[] = {
+            {"0 then 25", {"Corbalin", "0", "25", "25"}},
+            {"7 then 12", {"Ludaven", "7", "12", "12"}},
+            {"two digits then one", {"Miravox", "78", "3", "3"}},
+        };
+        AddCaseRows(cases);
     }
     void clickSelectsTheCell() {
-        QFETCH(QString, edition);
-        QFETCH(QString, held);
-        QFETCH(QString, typed);
-        QFETCH(QString, expected);
+        QFETCH(TClickCase, data);
+        const auto& [edition, held, typed, expected] = data;
         Open(edition);
         // The cell gets its card by keys, the focus goes elsewhere, then a click comes back.
         QTest::keyClicks(Form->Cell(0), held);
@@ -297,14 +267,7 @@ private Q_SLOTS:
 
     // A reading saved by Ctrl+S (or the menu) and opened by Ctrl+O (or the menu) in a fresh window
     // gives, on Enter, the same code byte for byte, in the kind it was saved with.
-    void readingRoundTrip_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("byMenu");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s by key", edition) << edition << false;
-            QTest::addRow("%s by menu", edition) << edition << true;
-        }
-    }
+    void readingRoundTrip_data() { AddEditionRows("byMenu", {{"by key", false}, {"by menu", true}}); }
     void readingRoundTrip() {
         QFETCH(QString, edition);
         QFETCH(bool, byMenu);
@@ -412,11 +375,7 @@ private Q_SLOTS:
     }
 
     // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.
-    void drawFillsTheCardBacks_data() {
-        QTest::addColumn<QString>("edition");
-        for (const char* edition : kEditions)
-            QTest::addRow("%s", edition) << edition;
-    }
+    void drawFillsTheCardBacks_data() { AddEditionRows(); }
     void drawFillsTheCardBacks() {
         QFETCH(QString, edition);
         Open(edition);
@@ -492,14 +451,7 @@ private Q_SLOTS:
         QVERIFY(Desktop->Errors.isEmpty());
     }
 
-    void keptForTheNextSession_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<bool>("byMenu");
-        for (const char* edition : kEditions) {
-            QTest::addRow("%s by key", edition) << edition << false;
-            QTest::addRow("%s by menu", edition) << edition << true;
-        }
-    }
+    void keptForTheNextSession_data() { AddEditionRows("byMenu", {{"by key", false}, {"by menu", true}}); }
     void keptForTheNextSession() {
         QFETCH(QString, edition);
         QFETCH(bool, byMenu);
@@ -634,59 +586,28 @@ private Q_SLOTS:
     }
 
     void accessibleNames_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("accessible");
-        QTest::newRow("Ludaven edRij") << "Ludaven"
-                                       << "edRij"
-                                       << "Rijen";
-        QTest::newRow("Ludaven edKol") << "Ludaven"
-                                       << "edKol"
-                                       << "Kolommen";
-        QTest::newRow("Miravox edKol") << "Miravox"
-                                       << "edKol"
-                                       << "Kolom";
-        QTest::newRow("Corbalin edKol") << "Corbalin"
-                                        << "edKol"
-                                        << "Kolom";
-        QTest::newRow("Miravox btVullen") << "Miravox"
-                                          << "btVullen"
-                                          << "Vullen met 0 waarde";
-        QTest::newRow("Ludaven btWissen") << "Ludaven"
-                                          << "btWissen"
-                                          << "Wissen";
-        QTest::newRow("Miravox kinds") << "Miravox"
-                                       << "RadioGroup1"
-                                       << "Maak keuze voor Code:";
-        QTest::newRow("Corbalin copy") << "Corbalin"
-                                       << "btCopyHtml"
-                                       << "Kopieer Htm > Klembord";
-        QTest::newRow("Miravox copy") << "Miravox"
-                                      << "CopyCode"
-                                      << "Kopieer Htm > Klembord";
-        QTest::newRow("Ludaven save") << "Ludaven"
-                                      << "btBewaar"
-                                      << "Bewaar als Htm > Bestand";
-        QTest::newRow("Miravox names") << "Miravox"
-                                       << "btCopyNames"
-                                       << "Namen als Htm > Clip";
-        QTest::newRow("Ludaven text") << "Ludaven"
-                                      << "btCopyTekst"
-                                      << "Namen als Tekst";
-        QTest::newRow("Corbalin help") << "Corbalin"
-                                       << "btHelp"
-                                       << "Help";
-        QTest::newRow("Ludaven card list") << "Ludaven"
-                                           << "Memo1"
-                                           << "Kaartenlijst";
-        QTest::newRow("a cell") << "Ludaven"
-                                << "Cell13"
-                                << "Rij 2, kolom 2";
+        const TNamedCase<TAccessibleCase> cases[] = {
+            {"Ludaven edRij", {"Ludaven", "edRij", "Rijen"}},
+            {"Ludaven edKol", {"Ludaven", "edKol", "Kolommen"}},
+            {"Miravox edKol", {"Miravox", "edKol", "Kolom"}},
+            {"Corbalin edKol", {"Corbalin", "edKol", "Kolom"}},
+            {"Miravox btVullen", {"Miravox", "btVullen", "Vullen met 0 waarde"}},
+            {"Ludaven btWissen", {"Ludaven", "btWissen", "Wissen"}},
+            {"Miravox kinds", {"Miravox", "RadioGroup1", "Maak keuze voor Code:"}},
+            {"Corbalin copy", {"Corbalin", "btCopyHtml", "Kopieer Htm > Klembord"}},
+            {"Miravox copy", {"Miravox", "CopyCode", "Kopieer Htm > Klembord"}},
+            {"Ludaven save", {"Ludaven", "btBewaar", "Bewaar als Htm > Bestand"}},
+            {"Miravox names", {"Miravox", "btCopyNames", "Namen als Htm > Clip"}},
+            {"Ludaven text", {"Ludaven", "btCopyTekst", "Namen als Tekst"}},
+            {"Corbalin help", {"Corbalin", "btHelp", "Help"}},
+            {"Ludaven card list", {"Ludaven", "Memo1", "Kaartenlijst"}},
+            {"a cell", {"Ludaven", "Cell13", "Rij 2, kolom 2"}},
+        };
+        AddCaseRows(cases);
     }
     void accessibleNames() {
-        QFETCH(QString, edition);
-        QFETCH(QString, name);
-        QFETCH(QString, accessible);
+        QFETCH(TAccessibleCase, data);
+        const auto& [edition, name, accessible] = data;
         Open(edition);
         QWidget* control = Find<QWidget>(qPrintable(name));
         QVERIFY(control);
@@ -694,29 +615,18 @@ private Q_SLOTS:
     }
 
     void cardTitleOverTheCell_data() {
-        QTest::addColumn<QString>("edition");
-        QTest::addColumn<QString>("card");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("Corbalin 25") << "Corbalin"
-                                     << "25"
-                                     << "25) Ring";
-        QTest::newRow("Ludaven 40") << "Ludaven"
-                                    << "40"
-                                    << "40) Schoppen 1";
-        QTest::newRow("Miravox 1") << "Miravox"
-                                   << "1"
-                                   << "1) I De Magi\u00ebr";
-        QTest::newRow("Miravox 05") << "Miravox"
-                                    << "05"
-                                    << "5) V De Hogepriester";
-        QTest::newRow("card back") << "Corbalin"
-                                   << "0"
-                                   << "0) Kaartachterkant";
+        const TNamedCase<TCardTitleCase> cases[] = {
+            {"Corbalin 25", {"Corbalin", "25", "25) Ring"}},
+            {"Ludaven 40", {"Ludaven", "40", "40) Schoppen 1"}},
+            {"Miravox 1", {"Miravox", "1", "1) I De Magi\u00ebr"}},
+            {"Miravox 05", {"Miravox", "05", "5) V De Hogepriester"}},
+            {"card back", {"Corbalin", "0", "0) Kaartachterkant"}},
+        };
+        AddCaseRows(cases);
     }
     void cardTitleOverTheCell() {
-        QFETCH(QString, edition);
-        QFETCH(QString, card);
-        QFETCH(QString, title);
+        QFETCH(TCardTitleCase, data);
+        const auto& [edition, card, title] = data;
         Open(edition);
         ClickAndType(26, card);
         QLineEdit* cell = Form->Cell(26);

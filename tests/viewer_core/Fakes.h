@@ -2,7 +2,10 @@
 // Fakes of the viewer document's surroundings: they record what the document does and answer
 // the questions it asks from a script that a test sets beforehand.
 
+#include "viewer/core/ViewerDocument.h"
 #include "viewer/core/ViewerInterfaces.h"
+
+#include "tests/shared/RecordingUser.h"
 
 #include <QMap>
 #include <QSet>
@@ -80,7 +83,7 @@ public:
     bool TransparentBacksShown = true;
 };
 
-class TFakeUser : public IViewerUser {
+class TFakeUser : public TRecordingUser<IViewerUser> {
 public:
     QString ChooseOpenFile(const QString& filter) override {
         Asked << QStringLiteral("open:") + filter;
@@ -95,27 +98,11 @@ public:
         text = TypedText;
         return TypedOk;
     }
-    bool Confirm(const QString& question) override {
-        Asked << question;
-        return ConfirmAnswer;
-    }
-    bool AskNoOrOk(const QString& question) override {
-        Asked << question;
-        return NoOrOkAnswer;
-    }
-    void ShowMessage(const QString& message) override { Messages << message; }
-    void ShowError(const QString& message) override { Errors << message; }
 
     std::deque<QString> OpenNames;
     std::deque<QString> SaveNames;
     QString TypedText;
     bool TypedOk = true;
-    bool ConfirmAnswer = true;
-    bool NoOrOkAnswer = true;
-
-    QStringList Asked;
-    QStringList Messages;
-    QStringList Errors;
 
 private:
     static QString Take(std::deque<QString>& names) {
@@ -125,4 +112,14 @@ private:
         names.pop_front();
         return name;
     }
+};
+
+// A document amid fakes of all it talks to, working in the folder "/work".
+struct TDocumentAmidFakes {
+    TFakeDisplay display;
+    TFakeClipboard clipboard;
+    TFakeFiles files;
+    TFakeWindow window;
+    TFakeUser user;
+    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
 };

@@ -2,6 +2,7 @@
 #include "viewer/core/ViewerDocument.h"
 
 #include "tests/common_text/FullDisk.h"
+#include "tests/shared/TestFiles.h"
 #include "tests/viewer_core/Fakes.h"
 
 #include "common/text/AtomicSave.h"
@@ -13,22 +14,27 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(WriteBytes(name, bytes));
 }
 
 QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return ReadBytes(name, "<unreadable>");
+}
+
+// The file holds "old"; once locked (the file or its folder) has only the permissions given, a
+// write of "new" is refused and the file keeps "old".
+void ExpectRefusedOnceLocked(const QString& name, const QString& locked, QFile::Permissions permissions) {
+    TDiskFiles files;
+    WriteFile(name, "old");
+    QFile::setPermissions(locked, permissions);
+    EXPECT_NE(files.Write(name, "new"), "");
+    EXPECT_EQ(ReadFile(name), "old");
 }
 
 } // namespace
@@ -59,30 +65,19 @@ TEST(DiskFiles, AReadOnlyFileOrFolderIsNotWritten) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     QTemporaryDir dir;
-    TDiskFiles files;
     const QString name = dir.filePath("old.html");
-    WriteFile(name, "old");
-    QFile::setPermissions(name, QFile::ReadOwner);
-    EXPECT_NE(files.Write(name, "new"), "");
-    EXPECT_EQ(ReadFile(name), "old");
+    ExpectRefusedOnceLocked(name, name, QFile::ReadOwner);
 
     QDir().mkdir(dir.filePath("locked"));
-    const QString inLocked = dir.filePath("locked/old.html");
-    WriteFile(inLocked, "old");
-    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_NE(files.Write(inLocked, "new"), "");
-    EXPECT_EQ(ReadFile(inLocked), "old");
+    ExpectRefusedOnceLocked(dir.filePath("locked/old.html"), dir.filePath("locked"),
+                            QFile::ReadOwner | QFile::ExeOwner);
     QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(DiskFiles, AReadOnlyFileIsNotReplacedEvenByRoot) {
     QTemporaryDir dir;
-    TDiskFiles files;
     const QString name = dir.filePath("old.html");
-    WriteFile(name, "old");
-    QFile::setPermissions(name, QFile::ReadOwner);
-    EXPECT_NE(files.Write(name, "new"), "");
-    EXPECT_EQ(ReadFile(name), "old");
+    ExpectRefusedOnceLocked(name, name, QFile::ReadOwner);
 }
 
 TEST(DiskFiles, ADeviceIsNotReplaced) {
@@ -99,15 +94,9 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileWhole) {
     TDiskFiles files;
     const QString name = dir.filePath("old.html");
     WriteFile(name, "old");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = files.Write(name, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    QString reason;
+    ASSERT_NO_FATAL_FAILURE(WriteUnderSizeLimit(
+        4096, [&] { return files.Write(name, QByteArray(100000, 'x')); }, reason));
     EXPECT_NE(reason, "");
     EXPECT_EQ(ReadFile(name), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.html"});

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 const TPictureSetSwitch& SwitchOf(const QString& button) {
@@ -12,6 +15,13 @@ const TPictureSetSwitch& SwitchOf(const QString& button) {
         if (change.Button == button)
             return change;
     throw std::runtime_error("no such button");
+}
+
+// Each button's switch turns the text into what stands beside the button.
+void ExpectSwitched(const QString& text,
+                    std::initializer_list<std::pair<const char*, const char*>> switched) {
+    for (const auto& [button, expected] : switched)
+        EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf(button)), expected) << button;
 }
 
 } // namespace
@@ -26,26 +36,25 @@ TEST(PictureSets, TheLenormandPairIsCrossed) {
 TEST(PictureSets, ASwitchChangesOnlyTheFoldersOfItsDeck) {
     const QString mixed = QStringLiteral("<img src=\"tar/taro1/05.jpg\"><img src=\"len/leno1/05.jpg\">"
                                          "<img src=\"spk/spka1/05.jpg\">");
-    EXPECT_EQ(SwitchedPictureSetText(mixed, SwitchOf("btTar3")),
-              "<img src=\"tar/taro3/05.jpg\"><img src=\"len/leno1/05.jpg\"><img src=\"spk/spka1/05.jpg\">");
-    EXPECT_EQ(SwitchedPictureSetText(mixed, SwitchOf("btKaart4")),
-              "<img src=\"tar/taro1/05.jpg\"><img src=\"len/leno4/05.jpg\"><img src=\"spk/spka1/05.jpg\">");
-    EXPECT_EQ(SwitchedPictureSetText(mixed, SwitchOf("btSpeel2")),
-              "<img src=\"tar/taro1/05.jpg\"><img src=\"len/leno1/05.jpg\"><img src=\"spk/spka2/05.jpg\">");
+    ExpectSwitched(
+        mixed,
+        {{"btTar3",
+          "<img src=\"tar/taro3/05.jpg\"><img src=\"len/leno1/05.jpg\"><img src=\"spk/spka1/05.jpg\">"},
+         {"btKaart4",
+          "<img src=\"tar/taro1/05.jpg\"><img src=\"len/leno4/05.jpg\"><img src=\"spk/spka1/05.jpg\">"},
+         {"btSpeel2",
+          "<img src=\"tar/taro1/05.jpg\"><img src=\"len/leno1/05.jpg\"><img src=\"spk/spka2/05.jpg\">"}});
 }
 
 TEST(PictureSets, EverySourceOfTheDeckGoesToTheTarget) {
     const QString text = QStringLiteral("tar/taro1/ tar/taro2/ tar/taro3/ tar/taro4/");
-    EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf("btTar2")),
-              "tar/taro2/ tar/taro2/ tar/taro2/ tar/taro2/");
-    EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf("btTar1")),
-              "tar/taro1/ tar/taro1/ tar/taro1/ tar/taro1/");
+    ExpectSwitched(text, {{"btTar2", "tar/taro2/ tar/taro2/ tar/taro2/ tar/taro2/"},
+                          {"btTar1", "tar/taro1/ tar/taro1/ tar/taro1/ tar/taro1/"}});
 }
 
 TEST(PictureSets, MatchesExactlyAnywhereInTheText) {
     const QString text = QStringLiteral("see tar/taro2/ and TAR/TARO2/ and tar/taro2");
-    EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf("btTar4")),
-              "see tar/taro4/ and TAR/TARO2/ and tar/taro2");
+    ExpectSwitched(text, {{"btTar4", "see tar/taro4/ and TAR/TARO2/ and tar/taro2"}});
 }
 
 // The buttons as the window shows them, top to bottom, with what each replaces, in this order.

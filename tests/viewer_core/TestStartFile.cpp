@@ -114,12 +114,8 @@ TEST_F(StartFile, AMissingNameIsLeftToTheReadToReport) {
 }
 
 TEST(StartFileDocument, TheFileIsShownWithItsCaptionAndFolder) {
-    TFakeDisplay display;
-    TFakeClipboard clipboard;
-    TFakeFiles files;
-    TFakeWindow window;
-    TFakeUser user;
-    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
+    TDocumentAmidFakes fakes;
+    auto& [display, clipboard, files, window, user, document] = fakes;
     files.Content["/proc/self/fd/7"] = "<img src=\"len/leno1/01.jpg\">";
     document.OpenCommandLine(TStartFile{"/proc/self/fd/7", kReplacement + ".htm", "/spreads"});
     document.Activate(QStringLiteral("/help"));

@@ -21,7 +21,12 @@ const TPictureSetSwitch& SwitchOf(const QString& button) {
     throw std::runtime_error("no such button");
 }
 
-class ViewerDocument : public ::testing::Test {
+// The text with the fragment's card back as the five spaces that stand in for it.
+QString WithBacksAsSpaces(QString text) {
+    return text.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
+}
+
+class ViewerDocument : public ::testing::Test, protected TDocumentAmidFakes {
 protected:
     // The window's start: created (with or without a command-line file), then activated.
     void Start(const QString& commandLineFile = {}) {
@@ -35,12 +40,27 @@ protected:
         document.Paste();
     }
 
-    TFakeDisplay display;
-    TFakeClipboard clipboard;
-    TFakeFiles files;
-    TFakeWindow window;
-    TFakeUser user;
-    TViewerDocument document{display, clipboard, files, window, user, QStringLiteral("/work")};
+    void AppendClipboardText(const QString& text) {
+        clipboard.Content = text;
+        document.AppendClipboard();
+    }
+
+    void AppendTyped(const QString& text) {
+        user.TypedText = text;
+        document.AppendTypedText();
+    }
+
+    // The window started and its display emptied, for text to be added to nothing.
+    void StartEmptied() {
+        Start();
+        document.Clear();
+    }
+
+    // The usual start of a test: the window started and the fragment pasted in.
+    void StartWithTheFragment() {
+        Start();
+        PasteText(kFragment);
+    }
 };
 
 } // namespace
@@ -78,8 +98,7 @@ TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
     window.TransparentBacksShown = false; // the user's click on cbTrans
     document.SetTransparentBacks(false);
     document.ChooseColourScheme(5);
-    clipboard.Content = "added";
-    document.AppendClipboard();
+    AppendClipboardText("added");
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     const QString bodyLine = document.BodyLine();
@@ -105,8 +124,7 @@ TEST_F(ViewerDocument, PasteOfAClipboardWithoutTextChangesNothing) {
 }
 
 TEST_F(ViewerDocument, PasteOfAFragmentShowsTransparentBacksAndTheClosing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     QString backsAsGif = kFragment;
     backsAsGif.replace("00.jpg", "00.gif");
     EXPECT_EQ(document.WorkText(), backsAsGif);
@@ -146,8 +164,7 @@ TEST_F(ViewerDocument, ASecondPasteReplacesTheOriginal) {
 }
 
 TEST_F(ViewerDocument, ResetShowsTheOriginalButKeepsTheWorkText) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.ChooseColourScheme(5);
     const QString restyled = document.WorkText();
     document.Reset();
@@ -156,15 +173,12 @@ TEST_F(ViewerDocument, ResetShowsTheOriginalButKeepsTheWorkText) {
     EXPECT_EQ(document.WorkText(), restyled);
 
     document.BacksToSpaces();
-    QString spaced = restyled;
-    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
-    EXPECT_EQ(document.ShownText(), spaced);
-    EXPECT_EQ(document.WorkText(), spaced);
+    EXPECT_EQ(document.ShownText(), WithBacksAsSpaces(restyled));
+    EXPECT_EQ(document.WorkText(), WithBacksAsSpaces(restyled));
 }
 
 TEST_F(ViewerDocument, ClearEmptiesOnlyTheDisplay) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString work = document.WorkText();
     document.Clear();
     EXPECT_EQ(document.ShownText(), "");
@@ -173,14 +187,11 @@ TEST_F(ViewerDocument, ClearEmptiesOnlyTheDisplay) {
     EXPECT_EQ(document.OriginalText(), kFragment);
 
     document.BacksToSpaces();
-    QString spaced = work;
-    spaced.replace("<img src=\"tar/taro1/00.gif\">", "&nbsp&nbsp&nbsp&nbsp&nbsp");
-    EXPECT_EQ(document.ShownText(), spaced);
+    EXPECT_EQ(document.ShownText(), WithBacksAsSpaces(work));
 }
 
 TEST_F(ViewerDocument, BacksToSpacesRightAfterAPasteShowsTheWorkTextWithoutClosing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.BacksToSpaces();
     EXPECT_EQ(user.Asked.last(),
               "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
@@ -190,8 +201,7 @@ TEST_F(ViewerDocument, BacksToSpacesRightAfterAPasteShowsTheWorkTextWithoutClosi
 }
 
 TEST_F(ViewerDocument, BacksToSpacesCancelledChangesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     user.ConfirmAnswer = false;
@@ -201,8 +211,7 @@ TEST_F(ViewerDocument, BacksToSpacesCancelledChangesNothing) {
 }
 
 TEST_F(ViewerDocument, AColourOnAFragmentAddsOneHeadAndOneBodyLine) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     document.ChooseColourScheme(2);
     EXPECT_EQ(display.Background, "#D1D1A5");
@@ -236,8 +245,7 @@ TEST_F(ViewerDocument, ADocumentKeepsItsColoursWhenCopied) {
 }
 
 TEST_F(ViewerDocument, TransparentBacksUntickedAndTickedAgainAfterReset) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.Reset();
     document.SetTransparentBacks(false);
     EXPECT_TRUE(document.ShownText().contains("tar/taro1/00.jpg"));
@@ -258,8 +266,7 @@ TEST_F(ViewerDocument, TableBordersFollowTheCheckBox) {
 }
 
 TEST_F(ViewerDocument, APictureSetSwitchReadsTheShownText) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     document.ChooseColourScheme(3);
     document.Reset();
     document.SwitchPictureSet(SwitchOf("btTar4"));
@@ -321,8 +328,7 @@ TEST_F(ViewerDocument, OpenTakesTheFileAsADocument) {
 }
 
 TEST_F(ViewerDocument, OpenCancelledOrFailedChangesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     const QString work = document.WorkText();
     document.Open();
@@ -460,22 +466,17 @@ TEST_F(ViewerDocument, NoHelpFileMeansNoQuestion) {
 }
 
 TEST_F(ViewerDocument, AppendToAnEmptyDisplay) {
-    Start();
-    document.Clear();
-    clipboard.Content = "added";
-    document.AppendClipboard();
+    StartEmptied();
+    AppendClipboardText("added");
     EXPECT_EQ(document.ShownText(), "added<br>\r\n" + kClosing);
     EXPECT_EQ(document.WorkText(), document.ShownText());
     EXPECT_EQ(clipboard.Content, "added");
 }
 
 TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
-    Start();
-    PasteText(kFragment);
-    clipboard.Content = "<img src=\"spk/spka1/00.jpg\">";
-    document.AppendClipboard();
-    clipboard.Content = "more\r\n\r\n";
-    document.AppendClipboard();
+    StartWithTheFragment();
+    AppendClipboardText("<img src=\"spk/spka1/00.jpg\">");
+    AppendClipboardText("more\r\n\r\n");
     const QString shown = document.ShownText();
     EXPECT_TRUE(shown.endsWith("more<br>\r\n" + kClosing));
     EXPECT_EQ(shown.count("</body>"), 1);
@@ -487,22 +488,18 @@ TEST_F(ViewerDocument, TwoAppendsKeepOneClosingAndTheOriginal) {
 }
 
 TEST_F(ViewerDocument, AClipboardWithDoctypeIsRefused) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
-    clipboard.Content = "some DOCTYPE in running text";
-    document.AppendClipboard();
+    AppendClipboardText("some DOCTYPE in running text");
     EXPECT_EQ(user.Messages, QStringList{"Dit is geen geldige Clip"});
     EXPECT_EQ(document.ShownText(), shown);
 
-    clipboard.Content = "<!doctype html><p>x";
-    document.AppendClipboard();
+    AppendClipboardText("<!doctype html><p>x");
     EXPECT_TRUE(document.ShownText().contains("<!doctype html><p>x<br>\r\n"));
 }
 
 TEST_F(ViewerDocument, AFileWithDoctypeIsRefusedAndStaysOnTheClipboard) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     files.Content["/work/page.htm"] = "<!DOCTYPE html>\n<p>x</p>";
     user.OpenNames = {"/work/page.htm"};
@@ -519,8 +516,7 @@ TEST_F(ViewerDocument, AFileWithDoctypeIsRefusedAndStaysOnTheClipboard) {
 }
 
 TEST_F(ViewerDocument, AFileComesInAsLinesAndLosesItsBlankLines) {
-    Start();
-    document.Clear();
+    StartEmptied();
     files.Content["/work/part.htm"] = "a\n\nb<br><br>\n";
     user.OpenNames = {"part.htm"};
     document.AppendFile();
@@ -529,8 +525,7 @@ TEST_F(ViewerDocument, AFileComesInAsLinesAndLosesItsBlankLines) {
 }
 
 TEST_F(ViewerDocument, AnUnreadableAppendFileAppendsNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     user.OpenNames = {"/work/none.htm"};
     document.AppendFile();
@@ -540,23 +535,19 @@ TEST_F(ViewerDocument, AnUnreadableAppendFileAppendsNothing) {
 }
 
 TEST_F(ViewerDocument, TypedTextOfAtMost255Characters) {
-    Start();
-    document.Clear();
-    user.TypedText = QString(255, u'x');
-    document.AppendTypedText();
+    StartEmptied();
+    AppendTyped(QString(255, u'x'));
     EXPECT_EQ(user.Asked.last(), "Extra Tekst Toevoegen|Max aantal letters = 256|255");
     EXPECT_EQ(document.ShownText(), QString(255, u'x') + "<br>\r\n" + kClosing);
     EXPECT_EQ(clipboard.Content, QString(255, u'x'));
 
     document.Clear();
-    user.TypedText = QString(300, u'y');
-    document.AppendTypedText();
+    AppendTyped(QString(300, u'y'));
     EXPECT_EQ(clipboard.Content, QString(255, u'y'));
 }
 
 TEST_F(ViewerDocument, TypedTextCancelledOrEmptyDoesNothing) {
-    Start();
-    PasteText(kFragment);
+    StartWithTheFragment();
     const QString shown = document.ShownText();
     user.TypedText = "x";
     user.TypedOk = false;
@@ -569,10 +560,8 @@ TEST_F(ViewerDocument, TypedTextCancelledOrEmptyDoesNothing) {
 }
 
 TEST_F(ViewerDocument, TypedHtmlStaysHtmlAndDoctypeIsNotRefused) {
-    Start();
-    document.Clear();
-    user.TypedText = "line<br/>DOCTYPE";
-    document.AppendTypedText();
+    StartEmptied();
+    AppendTyped("line<br/>DOCTYPE");
     EXPECT_EQ(document.ShownText(), "line<br/>DOCTYPE<br>\r\n" + kClosing);
     EXPECT_TRUE(user.Messages.isEmpty());
 }

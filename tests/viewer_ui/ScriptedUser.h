@@ -4,10 +4,12 @@
 
 #include "viewer/ui/FormUser.h"
 
+#include "tests/shared/RecordingUser.h"
+
 #include <QPrinter>
 #include <QStringList>
 
-class TScriptedUser : public IFormUser {
+class TScriptedUser : public TRecordingUser<IFormUser> {
 public:
     QString ChooseOpenFile(const QString&) override { return Take(OpenNames); }
     QString ChooseSaveFile() override { return Take(SaveNames); }
@@ -27,16 +29,6 @@ public:
         text = TypedText;
         return true;
     }
-    bool Confirm(const QString& question) override {
-        Asked << question;
-        return true;
-    }
-    bool AskNoOrOk(const QString& question) override {
-        Asked << question;
-        return HelpAnswerOk;
-    }
-    void ShowMessage(const QString& message) override { Messages << message; }
-    void ShowError(const QString& message) override { Errors << message; }
 
     QStringList OpenNames;
     QStringList SaveNames;
@@ -45,11 +37,6 @@ public:
     QStringList WholePageNames;
     QStringList PrintNames;
     QString TypedText;
-    bool HelpAnswerOk = true;
-
-    QStringList Asked;
-    QStringList Messages;
-    QStringList Errors;
 
 private:
     static QString Take(QStringList& names) { return names.isEmpty() ? QString() : names.takeFirst(); }

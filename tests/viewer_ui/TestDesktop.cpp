@@ -1,4 +1,5 @@
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/shared/TestFiles.h"
 
 #include "viewer/ui/Companions.h"
 #include "viewer/ui/HelpFolder.h"
@@ -14,9 +15,7 @@
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteBytes(name, bytes));
 }
 
 } // namespace

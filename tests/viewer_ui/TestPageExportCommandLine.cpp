@@ -1,6 +1,8 @@
 // Vistarel --pdf and --png, run as the user runs them: a process without a display, on spread pages
 // that the generators write for the demo deck. Besides, the reading of the options and the paper size.
 
+#include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/PageExport.h"
@@ -14,7 +16,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,15 +82,8 @@ struct TDemoFolder {
     QTemporaryDir Dir;
 };
 
-QByteArray Bytes(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteFile(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(WriteBytes(fileName, bytes));
 }
 
 } // namespace
@@ -224,7 +218,7 @@ void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     qInfo("Vistarel --pdf of the Grand Tableau: %lld ms", timer.elapsed());
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     QVERIFY(!run.Errors.contains(QStringLiteral("Vistarel:")));
-    QVERIFY(Bytes(folder.File("grand-tableau.pdf")).startsWith("%PDF-"));
+    QVERIFY(ReadBytes(folder.File("grand-tableau.pdf")).startsWith("%PDF-"));
 
     const QList<QImage> pages = PdfPages(folder.File("grand-tableau.pdf"), folder.File("page"));
     QCOMPARE(pages.size(), 1);
@@ -255,7 +249,7 @@ void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
                                                    QStringLiteral(SPREADS_DIR "/twelve-houses.txt"), "-o",
                                                    folder.File("twelve-houses.htm")}));
     // A journal of four readings in one page: taller than the window shows.
-    const QByteArray reading = Bytes(folder.File("twelve-houses.htm"));
+    const QByteArray reading = ReadBytes(folder.File("twelve-houses.htm"));
     WriteFile(folder.File("journal.htm"), reading + reading + reading + reading);
 
     const TRun run = RunVistarel({"--png", "journal.png", "journal.htm"}, folder.Path());
@@ -313,9 +307,8 @@ void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data()
 
 void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
     QFETCH(QString, option);
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
-    const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    TNetworkTrap server;
+    QVERIFY(server.Listen());
     TDemoFolder folder;
     // A local picture, which must load, beside remote ones and scripts, which must not.
     const QString page =
@@ -326,14 +319,13 @@ void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
                        "<script src=\"%1/script.js\"></script>"
                        "<script>document.documentElement.style.background = '#00FF00';"
                        "document.body.style.background = '#00FF00';</script>")
-            .arg(host);
+            .arg(server.Address());
     WriteFile(folder.File("remote.htm"), page.toUtf8());
     const QString output = option == QStringLiteral("--pdf") ? QStringLiteral("remote.pdf") : "remote.png";
 
     const TRun run = RunVistarel({option, output, "remote.htm"}, folder.Path());
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
-    QVERIFY(!server.waitForNewConnection(200));
-    QVERIFY(!server.hasPendingConnections());
+    QVERIFY(!server.Contacted(200));
 
     const QImage picture = option == QStringLiteral("--pdf")
                                ? PdfPages(folder.File(output), folder.File("page")).value(0)
@@ -382,7 +374,7 @@ void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile() {
     QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: ")) && run.Errors.contains(message),
              qPrintable(run.Errors));
     if (!kept.isEmpty())
-        QCOMPARE(Bytes(folder.File(kept)), old);
+        QCOMPARE(ReadBytes(folder.File(kept)), old);
     // Nothing new is left behind, no temporary file either.
     QCOMPARE(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }

@@ -1,6 +1,7 @@
 #include "tests/viewer_ui/TestSaveDialogs.h"
 
 #include "tests/shared/FileDialogUser.h"
+#include "tests/shared/TestFiles.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/Viewer.h"
 
@@ -39,11 +40,6 @@ struct TDialogWindow {
     QTemporaryDir NoHelp;
     std::unique_ptr<TForm1> Form;
 };
-
-QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // One save through the dialog: the filter at index chosen (or a name with a suffix of its own
 // typed under the first filter when index is past the filters), Enter. Returns the one file
@@ -120,7 +116,7 @@ void TestSaveDialogs::saveHtmlWritesUnderEveryFilter() {
         const QString saved = SaveThroughDialog(window, "btBewaar", kSaveTextFilter, index, folder.path());
         QVERIFY2(!saved.isEmpty(), qPrintable(QString::number(index)));
         QCOMPARE(window.Form->windowTitle(), saved);
-        const QByteArray bytes = ReadFile(saved);
+        const QByteArray bytes = ReadBytes(saved);
         QVERIFY(bytes.contains("<p>mijn legging \xE9</p>"));
         QCOMPARE(bytes, EncodeWindows1252WithReferences(window.Form->Document().ShownText() + "\r\n"));
     }
@@ -137,7 +133,7 @@ void TestSaveDialogs::saveBmpWritesTheFormatOfTheSuffix() {
         QTemporaryDir folder;
         const QString saved = SaveThroughDialog(window, "btBitmap", kSavePictureFilter, index, folder.path());
         QVERIFY2(!saved.isEmpty(), qPrintable(QString::number(index)));
-        const QByteArray bytes = ReadFile(saved);
+        const QByteArray bytes = ReadBytes(saved);
         const QString suffix = QFileInfo(saved).suffix();
         if (suffix == QLatin1String("png"))
             QVERIFY2(bytes.startsWith("\x89PNG\r\n\x1A\n"), qPrintable(saved));

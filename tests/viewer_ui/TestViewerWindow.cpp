@@ -1,5 +1,7 @@
 #include "tests/viewer_ui/TestViewerWindow.h"
 
+#include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/ui/DialogUser.h"
@@ -19,7 +21,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,9 +50,7 @@ const QString kSpread =
                    "<br>\r\n 1) De Magier - 2) De Hogepriesteres<br>\r\n");
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteBytes(name, bytes));
 }
 
 void WritePicture(const QString& name, const QColor& colour) {
@@ -90,6 +89,13 @@ QString LargeFiller() {
     return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
 }
 
+// The rows "small page" and "large page" (one with the filler), in the column "large".
+void AddPageSizeRows() {
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small page") << false;
+    QTest::newRow("large page") << true;
+}
+
 // Pixels of the page that are nearly black: text, where the page holds no text of its own.
 int CountDark(const QImage& picture) {
     int count = 0;
@@ -108,6 +114,16 @@ int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
 
 void RemoveTree(const QByteArray& folder) {
     ::nftw(folder.constData(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// A start in one folder, the working, help and program folder alike, with the command line's file.
+TViewerSetup SetupIn(const QString& folder, const TStartFile& commandLineFile = {}) {
+    TViewerSetup setup;
+    setup.CommandLineFile = commandLineFile;
+    setup.WorkingFolder = folder;
+    setup.HelpFolder = folder;
+    setup.ProgramFolder = folder;
+    return setup;
 }
 
 class TWindow {
@@ -146,6 +162,14 @@ public:
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Click("btPlak");
+    }
+
+    // Started, with the text pasted in and shown.
+    bool StartWithPasted(const QString& text) {
+        if (!Start())
+            return false;
+        Paste(text);
+        return WaitRendered();
     }
 
     QImage DisplayPicture() { return Form->Display().grab().toImage(); }
@@ -218,9 +242,7 @@ void TestViewerWindow::controlsStandWhereTheyBelong() {
 void TestViewerWindow::pasteRendersThePicturesOfASpread() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
     // Each card is 60 x 100 pixels; most of it must show.
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
@@ -236,9 +258,7 @@ void TestViewerWindow::pasteRendersThePicturesOfASpread() {
 void TestViewerWindow::colourButtonChangesThePageBackground() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QPoint empty(window.Form->Display().width() - 40, window.Form->Display().height() - 20);
     QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xFF, 0xFB, 0xF0), 3));
 
@@ -286,9 +306,7 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
 void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTemporaryDir folder;
     TWindow window(folder.path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QString shown = window.Form->Display().Text();
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -336,17 +354,13 @@ void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
     const QByteArray spread = kSpread.toLatin1();
     QCOMPARE(::write(descriptor, spread.constData(), size_t(spread.size())), ssize_t(spread.size()));
     ::close(descriptor);
-    TViewerSetup setup;
-    setup.CommandLineFile = StartFileOf(folderBytes + "/\xFF.htm");
-    QVERIFY(setup.CommandLineFile.Name != setup.CommandLineFile.Caption);
+    const TStartFile start = StartFileOf(folderBytes + "/\xFF.htm");
+    QVERIFY(start.Name != start.Caption);
     // The picture folders go in through the folder the start found, the one name Qt has for it.
-    const QString pictures = setup.CommandLineFile.Folder;
+    const QString pictures = start.Folder;
     WritePicture(QDir(pictures).filePath("tar/taro1/01.jpg"), kCard1);
     QTemporaryDir elsewhere;
-    setup.WorkingFolder = elsewhere.path();
-    setup.HelpFolder = elsewhere.path();
-    setup.ProgramFolder = elsewhere.path();
-    TWindow window(setup);
+    TWindow window(SetupIn(elsewhere.path(), start));
     QVERIFY(window.Start());
     QVERIFY(window.User.Errors.isEmpty());
     QCOMPARE(window.Form->windowTitle(), QFile::decodeName(folderBytes) + QStringLiteral("/\uFFFD.htm"));
@@ -357,12 +371,8 @@ void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
 void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
-    TViewerSetup setup;
-    setup.WorkingFolder = folder.path();
-    setup.HelpFolder = folder.path();
-    setup.ProgramFolder = folder.path();
-    TWindow window(setup);
-    window.User.HelpAnswerOk = false;
+    TWindow window(SetupIn(folder.path()));
+    window.User.NoOrOkAnswer = false;
     QVERIFY(window.Start());
     QCOMPARE(window.Form->Display().Text(), QStringLiteral("<html><body><h1>Hulp</h1></body></html>"));
     QCOMPARE(window.User.Asked.size(), 1);
@@ -373,9 +383,7 @@ void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
 void TestViewerWindow::savedPictureHasTheSizeAndShowsThePage() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     window.Click("btKleur9");
     QVERIFY(window.WaitRendered());
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
@@ -437,16 +445,13 @@ void TestViewerWindow::largeDocumentDisplays() {
 }
 
 void TestViewerWindow::nothingIsLoadedFromTheNetwork_data() {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("small page") << false;
-    QTest::newRow("large page") << true;
+    AddPageSizeRows();
 }
 
 void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
     QFETCH(bool, large);
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
-    const QString host = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    TNetworkTrap server;
+    QVERIFY(server.Listen());
     QTemporaryDir folder;
     TWindow window(folder.path());
     QVERIFY(window.Start());
@@ -456,22 +461,20 @@ void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
                        "<img src=\"%1/card.jpg\"><iframe src=\"%1/frame.htm\"></iframe>"
                        "<div style=\"background-image:url(%1/back.png);width:50px;height:50px\"></div>"
                        "<script src=\"%1/script.js\"></script>")
-            .arg(host) +
+            .arg(server.Address()) +
         (large ? LargeFiller() : QString()));
     QVERIFY(window.WaitRendered());
-    QVERIFY(!server.waitForNewConnection(1000));
-    QVERIFY(!server.hasPendingConnections());
+    QVERIFY(!server.Contacted(1000));
 }
 
 void TestViewerWindow::aClickDoesNotNavigateAway() {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
+    TNetworkTrap server;
+    QVERIFY(server.Listen());
     QTemporaryDir folder;
     WriteFile(folder.filePath("other.htm"), "<p>other</p>");
     TWindow window(folder.path());
     QVERIFY(window.Start());
-    for (const QString& link :
-         {QStringLiteral("other.htm"), QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())}) {
+    for (const QString& link : {QStringLiteral("other.htm"), server.Address() + u'/'}) {
         window.Paste(QStringLiteral("<a href=\"%1\" style=\"display:block;width:400px;height:300px;"
                                     "background:#00FF00\">link</a>")
                          .arg(link));
@@ -506,9 +509,7 @@ void TestViewerWindow::companionsStartFromTheProgramFolder() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     TWindow window(working.path(), {}, programs.path(), {programs.filePath("editor")});
-    QVERIFY(window.Start());
-    window.Paste(kSpread);
-    QVERIFY(window.WaitRendered());
+    QVERIFY(window.StartWithPasted(kSpread));
     const QString shown = window.Form->Document().ShownText();
     const QString caption = window.Form->windowTitle();
 
@@ -592,12 +593,7 @@ void TestViewerWindow::startFileIsShownNotTheHelp() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
     WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
-    TViewerSetup setup;
-    setup.CommandLineFile = StartFileOf(folder.Dir.filePath("spread.htm").toUtf8());
-    setup.WorkingFolder = folder.Path();
-    setup.HelpFolder = folder.Path();
-    setup.ProgramFolder = folder.Path();
-    TWindow window(setup);
+    TWindow window(SetupIn(folder.Path(), StartFileOf(folder.Dir.filePath("spread.htm").toUtf8())));
     QVERIFY(window.Start());
     QVERIFY(window.User.Asked.isEmpty());
     QVERIFY(window.Form->Display().Text().startsWith(kSpread.left(40)));
@@ -665,9 +661,7 @@ void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
 }
 
 void TestViewerWindow::pageShowsOnlyItsOwnFolder_data() {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("small page") << false;
-    QTest::newRow("large page") << true;
+    AddPageSizeRows();
 }
 
 // Files outside the page's folder, each of which shows when it loads: a text (dark letters), a page and a
