@@ -1,6 +1,7 @@
 #include "viewer/ui/VistarelOptions.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "decks/DeckRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,50 +15,91 @@ void Print(FILE* stream, const QString& text) {
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+// `text` in lines of at most `width` characters, each after two blanks, broken at blanks.
+QString Wrapped(const QString& text, qsizetype width) {
+    QString result, line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && 2 + line.size() + 1 + word.size() > width) {
+            result += QStringLiteral("  ") + line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return line.isEmpty() ? result : result + QStringLiteral("  ") + line + u'\n';
+}
+
+// "a", "a and b", "a, b and c".
+QString Enumerated(const QStringList& items) {
+    return items.size() < 2 ? items.join(QString())
+                            : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
+                                  QStringLiteral(" and ") + items.constLast();
+}
+
+// The pictures a spread names and the sets the buttons switch to, deck by deck, from the registry.
+QString SpreadFileHelp() {
+    QStringList generated, others;
+    for (const QStringView folder : {u"tar", u"len", u"spk"}) {
+        const TDeck& deck = DeckIn(folder);
+        generated.append(QStringLiteral("%1/01.jpg to %2.jpg")
+                             .arg(deck.GeneratorSet().Folder)
+                             .arg(deck.CardCount(), 2, 10, QLatin1Char('0')));
+        QStringList sets;
+        for (const TPictureSet& set : deck.Sets)
+            if (&set != &deck.GeneratorSet())
+                sets.append(set.Folder.mid(set.Folder.lastIndexOf(u'/') + 1));
+        others.append(sets.size() < 2 ? sets.join(QString())
+                                      : sets.constFirst() + QStringLiteral(" to ") + sets.constLast());
+    }
+    return Wrapped(
+        QStringLiteral("HTML as the generators write it: card pictures named relative to the page, as ") +
+            generated.join(QStringLiteral(", ")) +
+            QStringLiteral(", 00.jpg the card back and 00.gif the transparent one; the viewer's set "
+                           "buttons switch to the sets ") +
+            Enumerated(others) +
+            QStringLiteral(". A file is read by its byte-order mark, else as UTF-8 when valid, else as "
+                           "Windows-1252, and saved in Windows-1252 with CR LF. The display runs no "
+                           "JavaScript, loads nothing from the network and follows no link."),
+        80);
+}
+
 } // namespace
 
 QString VistarelUsage() {
     return QStringLiteral(
-        "Usage:\n"
-        "  Vistarel [FILE]\n"
-        "  Vistarel --demo\n"
-        "  Vistarel --help | --version\n"
-        "\n"
-        "Vistarel shows a card spread that Ludaven, Miravox or Corbalin wrote as HTML, gives it\n"
-        "other colours, card backs and card pictures, appends to it, saves it as HTML or as a\n"
-        "picture, and starts the three generators, which lie in Vistarel's own folder.\n"
-        "\n"
-        "  FILE        a spread page (.htm, .html, .txt) to show at start; its card pictures\n"
-        "              are looked up from the file's folder\n"
-        "  --demo      show the Lenormand Grand Tableau of the demo deck that came with\n"
-        "              Vistarel, with the deck's placeholder pictures\n"
-        "  --help      print this help and end\n"
-        "  --version   print the version and end\n"
-        "\n"
-        "Other arguments that start with -- are options of the display (Qt WebEngine).\n"
-        "\n"
-        "Spread file:\n"
-        "  HTML as the generators write it: card pictures named relative to the page, as\n"
-        "  tar/taro1/01.jpg to 78.jpg, len/leno1/01.jpg to 36.jpg, spk/spka1/01.jpg to\n"
-        "  52.jpg, 00.jpg the card back and 00.gif the transparent one; the viewer's set\n"
-        "  buttons switch to the sets taro2 to taro4, leno2 to leno4 and spka2. A file is\n"
-        "  read by its byte-order mark, else as UTF-8 when valid, else as Windows-1252,\n"
-        "  and saved in Windows-1252 with CR LF. The display runs no JavaScript, loads\n"
-        "  nothing from the network and follows no link.\n"
-        "\n"
-        "Files:\n"
-        "  HELP-HTML-RozarOdudiri.html, the help page, is shown at start from the working\n"
-        "  folder, else from ~/.local/share/Vistarel/, which gets a copy of the installed\n"
-        "  one on the first start; declined, it is renamed HELP-HTMLKaartLegging.html.\n"
-        "\n"
-        "Exit status:\n"
-        "  0   the window was closed, or --help or --version answered\n"
-        "  1   --demo, and the demo deck that came with Vistarel is missing\n"
-        "  134 no display to open the window on: Qt aborts the program\n"
-        "\n"
-        "Examples:\n"
-        "  $ Corbalin --kind grand-tableau --grid spread.txt -o spread.htm\n"
-        "  $ Vistarel spread.htm\n");
+               "Usage:\n"
+               "  Vistarel [FILE]\n"
+               "  Vistarel --demo\n"
+               "  Vistarel --help | --version\n"
+               "\n"
+               "Vistarel shows a card spread that Ludaven, Miravox or Corbalin wrote as HTML, gives it\n"
+               "other colours, card backs and card pictures, appends to it, saves it as HTML or as a\n"
+               "picture, and starts the three generators, which lie in Vistarel's own folder.\n"
+               "\n"
+               "  FILE        a spread page (.htm, .html, .txt) to show at start; its card pictures\n"
+               "              are looked up from the file's folder\n"
+               "  --demo      show the Lenormand Grand Tableau of the demo deck that came with\n"
+               "              Vistarel, with the deck's placeholder pictures\n"
+               "  --help      print this help and end\n"
+               "  --version   print the version and end\n"
+               "\n"
+               "Other arguments that start with -- are options of the display (Qt WebEngine).\n"
+               "\n"
+               "Spread file:\n") +
+           SpreadFileHelp() +
+           QStringLiteral("\n"
+                          "Files:\n"
+                          "  HELP-HTML-RozarOdudiri.html, the help page, is shown at start from the working\n"
+                          "  folder, else from ~/.local/share/Vistarel/, which gets a copy of the installed\n"
+                          "  one on the first start; declined, it is renamed HELP-HTMLKaartLegging.html.\n"
+                          "\n"
+                          "Exit status:\n"
+                          "  0   the window was closed, or --help or --version answered\n"
+                          "  1   --demo, and the demo deck that came with Vistarel is missing\n"
+                          "  134 no display to open the window on: Qt aborts the program\n"
+                          "\n"
+                          "Examples:\n"
+                          "  $ Corbalin --kind grand-tableau --grid spread.txt -o spread.htm\n"
+                          "  $ Vistarel spread.htm\n");
 }
 
 std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out) {
