@@ -311,11 +311,7 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
         }
         TSpreadFileError error;
         if (!reader.Finish(grid, error)) {
-            Print(err, QStringLiteral("%1:%2:%3: %4\n")
-                           .arg(fileName)
-                           .arg(error.Line)
-                           .arg(error.Column)
-                           .arg(error.Message));
+            Print(err, error.At(fileName) + u'\n');
             return 2;
         }
         notes = reader.Notes();
@@ -327,10 +323,10 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
                     .arg(fileName));
         item = profile.ItemByCliName(notes.Kind);
         if (!item) {
-            Print(err, QStringLiteral("%1:%2:1: unknown kind %3; the kinds of %4 are:\n%5")
-                           .arg(fileName)
-                           .arg(notes.KindLine)
-                           .arg(QuotedText(notes.Kind), program, KindList(edition)));
+            const TSpreadFileError unknown{notes.KindLine, 1,
+                                           QStringLiteral("unknown kind %1; the kinds of %2 are:\n%3")
+                                               .arg(QuotedText(notes.Kind), program, KindList(edition))};
+            Print(err, unknown.At(fileName));
             return 2;
         }
     }

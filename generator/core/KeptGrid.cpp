@@ -36,13 +36,14 @@ bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, QString
         error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
+    TSpreadReader reader(maxCard);
+    if (!ReadSpreadFrom(file, reader)) {
+        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
     TSpreadFileError fault;
-    if (!ParseSpreadFile(file.readAll(), maxCard, grid, fault)) {
-        error = QStringLiteral("%1:%2:%3: %4")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(fault.Line)
-                    .arg(fault.Column)
-                    .arg(fault.Message);
+    if (!reader.Finish(grid, fault)) {
+        error = fault.At(QDir::toNativeSeparators(path));
         return false;
     }
     return true;

@@ -160,6 +160,23 @@ bool TSpreadReader::Finish(TSpreadGrid& grid, TSpreadFileError& error) {
     return true;
 }
 
+QString TSpreadFileError::At(const QString& shownFileName) const {
+    // One pass over the pattern: a % in the file's name must not be taken for a place of the next part.
+    return QStringLiteral("%1:%2:%3: %4")
+        .arg(shownFileName, QString::number(Line), QString::number(Column), Message);
+}
+
+bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader) {
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = device.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0 || !reader.Add(QByteArrayView(buffer, qsizetype(n))))
+            return true;
+    }
+}
+
 bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,
                      TSpreadFileNotes* notes) {
     TSpreadReader reader(maxCard);

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -36,6 +37,9 @@ struct TSpreadFileError {
     int Line = 0;   // 1-based
     int Column = 0; // 1-based, in characters
     QString Message;
+
+    // "FILE:LINE:COLUMN: message", as every door of the generators says it.
+    QString At(const QString& shownFileName) const;
 };
 
 // Reads a spread file from its bytes in pieces of any size; the pieces decide nothing.
@@ -71,6 +75,11 @@ private:
     TSpreadGrid m_grid;
     TSpreadFileNotes m_notes;
 };
+
+// Feeds reader from device in pieces until the file ends or a limit is crossed, so that a huge or
+// endless file is never read whole. Returns false when the device could not be read (its
+// errorString() says why).
+bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader);
 
 // Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.

@@ -669,31 +669,20 @@ bool TMyForm::OpenReadingFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
-    // Read in pieces up to the reader's limits, so that a huge or endless file is refused early.
     TSpreadReader reader(FModel.Edition().MaxCardNumber());
-    for (;;) {
-        const QByteArray piece = file.read(65536);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
-            return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
-        if (piece.isEmpty() || !reader.Add(piece))
-            break;
-    }
+    if (!ReadSpreadFrom(file, reader))
+        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
     TSpreadGrid grid;
     TSpreadFileError error;
     if (!reader.Finish(grid, error))
-        return refuse(QStringLiteral("%1:%2:%3: %4")
-                          .arg(shownName)
-                          .arg(error.Line)
-                          .arg(error.Column)
-                          .arg(error.Message));
+        return refuse(error.At(shownName));
     int item = FModel.SelectedItem;
     if (const QString kind = reader.Notes().Kind; !kind.isEmpty()) {
         const TKindItem* named = profile.ItemByCliName(kind);
         if (!named)
-            return refuse(QStringLiteral("%1:%2:1: unknown kind %3")
-                              .arg(shownName)
-                              .arg(reader.Notes().KindLine)
-                              .arg(QuotedText(kind)));
+            return refuse(TSpreadFileError{reader.Notes().KindLine, 1,
+                                           QStringLiteral("unknown kind %1").arg(QuotedText(kind))}
+                              .At(shownName));
         item = int(named - profile.KindItems.data());
     }
     FModel.SetGrid(grid);

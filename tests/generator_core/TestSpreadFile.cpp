@@ -94,6 +94,15 @@ bool HoldsControl(const QString& message) {
 } // namespace
 
 // The reader takes a file in pieces of any size; the pieces must decide nothing.
+TEST(SpreadFile, AnErrorIsSaidAtItsFileLineAndColumn) {
+    EXPECT_EQ(
+        (TSpreadFileError{2, 7, QStringLiteral("'x' is not a card number")}.At(QStringLiteral("a.txt"))),
+        QStringLiteral("a.txt:2:7: 'x' is not a card number"));
+    // A file's name is shown as it is, even where it looks like a place of the pattern.
+    EXPECT_EQ((TSpreadFileError{3, 1, QStringLiteral("card %1")}.At(QStringLiteral("50%2 %1.txt"))),
+              QStringLiteral("50%2 %1.txt:3:1: card %1"));
+}
+
 TEST(SpreadFile, PiecesOfAnySizeGiveTheSameAnswer) {
     const QByteArray inputs[] = {
         "1 0 . 2\r\n\n\t. 05  00\n",

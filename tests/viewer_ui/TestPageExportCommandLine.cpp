@@ -155,6 +155,11 @@ void TestPageExportCommandLine::optionsAreRead_data() {
     QTest::newRow("width not a number")
         << QStringList{"--png", "a.png", "--width", "9OO", "s.htm"} << true << "not a number" << 0 << ""
         << "" << 0;
+    // The width is quoted as given, even where it looks like a place of the message.
+    QTest::newRow("width with a percent sign")
+        << QStringList{"--png", "a.png", "--width", "%2", "s.htm"} << true
+        << "--width '%2' is not a number of pixels from 100 to 3000" << 0 << ""
+        << "" << 0;
     QTest::newRow("unknown option") << QStringList{"--png", "a.png", "--widht", "500", "s.htm"} << true
                                     << "unknown option '--widht'" << 0 << ""
                                     << "" << 0;

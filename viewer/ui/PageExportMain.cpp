@@ -123,9 +123,8 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
             request.Width = value.toInt(&ok);
             if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
                 return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
-                    .arg(value)
-                    .arg(PageExport::kMinimumWidth)
-                    .arg(PageExport::kMaximumWidth);
+                    .arg(value, QString::number(PageExport::kMinimumWidth),
+                         QString::number(PageExport::kMaximumWidth));
             continue;
         }
         if (formatGiven)
