@@ -1,5 +1,6 @@
 #include "viewer/ui/DisplayView.h"
 
+#include "common/text/AtomicSave.h"
 #include "viewer/core/DisplayPage.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -285,10 +285,9 @@ void TDisplayView::LoadPage() {
         if (!m_pageFolder)
             m_pageFolder = std::make_unique<QTemporaryDir>();
         m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
-        QSaveFile file(m_pageFile);
-        const QByteArray bytes = DisplayPageBytes(m_text, m_baseFolder);
-        if (m_pageFolder->isValid() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-            file.commit()) {
+        // Through the one atomic save: a full temporary folder must not leave a cut page to be shown.
+        if (m_pageFolder->isValid() &&
+            SaveAtomically(m_pageFile, DisplayPageBytes(m_text, m_baseFolder)).isEmpty()) {
             m_documentUrl = QUrl::fromLocalFile(m_pageFile);
         } else {
             m_pageFile.clear();
