@@ -27,6 +27,7 @@ run: build
 	bash scripts/run-demo.sh $(BUILD)
 
 bench: build
+	cmake --build --preset $(PRESET) --target benchmarks
 	bash bench/run.sh $(BUILD)
 
 fuzz:

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config python3
+  cmake ninja-build g++ make pkg-config python3 ccache
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-declarative-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev googletest

@@ -6,7 +6,7 @@
 set -euo pipefail
 bin=$(cd "${1:?bin dir}" && pwd)
 if [ -z "${CLIPBOARD_TEST_DISPLAY:-}" ]; then
-  exec env CLIPBOARD_TEST_DISPLAY=1 xvfb-run -a bash "$0" "$bin"
+  exec env CLIPBOARD_TEST_DISPLAY=1 bash "$(dirname "$0")/../shared/on-own-display.sh" 1024x768x24 bash "$0" "$bin"
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)

@@ -118,7 +118,7 @@ done
 step "the viewer from the unpacked tree, on a virtual X display"
 mkdir -p "$work/empty" "$work/home-fresh" "$work/home-declined/Vistarel"
 touch "$work/home-declined/Vistarel/HELP-HTMLKaartLegging.html"
-# Run on the X server that xvfb-run starts: the help page comes from the unpacked tree, and --demo
+# Run on an X server of its own: the help page comes from the unpacked tree, and --demo
 # shows the demo deck's Grand Tableau with the deck's pictures.
 cat > "$work/on-display.sh" <<SCRIPT
 set -euo pipefail
@@ -140,6 +140,6 @@ status=0
 kill \$pid; wait \$pid || true
 [ \$status -eq 0 ] || { cat "$work/vistarel.log"; exit 1; }
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/on-display.sh" || fail "the viewer from the unpacked tree"
+bash "$(dirname "$0")/../shared/on-own-display.sh" 1280x1024x24 bash "$work/on-display.sh" || fail "the viewer from the unpacked tree"
 
 step "done"

@@ -206,8 +206,15 @@ void TDisplayView::PrepareProcess() {
     // A page of text and pictures needs no graphics card, and drawing it in software is quicker than
     // a software OpenGL where there is no card (virtual machines, remote desktops). QT_QUICK_BACKEND
     // still chooses otherwise.
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Nothing else in the process draws with OpenGL, so the X platform loads no OpenGL driver
+        // either: the program then starts and behaves the same whatever the machine's OpenGL stack,
+        // and no driver is loaded and unloaded again behind its back. QT_XCB_GL_INTEGRATION, set
+        // by the user, still wins.
+        if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 }
 
 TDisplayView::TDisplayView(QWidget* parent)

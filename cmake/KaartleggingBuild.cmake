@@ -1,0 +1,37 @@
+# How the suite's targets are compiled: precompiled headers for the targets of many sources, and
+# the tests' own sources unoptimised.
+
+# The headers most sources of a module include, compiled once per target.
+set(kaartlegging_core_headers
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QRegularExpression>
+    <QString> <QStringList> <QVector>
+    <algorithm> <functional> <memory> <optional> <string> <vector>)
+set(kaartlegging_widgets_headers ${kaartlegging_core_headers}
+    <QAction> <QApplication> <QCheckBox> <QClipboard> <QFileDialog> <QImage> <QKeyEvent> <QLabel>
+    <QLineEdit> <QMenu> <QMessageBox> <QPainter> <QPushButton> <QTimer> <QWidget>)
+set(kaartlegging_webengine_headers ${kaartlegging_widgets_headers}
+    <QWebEnginePage> <QWebEngineProfile> <QWebEngineView>)
+
+# kaartlegging_precompile(TARGET core|widgets|webengine|gtest|qtest|qtest-webengine)
+function(kaartlegging_precompile target kind)
+    if(kind STREQUAL "gtest")
+        set(headers ${kaartlegging_core_headers} <gtest/gtest.h>)
+    elseif(kind STREQUAL "qtest")
+        set(headers ${kaartlegging_widgets_headers} <QSignalSpy> <QTest>)
+    elseif(kind STREQUAL "qtest-webengine")
+        set(headers ${kaartlegging_webengine_headers} <QSignalSpy> <QTest>)
+    else()
+        set(headers ${kaartlegging_${kind}_headers})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# A test executable: its sources are compiled without optimisation in every build, since the code
+# under test comes optimised from its own libraries; a test's own code gains nothing from it and
+# takes twice as long to compile. KIND names its precompiled headers, as above, or "none".
+function(kaartlegging_test_target target kind)
+    target_compile_options(${target} PRIVATE -O0)
+    if(NOT kind STREQUAL "none")
+        kaartlegging_precompile(${target} ${kind})
+    endif()
+endfunction()
