@@ -322,7 +322,7 @@ void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-void TestViewerWindow::commandLineFileOpens() {
+void TestViewerStart::commandLineFileOpens() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
     QTemporaryDir elsewhere;
@@ -336,14 +336,14 @@ void TestViewerWindow::commandLineFileOpens() {
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
 }
 
-void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName_data() {
+void TestViewerStart::commandLineFileOpensByTheBytesOfItsName_data() {
     QTest::addColumn<QByteArray>("folder");
     QTest::newRow("file name not UTF-8") << QByteArray("spreads");
     QTest::newRow("folder name not UTF-8 either") << QByteArray("spreads\xFE");
 }
 
 // The start as Vistarel's command line makes it, from the argument's bytes.
-void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
+void TestViewerStart::commandLineFileOpensByTheBytesOfItsName() {
     QFETCH(QByteArray, folder);
     QTemporaryDir root;
     const QByteArray folderBytes = QFile::encodeName(root.path()) + '/' + folder;
@@ -368,7 +368,7 @@ void TestViewerWindow::commandLineFileOpensByTheBytesOfItsName() {
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
 }
 
-void TestViewerWindow::helpFileShowsAtStartAndIsRenamedOnNo() {
+void TestViewerStart::helpFileShowsAtStartAndIsRenamedOnNo() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
     TWindow window(SetupIn(folder.path()));
@@ -427,7 +427,7 @@ void TestViewerWindow::bmpClipLeavesTheScrollBarOut() {
     QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
 }
 
-void TestViewerWindow::largeDocumentDisplays() {
+void TestViewerPageBounds::largeDocumentDisplays() {
     TSpreadFolder folder;
     QString large = QStringLiteral("<img src=\"tar/taro1/01.jpg\"><br>\r\n");
     const QString line = QStringLiteral("&nbsp<img src=\"tar/taro1/02.jpg\"> 2) De Hogepriesteres<br>\r\n");
@@ -444,11 +444,11 @@ void TestViewerWindow::largeDocumentDisplays() {
     QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
 }
 
-void TestViewerWindow::nothingIsLoadedFromTheNetwork_data() {
+void TestViewerPageBounds::nothingIsLoadedFromTheNetwork_data() {
     AddPageSizeRows();
 }
 
-void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
+void TestViewerPageBounds::nothingIsLoadedFromTheNetwork() {
     QFETCH(bool, large);
     TNetworkTrap server;
     QVERIFY(server.Listen());
@@ -467,7 +467,7 @@ void TestViewerWindow::nothingIsLoadedFromTheNetwork() {
     QVERIFY(!server.Contacted(1000));
 }
 
-void TestViewerWindow::aClickDoesNotNavigateAway() {
+void TestViewerPageBounds::aClickDoesNotNavigateAway() {
     TNetworkTrap server;
     QVERIFY(server.Listen());
     QTemporaryDir folder;
@@ -493,7 +493,7 @@ void TestViewerWindow::aClickDoesNotNavigateAway() {
     }
 }
 
-void TestViewerWindow::companionsStartFromTheProgramFolder() {
+void TestViewerStart::companionsStartFromTheProgramFolder() {
     QTemporaryDir programs;
     QTemporaryDir working;
     const QString marker = programs.filePath("started.txt");
@@ -589,7 +589,7 @@ void TestViewerWindow::qtsOwnTextsAreDutch() {
     QVERIFY2(language.toString().startsWith(QStringLiteral("nl")), qPrintable(language.toString()));
 }
 
-void TestViewerWindow::startFileIsShownNotTheHelp() {
+void TestViewerStart::startFileIsShownNotTheHelp() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
     WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
@@ -629,7 +629,7 @@ bool DropFile(QWidget* target, const QString& fileName) {
 
 } // namespace
 
-void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
+void TestViewerStart::droppedFileOpensAsOpenHtmlDoes() {
     TSpreadFolder folder;
     WriteFile(folder.Dir.filePath("spread.HTML"), kSpread.toLatin1());
     WriteFile(folder.Dir.filePath("more.txt"), "<p>tekst</p>");
@@ -660,14 +660,14 @@ void TestViewerWindow::droppedFileOpensAsOpenHtmlDoes() {
     QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("more.txt"));
 }
 
-void TestViewerWindow::pageShowsOnlyItsOwnFolder_data() {
+void TestViewerPageBounds::pageShowsOnlyItsOwnFolder_data() {
     AddPageSizeRows();
 }
 
 // Files outside the page's folder, each of which shows when it loads: a text (dark letters), a page and a
 // picture in magenta, a style sheet that paints the page magenta. Inside the folder: a card picture and a
 // page in green, which must show.
-void TestViewerWindow::pageShowsOnlyItsOwnFolder() {
+void TestViewerPageBounds::pageShowsOnlyItsOwnFolder() {
     QFETCH(bool, large);
     const QColor outsideColour(0xFF, 0, 0xFF);
     const QColor insideColour(0, 0xFF, 0);

@@ -1,4 +1,6 @@
 // The viewer's window tests. The display prepares the process before the application exists.
+// "--part K/N" (1 <= K <= N) runs every N-th class from the K-th on, so that ctest runs the parts
+// side by side; without it every class runs. Each class is in exactly one part.
 
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
@@ -10,26 +12,46 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+template <class TTest> int Run(int argc, char** argv) {
+    TTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// The classes, the longest first, so that the parts take about as long.
+const std::vector<int (*)(int, char**)> kClasses = {
+    &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestViewerStart>,
+    &Run<TestSaveDialogs>,      &Run<TestDesktop>,
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
+    int part = 1;
+    int parts = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "--part") == 0) {
+        if (std::sscanf(argv[2], "%d/%d", &part, &parts) != 2 || parts < 1 || part < 1 || part > parts) {
+            std::fprintf(stderr, "usage: %s [--part K/N] [QtTest options]\n", argv[0]);
+            return 2;
+        }
+        // The rest goes to QtTest as it came, under the program's name.
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     // Qt's own texts in Dutch, as the program has them.
     UseDutchTexts(app);
     int failures = 0;
-    {
-        TestDesktop desktop;
-        failures += QTest::qExec(&desktop, argc, argv);
-    }
-    {
-        TestViewerWindow window;
-        failures += QTest::qExec(&window, argc, argv);
-    }
-    {
-        TestSaveDialogs saveDialogs;
-        failures += QTest::qExec(&saveDialogs, argc, argv);
-        TestPageExportWindow exports;
-        failures += QTest::qExec(&exports, argc, argv);
-    }
+    for (size_t index = size_t(part - 1); index < kClasses.size(); index += size_t(parts))
+        failures += kClasses[index](argc, argv);
     return failures == 0 ? 0 : 1;
 }
