@@ -1,6 +1,7 @@
 #include "generator/core/CommandLine.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "common/text/FileReading.h"
 #include "generator/core/Assemble.h"
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 void Print(FILE* stream, const QString& text) {
@@ -293,6 +295,17 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
     if (options.HasGrid) {
         const bool fromStdin = options.Grid == "-";
         fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
+        // A FIFO would keep the program waiting for a writer for good, and a device may never end:
+        // what is no regular file is refused before it is opened (the rule of common/text). A
+        // folder is said in the system's words.
+        if (!fromStdin && RefusedSource(options.Grid) == ReadTexts::kNotAFile) {
+            struct stat status {};
+            const bool folder = ::stat(options.Grid.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            Print(err,
+                  QStringLiteral("%1: %2\n")
+                      .arg(fileName, folder ? SystemReason(EISDIR) : QStringLiteral("not a regular file")));
+            return 2;
+        }
         // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
         FILE* file = fromStdin ? in : std::fopen(options.Grid.constData(), "rbe");
         if (!file) {

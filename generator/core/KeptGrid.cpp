@@ -30,21 +30,6 @@ bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, QString
     error.clear();
     if (!HasKeptGrid(folder))
         return false;
-    const QString path = KeptGridPath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    TSpreadReader reader(maxCard);
-    if (!ReadSpreadFrom(file, reader)) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    TSpreadFileError fault;
-    if (!reader.Finish(grid, fault)) {
-        error = fault.At(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
+    TSpreadFileNotes notes;
+    return ReadSpreadFile(KeptGridPath(folder), maxCard, grid, notes, error);
 }

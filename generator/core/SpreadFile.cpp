@@ -1,6 +1,10 @@
 #include "generator/core/SpreadFile.h"
 
+#include "common/text/FileReading.h"
 #include "generator/core/MessageText.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -175,6 +179,28 @@ bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader) {
         if (n == 0 || !reader.Add(QByteArrayView(buffer, qsizetype(n))))
             return true;
     }
+}
+
+bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                    QString& error) {
+    const QString shownName = QDir::toNativeSeparators(path);
+    if (const QString refusal = RefusedSource(path); !refusal.isEmpty()) {
+        error = QStringLiteral("%1: %2").arg(shownName, refusal);
+        return false;
+    }
+    QFile file(path);
+    TSpreadReader reader(maxCard);
+    if (!file.open(QIODevice::ReadOnly) || !ReadSpreadFrom(file, reader)) {
+        error = QStringLiteral("%1: %2").arg(shownName, file.errorString());
+        return false;
+    }
+    TSpreadFileError fault;
+    if (!reader.Finish(grid, fault)) {
+        error = fault.At(shownName);
+        return false;
+    }
+    notes = reader.Notes();
+    return true;
 }
 
 bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,

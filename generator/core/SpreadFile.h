@@ -81,6 +81,13 @@ private:
 // errorString() says why).
 bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader);
 
+// Reads the spread file named path, as the windows do: a file that is no regular file is refused
+// before it is opened (RefusedSource of common/text), for a FIFO would keep the window waiting
+// for good. Returns whether it is a spread: grid and notes then hold it; else error says why, as
+// "FILE: reason" or "FILE:LINE:COLUMN: message", and grid and notes stay as they were.
+bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                    QString& error);
+
 // Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.
 // notes, when given, receives the notes of the comment lines.

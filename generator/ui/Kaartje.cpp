@@ -666,23 +666,18 @@ bool TMyForm::OpenReadingFile(const QString& fileName) {
         FDesktop.ShowError(this, profile.ApplicationTitle, message);
         return false;
     };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
-    TSpreadReader reader(FModel.Edition().MaxCardNumber());
-    if (!ReadSpreadFrom(file, reader))
-        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
     TSpreadGrid grid;
-    TSpreadFileError error;
-    if (!reader.Finish(grid, error))
-        return refuse(error.At(shownName));
+    TSpreadFileNotes notes;
+    QString error;
+    if (!ReadSpreadFile(fileName, FModel.Edition().MaxCardNumber(), grid, notes, error))
+        return refuse(error);
     int item = FModel.SelectedItem;
-    if (const QString kind = reader.Notes().Kind; !kind.isEmpty()) {
+    if (const QString kind = notes.Kind; !kind.isEmpty()) {
         const TKindItem* named = profile.ItemByCliName(kind);
         if (!named)
-            return refuse(TSpreadFileError{reader.Notes().KindLine, 1,
-                                           QStringLiteral("unknown kind %1").arg(QuotedText(kind))}
-                              .At(shownName));
+            return refuse(
+                TSpreadFileError{notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind))}
+                    .At(shownName));
         item = int(named - profile.KindItems.data());
     }
     FModel.SetGrid(grid);

@@ -1,4 +1,5 @@
 #include "tests/generator_core/Helpers.h"
+#include "tests/shared/FifoPeer.h"
 
 #include "cmake/KaartleggingVersion.h"
 #include "editions/lenormand/LenormandEdition.h"
@@ -265,10 +266,6 @@ TEST(CommandLine, EndlessAndOverlongInputIsRefusedAtItsPlace) {
     EXPECT_EQ(fromStdin.Err, QByteArray("<stdin>:1:4097: the line is longer than 4096 bytes\n"));
     EXPECT_TRUE(fromStdin.Out.isEmpty());
 
-    const TRun device = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", "/dev/zero"});
-    EXPECT_EQ(device.Status, 2);
-    EXPECT_EQ(device.Err, QByteArray("/dev/zero:1:4097: the line is longer than 4096 bytes\n"));
-
     QTemporaryDir dir;
     const QString lines = WriteFile(dir, "lines.txt", "1 2\n" + QByteArray(3 * kMaxSpreadFileBytes, '\n'));
     const TRun run = RunMode(TarotEdition(), {"--kind", "cards-names", "--grid", lines});
@@ -364,6 +361,9 @@ TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
          "Miravox: --output needs a file name\nTry 'Miravox --help'.\n"},
         {{"--kind", "cards-names", "--grid", QFile::encodeName(dir.path())},
          QFile::encodeName(dir.path()) + ": Is a directory\n"},
+        // A device is no regular file: refused before it is read, however endless.
+        {{"--kind", "cards-names", "--grid", "/dev/zero"}, "/dev/zero: not a regular file\n"},
+        {{"--grid", "/dev/null"}, "/dev/null: not a regular file\n"},
     };
     g_qtMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectQtMessage);
@@ -375,6 +375,32 @@ TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_qtMessages.isEmpty()) << g_qtMessages.join(u'\n').toStdString();
+}
+
+// A FIFO given as the spread file is refused before it is opened, which would wait for a writer for
+// good; so is a link to one, and one whose name is not UTF-8.
+TEST(CommandLine, AFifoIsRefusedBeforeItIsOpened) {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const TFifoPeer fifo(base + "/fifo");
+    const TFifoPeer linked(base + "/linked");
+    const TFifoPeer oddName(base + "/\xFF.fifo");
+    ASSERT_TRUE(fifo.Made && linked.Made && oddName.Made);
+    ASSERT_TRUE(QFile::link(dir.filePath("linked"), dir.filePath("link")));
+    const struct {
+        QByteArray Grid;
+        QByteArray Err;
+    } cases[] = {
+        {base + "/fifo", base + "/fifo: not a regular file\n"},
+        {base + "/link", base + "/link: not a regular file\n"},
+        {base + "/\xFF.fifo", base + "/\\xff.fifo: not a regular file\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", c.Grid});
+        EXPECT_EQ(run.Status, 2) << c.Grid.toStdString();
+        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_TRUE(run.Out.isEmpty()) << c.Grid.toStdString();
+    }
 }
 
 // The manual pages are made from --help, so its example must work as printed: the printf line

@@ -1,4 +1,5 @@
 #include "tests/generator_core/Helpers.h"
+#include "tests/shared/FifoPeer.h"
 
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
@@ -112,6 +113,22 @@ TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
     EXPECT_EQ(error, QDir::toNativeSeparators(KeptGridPath(home.path())) +
                          QStringLiteral(":2:3: 'x7' is not a card number"));
+}
+
+// A kept grid that is no regular file is refused before it is opened: a FIFO would keep the
+// window waiting for a writer for good.
+TEST(KeptGrid, AKeptGridThatIsNoRegularFileIsNotOpened) {
+    QTemporaryDir home;
+    const TFifoPeer fifo(KeptGridPath(home.path()));
+    ASSERT_TRUE(fifo.Made);
+    TSpreadGrid read = GridOf({{1, 1, "3"}});
+    const TSpreadGrid before = read;
+    QString error;
+    EXPECT_TRUE(HasKeptGrid(home.path()));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_EQ(error,
+              QDir::toNativeSeparators(KeptGridPath(home.path())) + QStringLiteral(": Dit is geen bestand."));
+    EXPECT_EQ(read, before);
 }
 
 TEST(KeptGrid, AFolderThatCannotBeMadeIsReported) {

@@ -4,6 +4,7 @@
 
 #include "tests/generator_ui/WindowFixture.h"
 #include "tests/shared/CaseTable.h"
+#include "tests/shared/FifoPeer.h"
 
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Kaartje.h"
@@ -372,6 +373,33 @@ private Q_SLOTS:
         Desktop->OpenAnswer.clear();
         Key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Desktop->Errors.size(), 1);
+    }
+
+    // A FIFO named as a reading, or lying where the kept grid is, is refused before it is opened:
+    // the window would wait for a writer for good.
+    void aFifoIsNotOpened_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Ctrl+O") << false;
+        QTest::newRow("kept grid, Ctrl+Shift+R") << true;
+    }
+    void aFifoIsNotOpened() {
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        Open(QStringLiteral("Corbalin"));
+        const QString path =
+            kept ? KeptGridPath(Desktop->KeptFolder) : dir.filePath(QStringLiteral("pijp.txt"));
+        const TFifoPeer fifo(path);
+        QVERIFY(fifo.Made);
+        ClickAndType(0, QStringLiteral("7"));
+        const TSpreadGrid before = Form->Model().Grid;
+        Desktop->OpenAnswer = path;
+        Key(kept ? Qt::Key_R : Qt::Key_O,
+            kept ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text,
+                 QDir::toNativeSeparators(path) + QStringLiteral(": Dit is geen bestand."));
+        QVERIFY(Form->Model().Grid == before);
+        CheckCellsShowModel();
     }
 
     // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.
