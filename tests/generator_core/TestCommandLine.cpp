@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -401,6 +402,23 @@ TEST(CommandLine, AFifoIsRefusedBeforeItIsOpened) {
         EXPECT_EQ(run.Err, c.Err);
         EXPECT_TRUE(run.Out.isEmpty()) << c.Grid.toStdString();
     }
+}
+
+// -o onto a link loop, which resolves to no file, is refused as any target that is no regular
+// file, and the loop stays as it was.
+TEST(CommandLine, OutputOntoALinkLoopIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("b"), dir.filePath("a")));
+    ASSERT_TRUE(QFile::link(dir.filePath("a"), dir.filePath("b")));
+    const TRun run = RunMode(TarotEdition(), {"--kind", "cards-names", "-o", dir.filePath("a")});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, (dir.filePath("a") + ": Dit is geen gewoon bestand.\n").toUtf8());
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("a")).isSymLink());
+    EXPECT_EQ(QFile::symLinkTarget(dir.filePath("a")), dir.filePath("b"));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"a", "b"}));
 }
 
 // The manual pages are made from --help, so its example must work as printed: the printf line
