@@ -675,9 +675,10 @@ bool TMyForm::OpenReadingFile(const QString& fileName) {
     if (const QString kind = notes.Kind; !kind.isEmpty()) {
         const TKindItem* named = profile.ItemByCliName(kind);
         if (!named)
-            return refuse(
-                TSpreadFileError{notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind))}
-                    .At(shownName));
+            return refuse(TSpreadFileError{
+                notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind)),
+                QStringLiteral("onbekende soort code %1").arg(QuotedText(kind, TLanguage::Dutch))}
+                              .At(shownName, TLanguage::Dutch));
         item = int(named - profile.KindItems.data());
     }
     FModel.SetGrid(grid);

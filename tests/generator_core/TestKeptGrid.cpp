@@ -102,6 +102,7 @@ TEST(KeptGrid, NothingKeptIsNoError) {
     EXPECT_FALSE(HasKeptGrid(QString()));
 }
 
+// The kept grid is read for the window, which says its faults in Dutch.
 TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     QTemporaryDir home;
     QFile file(KeptGridPath(home.path()));
@@ -112,7 +113,7 @@ TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     QString error;
     EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
     EXPECT_EQ(error, QDir::toNativeSeparators(KeptGridPath(home.path())) +
-                         QStringLiteral(":2:3: 'x7' is not a card number"));
+                         QStringLiteral(":2:3: 'x7' is geen kaartnummer"));
 }
 
 // A kept grid that is no regular file is refused before it is opened: a FIFO would keep the

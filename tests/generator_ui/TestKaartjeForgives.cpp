@@ -337,17 +337,21 @@ private Q_SLOTS:
         QVERIFY(Form->Model().Grid == empty);
     }
 
-    // A wrong file is told as FILE:LINE:COLUMN: message; the grid and the kind stay as they were.
+    // A wrong file is told as FILE:LINE:COLUMN: message, in Dutch; the grid and the kind stay as they were.
     void openRefusesWrongFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::newRow("above the deck") << QByteArray("# kind: cards-table\n1 2\n3 99\n")
-                                        << QStringLiteral(":3:3: card 99 is above the highest card 36");
+                                        << QStringLiteral(":3:3: kaart 99 is hoger dan de hoogste kaart 36");
         QTest::newRow("not a number")
-            << QByteArray("1 x\n") << QStringLiteral(":1:3: 'x' is not a card number");
-        QTest::newRow("unknown kind")
-            << QByteArray("1\n# kind: no-such-kind\n") << QStringLiteral(":2:1: unknown kind 'no-such-kind'");
-        QTest::newRow("invalid UTF-8") << QByteArray("1 \xFF\n") << QStringLiteral(":1:3: invalid UTF-8");
+            << QByteArray("1 x\n") << QStringLiteral(":1:3: 'x' is geen kaartnummer");
+        QTest::newRow("unknown kind") << QByteArray("1\n# kind: no-such-kind\n")
+                                      << QStringLiteral(":2:1: onbekende soort code 'no-such-kind'");
+        QTest::newRow("invalid UTF-8") << QByteArray("1 \xFF\n") << QStringLiteral(":1:3: ongeldige UTF-8");
+        QTest::newRow("a long number")
+            << QByteArray("1 " + QByteArray(30, '5') + "\n")
+            << QStringLiteral(":1:3: '555555555555555555555555...' (afgekapt, 30 tekens "
+                              "in totaal) heeft meer dan twee cijfers");
     }
     void openRefusesWrongFiles() {
         QFETCH(QByteArray, bytes);
@@ -543,9 +547,9 @@ private Q_SLOTS:
         Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Desktop->Errors.size(), 2);
         QCOMPARE(Desktop->Errors[1].Title, QStringLiteral("Miravox"));
-        QVERIFY2(
-            Desktop->Errors[1].Text.endsWith(QStringLiteral(":2:3: card 79 is above the highest card 78")),
-            qPrintable(Desktop->Errors[1].Text));
+        QVERIFY2(Desktop->Errors[1].Text.endsWith(
+                     QStringLiteral(":2:3: kaart 79 is hoger dan de hoogste kaart 78")),
+                 qPrintable(Desktop->Errors[1].Text));
         // The grid stays as it was.
         QCOMPARE(Form->Cell(0)->text(), QStringLiteral("5"));
     }
