@@ -11,25 +11,25 @@ QString KeptGridPath(const QString& folder) {
     return QDir(folder).filePath(QLatin1String(kKeptGridFileName));
 }
 
-QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard) {
-    const QByteArray bytes = SpreadFileBytes(grid, maxCard);
-    if (bytes.trimmed().isEmpty())
+QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, const QString& program,
+                 const QString& kind, const QDateTime& time) {
+    if (SpreadFileBytes(grid, maxCard).trimmed().isEmpty())
         return {};
     if (folder.isEmpty())
         return QStringLiteral("no data folder");
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-    return SaveAtomically(KeptGridPath(folder), bytes);
+    return SaveAtomically(KeptGridPath(folder), SpreadReadingBytes(grid, maxCard, program, kind, time));
 }
 
 bool HasKeptGrid(const QString& folder) {
     return !folder.isEmpty() && QFile::exists(KeptGridPath(folder));
 }
 
-bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, QString& error) {
+bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                  QString& error) {
     error.clear();
     if (!HasKeptGrid(folder))
         return false;
-    TSpreadFileNotes notes;
     return ReadSpreadFile(KeptGridPath(folder), maxCard, grid, notes, error);
 }

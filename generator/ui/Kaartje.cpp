@@ -598,16 +598,14 @@ bool TMyForm::CanRestoreKeptGrid() const {
 }
 
 void TMyForm::RestoreKeptGrid() {
-    const QString title = FModel.Edition().Profile().ApplicationTitle;
     TSpreadGrid grid;
+    TSpreadFileNotes notes;
     QString error;
-    if (ReadKeptGrid(FDesktop.DataFolder(), FModel.Edition().MaxCardNumber(), grid, error)) {
-        FModel.SetGrid(grid);
-        ShowGridCommand();
-    } else {
-        FDesktop.ShowError(this, title,
+    if (ReadKeptGrid(FDesktop.DataFolder(), FModel.Edition().MaxCardNumber(), grid, notes, error))
+        TakeReading(grid, notes, KeptGridPath(FDesktop.DataFolder()));
+    else
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
                            error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
-    }
 }
 
 bool TMyForm::CanDrawCards() const {
@@ -660,25 +658,30 @@ void TMyForm::OpenReading() {
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {
-    const TOutputProfile& profile = FModel.Edition().Profile();
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    auto refuse = [&](const QString& message) {
-        FDesktop.ShowError(this, profile.ApplicationTitle, message);
-        return false;
-    };
     TSpreadGrid grid;
     TSpreadFileNotes notes;
     QString error;
-    if (!ReadSpreadFile(fileName, FModel.Edition().MaxCardNumber(), grid, notes, error))
-        return refuse(error);
+    if (!ReadSpreadFile(fileName, FModel.Edition().MaxCardNumber(), grid, notes, error)) {
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error);
+        return false;
+    }
+    return TakeReading(grid, notes, fileName);
+}
+
+bool TMyForm::TakeReading(const TSpreadGrid& grid, const TSpreadFileNotes& notes, const QString& fileName) {
+    const TOutputProfile& profile = FModel.Edition().Profile();
     int item = FModel.SelectedItem;
     if (const QString kind = notes.Kind; !kind.isEmpty()) {
         const TKindItem* named = profile.ItemByCliName(kind);
-        if (!named)
-            return refuse(TSpreadFileError{
-                notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind)),
-                QStringLiteral("onbekende soort code %1").arg(QuotedText(kind, TLanguage::Dutch))}
-                              .At(shownName, TLanguage::Dutch));
+        if (!named) {
+            FDesktop.ShowError(
+                this, profile.ApplicationTitle,
+                TSpreadFileError{
+                    notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind)),
+                    QStringLiteral("onbekende soort code %1").arg(QuotedText(kind, TLanguage::Dutch))}
+                    .At(QDir::toNativeSeparators(fileName), TLanguage::Dutch));
+            return false;
+        }
         item = int(named - profile.KindItems.data());
     }
     FModel.SetGrid(grid);
@@ -722,7 +725,10 @@ void TMyForm::KeepGridForNextSession() {
     if (folder.isEmpty())
         return;
     // The window is closing at the user's word: a failure is noted, not put in the user's way.
-    const QString reason = KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber());
+    const TOutputProfile& profile = FModel.Edition().Profile();
+    const QString reason =
+        KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
+                 profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
     if (!reason.isEmpty())
         qWarning("%s: cannot keep the grid in %s: %s",
                  qPrintable(FModel.Edition().Profile().ApplicationTitle),

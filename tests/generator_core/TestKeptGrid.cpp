@@ -25,6 +25,12 @@ TSpreadGrid Checked(TSpreadGrid grid, int maxCard) {
     return grid;
 }
 
+// Keeps the grid as a window of the program with the maxCard deck does, with the kind cards-table.
+QString Keep(const QString& folder, const TSpreadGrid& grid, int maxCard) {
+    const QString program = maxCard == 36 ? QStringLiteral("Corbalin") : QStringLiteral("Ludaven");
+    return KeepGrid(folder, grid, maxCard, program, QStringLiteral("cards-table"), ExampleTime());
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,24 +76,31 @@ TEST(KeptGrid, KeptAndReadBackInTheNextSession) {
     const QString folder = home.filePath(QStringLiteral("data/Corbalin")); // made when missing
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {2, 4, "0"}, {4, 9, "36"}}), 36);
     EXPECT_FALSE(HasKeptGrid(folder));
-    EXPECT_EQ(KeepGrid(folder, grid, 36), QString());
+    EXPECT_EQ(Keep(folder, grid, 36), QString());
     EXPECT_TRUE(HasKeptGrid(folder));
-    EXPECT_EQ(ReadAll(KeptGridPath(folder)), SpreadFileBytes(grid, 36));
+    EXPECT_EQ(ReadAll(KeptGridPath(folder)),
+              "# program: Corbalin\n# kind: cards-table\n# time: 2024-03-05T09:07:03\n"
+              "25\n. . . 0\n\n. . . . . . . . 36\n");
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    ASSERT_TRUE(ReadKeptGrid(folder, 36, read, error));
+    ASSERT_TRUE(ReadKeptGrid(folder, 36, read, notes, error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(read, grid);
+    // The kind comes back with the grid.
+    EXPECT_EQ(notes.Kind, QStringLiteral("cards-table"));
+    EXPECT_EQ(notes.Program, QStringLiteral("Corbalin"));
 }
 
 TEST(KeptGrid, AnEmptyGridDoesNotWipeOutTheLastSpread) {
     QTemporaryDir home;
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "3"}}), 52);
-    ASSERT_EQ(KeepGrid(home.path(), grid, 52), QString());
-    EXPECT_EQ(KeepGrid(home.path(), TSpreadGrid{}, 52), QString());
+    ASSERT_EQ(Keep(home.path(), grid, 52), QString());
+    EXPECT_EQ(Keep(home.path(), TSpreadGrid{}, 52), QString());
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    ASSERT_TRUE(ReadKeptGrid(home.path(), 52, read, error));
+    ASSERT_TRUE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_EQ(read, grid);
 }
 
@@ -95,8 +108,9 @@ TEST(KeptGrid, NothingKeptIsNoError) {
     QTemporaryDir home;
     TSpreadGrid read = GridOf({{1, 1, "3"}});
     const TSpreadGrid before = read;
+    TSpreadFileNotes notes;
     QString error;
-    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(read, before);
     EXPECT_FALSE(HasKeptGrid(QString()));
@@ -110,8 +124,9 @@ TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     file.write("1 2\n3 x7\n");
     file.close();
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_EQ(error, QDir::toNativeSeparators(KeptGridPath(home.path())) +
                          QStringLiteral(":2:3: 'x7' is geen kaartnummer"));
 }
@@ -124,9 +139,10 @@ TEST(KeptGrid, AKeptGridThatIsNoRegularFileIsNotOpened) {
     ASSERT_TRUE(fifo.Made);
     TSpreadGrid read = GridOf({{1, 1, "3"}});
     const TSpreadGrid before = read;
+    TSpreadFileNotes notes;
     QString error;
     EXPECT_TRUE(HasKeptGrid(home.path()));
-    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_EQ(error,
               QDir::toNativeSeparators(KeptGridPath(home.path())) + QStringLiteral(": Dit is geen bestand."));
     EXPECT_EQ(read, before);
@@ -139,15 +155,15 @@ TEST(KeptGrid, AFolderThatCannotBeMadeIsReported) {
     plain.close();
     // A "folder" below a file: not even root can make it.
     const QString folder = home.filePath(QStringLiteral("plain/Ludaven"));
-    EXPECT_NE(KeepGrid(folder, Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+    EXPECT_NE(Keep(folder, Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
     EXPECT_FALSE(HasKeptGrid(folder));
-    EXPECT_NE(KeepGrid(QString(), Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+    EXPECT_NE(Keep(QString(), Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
 }
 
 TEST(KeptGrid, TheCommandLineReadsTheKeptGrid) {
     QTemporaryDir home;
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {1, 2, "1"}}), 36);
-    ASSERT_EQ(KeepGrid(home.path(), grid, 36), QString());
+    ASSERT_EQ(Keep(home.path(), grid, 36), QString());
     FILE* out = tmpfile();
     FILE* err = tmpfile();
     const int status = RunCommandLine({QStringLiteral("--kind"), QStringLiteral("cards-names"),

@@ -5,6 +5,7 @@
 #include "tests/generator_ui/WindowFixture.h"
 #include "tests/shared/CaseTable.h"
 #include "tests/shared/FifoPeer.h"
+#include "tests/shared/TestFiles.h"
 
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Kaartje.h"
@@ -518,6 +519,39 @@ private Q_SLOTS:
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Form->Cell(0)->text(), QString());
         QCOMPARE(Form->Cell(50)->text(), QStringLiteral("4"));
+    }
+
+    // The kind chosen when the window closed comes back with the grid, without its preset's question.
+    void keptGridKeepsItsKind_data() { AddEditionRows(); }
+    void keptGridKeepsItsKind() {
+        QFETCH(QString, edition);
+        Open(edition);
+        const QList<QRadioButton*> items = Form->findChildren<QRadioButton*>();
+        QVERIFY(items.size() > 2);
+        // The last kind but one (Corbalin: the Grand Tableau), not the first, which a window starts with.
+        const int item = int(items.size()) - 2;
+        Desktop->Answers = {false};
+        QTest::mouseClick(items[item], Qt::LeftButton);
+        QVERIFY(items[item]->isChecked());
+        ClickAndType(0, QStringLiteral("5"));
+        ClickAndType(13, QStringLiteral("0"));
+        const TSpreadGrid laid = Form->Model().Grid;
+        QTest::keyClick(Form->Cell(13), Qt::Key_Escape);
+
+        Open(edition);
+        QCOMPARE(Form->Model().SelectedItem, 0);
+        const qsizetype questions = Desktop->Questions.size();
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(Desktop->Errors.isEmpty(), qPrintable(Desktop->Errors.value(0).Text));
+        QCOMPARE(Form->Model().Grid, laid);
+        QCOMPARE(Form->Model().SelectedItem, item);
+        QVERIFY(Form->findChildren<QRadioButton*>()[item]->isChecked());
+        QCOMPARE(Desktop->Questions.size(), questions);
+        // The kept grid names its kind for the command line too.
+        QVERIFY(ReadBytes(KeptGridPath(Desktop->KeptFolder))
+                    .contains("\n# kind: " +
+                              EditionNamed(edition).Profile().KindItems[size_t(item)].CliName().toUtf8() +
+                              "\n"));
     }
 
     // A session in which nothing was laid keeps the last spread for the one after it.
