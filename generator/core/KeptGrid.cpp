@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 QString KeptGridPath(const QString& folder) {
     return QDir(folder).filePath(QLatin1String(kKeptGridFileName));
@@ -20,6 +22,18 @@ QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, co
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
     return SaveAtomically(KeptGridPath(folder), SpreadReadingBytes(grid, maxCard, program, kind, time));
+}
+
+QString TryKeptGridFolder(const QString& folder) {
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QStringLiteral("De map kan niet gemaakt worden.");
+    // A kept grid that is a folder or read-only would be refused at closing.
+    if (const QString refusal = RefusedTarget(QFileInfo(KeptGridPath(folder))); !refusal.isEmpty())
+        return refusal;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vorige-legging-XXXXXX")));
+    if (!probe.open())
+        return QStringLiteral("In de map kan niet geschreven worden: %1").arg(probe.errorString());
+    return {};
 }
 
 bool HasKeptGrid(const QString& folder) {

@@ -22,6 +22,12 @@ QString KeptGridPath(const QString& folder);
 QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, const QString& program,
                  const QString& kind, const QDateTime& time);
 
+// Tries whether a grid can be kept in folder, when the window opens: at closing, a failure can no
+// longer be told. Makes the folder when missing, writes a file into it and takes it away again, and
+// checks that a kept grid there may be replaced. Returns an empty text when it can, else why not,
+// in Dutch for the window.
+QString TryKeptGridFolder(const QString& folder);
+
 // Whether folder holds a kept grid.
 bool HasKeptGrid(const QString& folder);
 

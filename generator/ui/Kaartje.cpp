@@ -120,6 +120,19 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop
     setAcceptDrops(true);
     ShowModel();
     PlaceWindow();
+
+    // At closing it is too late to tell that the grid cannot be kept: the data folder is tried now.
+    const TDataFolder data = FDesktop.DataFolder();
+    m_dataFolder = data.Path;
+    if (!data.Path.isEmpty()) {
+        if (const QString reason = TryKeptGridFolder(data.Path); !reason.isEmpty())
+            m_dataFolderFault =
+                QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
+    } else if (!data.Fault.isEmpty()) {
+        m_dataFolderFault =
+            QStringLiteral("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
+    }
 }
 
 TFormHelp* TMyForm::FormHelp() {
@@ -320,6 +333,9 @@ void TMyForm::showEvent(QShowEvent* event) {
     ShownOnce = true;
     FModel.CurrentCell = 0;
     Cells[0]->setFocus(Qt::OtherFocusReason);
+    // Said beside the window, not in its way: the work goes on, and the grid is only lost at closing.
+    if (!m_dataFolderFault.isEmpty())
+        FDesktop.ShowNotice(this, FModel.Edition().Profile().ApplicationTitle, m_dataFolderFault);
 }
 
 void TMyForm::closeEvent(QCloseEvent* event) {
@@ -594,15 +610,15 @@ bool TMyForm::CanRedoGrid() const {
 }
 
 bool TMyForm::CanRestoreKeptGrid() const {
-    return HasKeptGrid(FDesktop.DataFolder());
+    return HasKeptGrid(m_dataFolder);
 }
 
 void TMyForm::RestoreKeptGrid() {
     TSpreadGrid grid;
     TSpreadFileNotes notes;
     QString error;
-    if (ReadKeptGrid(FDesktop.DataFolder(), FModel.Edition().MaxCardNumber(), grid, notes, error))
-        TakeReading(grid, notes, KeptGridPath(FDesktop.DataFolder()));
+    if (ReadKeptGrid(m_dataFolder, FModel.Edition().MaxCardNumber(), grid, notes, error))
+        TakeReading(grid, notes, KeptGridPath(m_dataFolder));
     else
         FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
                            error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
@@ -721,7 +737,7 @@ void TMyForm::ShowGridCommand() {
 }
 
 void TMyForm::KeepGridForNextSession() {
-    const QString folder = FDesktop.DataFolder();
+    const QString folder = m_dataFolder;
     if (folder.isEmpty())
         return;
     // The window is closing at the user's word: a failure is noted, not put in the user's way.

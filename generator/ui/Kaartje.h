@@ -138,6 +138,8 @@ private:
     std::map<TControlRole, QWidget*> Controls;
     QButtonGroup* RadioGroup1 = nullptr;
     TFormHelp* FHelp = nullptr;
+    QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
+    QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
     QString LastSaveName;
     QString LastReadingName;
     std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -552,6 +553,172 @@ private Q_SLOTS:
                     .contains("\n# kind: " +
                               EditionNamed(edition).Profile().KindItems[size_t(item)].CliName().toUtf8() +
                               "\n"));
+    }
+
+    // A data folder in which the grid cannot be kept is told as soon as the window opens, in a notice
+    // that stops nothing: at closing it would be too late.
+    void anUnkeepableDataFolderIsToldAtOnce_data() {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("says"); // after the kept grid's name; empty: no notice
+        QTest::newRow("a folder that can be written") << ""
+                                                      << "";
+        QTest::newRow("XDG_DATA_HOME is a file") << "file"
+                                                 << ". De map kan niet gemaakt worden.";
+        QTest::newRow("the kept grid is a folder") << "folder"
+                                                   << ". Dit is geen gewoon bestand.";
+        QTest::newRow("the kept grid is read-only") << "read-only"
+                                                    << ". Het bestand is alleen-lezen.";
+    }
+    void anUnkeepableDataFolderIsToldAtOnce() {
+        QFETCH(QString, spoil);
+        QFETCH(QString, says);
+        Desktop = std::make_unique<TFakeDesktop>();
+        const QString kept = KeptGridPath(Desktop->KeptFolder);
+        if (spoil == u"file") {
+            QVERIFY(WriteBytes(Desktop->Home.filePath(QStringLiteral("data")), "x"));
+            Desktop->KeptFolder = Desktop->Home.filePath(QStringLiteral("data/Corbalin"));
+        } else if (spoil == u"folder") {
+            QVERIFY(QDir().mkdir(kept));
+        } else if (spoil == u"read-only") {
+            QVERIFY(WriteBytes(kept, "1\n"));
+            QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        Open(QStringLiteral("Corbalin"));
+        if (says.isEmpty()) {
+            QVERIFY2(Desktop->Notices.isEmpty(), qPrintable(Desktop->Notices.value(0).Text));
+            return;
+        }
+        QCOMPARE(Desktop->Notices.size(), 1);
+        QCOMPARE(Desktop->Notices[0].Title, QStringLiteral("Corbalin"));
+        QCOMPARE(Desktop->Notices[0].Text,
+                 QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\"")
+                         .arg(QDir::toNativeSeparators(KeptGridPath(Desktop->KeptFolder))) +
+                     says);
+        // Nothing waits for an answer: the grid takes cards, and Esc closes without a word more.
+        QVERIFY(Desktop->Errors.isEmpty() && Desktop->Questions.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(0));
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("25"));
+        QCOMPARE(Form->Model().Grid.Cells[0].Text, QStringLiteral("25"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+        QCOMPARE(Desktop->Notices.size(), 1);
+        QVERIFY(Desktop->Errors.isEmpty());
+        if (spoil == u"read-only")
+            QCOMPARE(ReadBytes(kept), QByteArray("1\n"));
+    }
+
+    // The real desktop takes the data folder by Qt's rules, but makes up no home folder: none for an
+    // unset HOME (which Qt would take for "/"), none made where HOME names nothing.
+    void theDataFolderNeedsAHome_data() {
+        QTest::addColumn<QString>("home");     // "-": unset; relative to a folder of the test's
+        QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, likewise; "-": unset
+        QTest::addColumn<QString>("folder");   // the data folder given, relative; "-": none
+        QTest::addColumn<QString>("fault");    // why there is none
+        QTest::addColumn<QString>("notice");   // what the window says when it opens
+        QTest::newRow("HOME") << "home"
+                              << "-"
+                              << "home/.local/share/Corbalin"
+                              << ""
+                              << "";
+        QTest::newRow("XDG_DATA_HOME") << "-"
+                                       << "data"
+                                       << "data/Corbalin"
+                                       << ""
+                                       << "";
+        QTest::newRow("HOME unset")
+            << "-"
+            << "-"
+            << "-"
+            << "Er is geen thuismap: HOME is niet gezet."
+            << "Bij het sluiten kan de legging niet bewaard worden. Er is geen thuismap: "
+               "HOME is niet gezet.";
+        QTest::newRow("HOME names nothing") << "nonexistent/x"
+                                            << "-"
+                                            << "-"
+                                            << "De thuismap \"%1/nonexistent/x\" bestaat niet."
+                                            << "Bij het sluiten kan de legging niet bewaard worden. De "
+                                               "thuismap \"%1/nonexistent/x\" bestaat niet.";
+        QTest::newRow("XDG_DATA_HOME is a file") << "home"
+                                                 << "file"
+                                                 << "file/Corbalin"
+                                                 << ""
+                                                 << "Bij het sluiten kan de legging niet bewaard worden in "
+                                                    "\"%1/file/Corbalin/vorige-legging.txt\". De "
+                                                    "map kan niet gemaakt worden.";
+    }
+    void theDataFolderNeedsAHome() {
+        QFETCH(QString, home);
+        QFETCH(QString, dataHome);
+        QFETCH(QString, folder);
+        QFETCH(QString, fault);
+        QFETCH(QString, notice);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
+        QVERIFY(WriteBytes(root.filePath(QStringLiteral("file")), "x"));
+        const QString name = QCoreApplication::applicationName();
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("HOME");
+        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        auto set = [&](const char* variable, const QString& value) {
+            if (value == u"-")
+                qunsetenv(variable);
+            else
+                qputenv(variable, QFile::encodeName(root.filePath(value)));
+        };
+        set("HOME", home);
+        set("XDG_DATA_HOME", dataHome);
+        QCoreApplication::setApplicationName(QStringLiteral("Corbalin"));
+
+        // A desktop that records its notice, so that the test can read it.
+        class TNoticedDesktop : public TSystemDesktop {
+        public:
+            void ShowNotice(QWidget*, const QString&, const QString& text) override { Notices << text; }
+            QStringList Notices;
+        } desktop;
+        const TDataFolder data = desktop.DataFolder();
+        auto window =
+            std::make_unique<TMyForm>(LenormandEdition(), WindowProfileOf(LenormandEdition()), desktop);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClicks(window->Cell(0), QStringLiteral("7"));
+        window->close();
+        window.reset();
+
+        QCoreApplication::setApplicationName(name);
+        hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
+        hadDataHome ? qputenv("XDG_DATA_HOME", oldDataHome) : qunsetenv("XDG_DATA_HOME");
+
+        QCOMPARE(data.Path, folder == u"-" ? QString() : root.filePath(folder));
+        QCOMPARE(data.Fault, fault.contains(u'%') ? fault.arg(root.path()) : fault);
+        QCOMPARE(desktop.Notices,
+                 notice.isEmpty() ? QStringList()
+                                  : QStringList{notice.contains(u'%') ? notice.arg(root.path()) : notice});
+        // The home folder that HOME names is not made, nor anything in "/".
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("nonexistent"))));
+        if (!data.Path.isEmpty() && notice.isEmpty())
+            QCOMPARE(ReadBytes(KeptGridPath(data.Path)).contains("\n7\n"), true);
+    }
+
+    // The notice of the real desktop neither blocks the window nor takes its keyboard.
+    void theNoticeStopsNothing() {
+        Open(QStringLiteral("Ludaven"));
+        TSystemDesktop desktop;
+        desktop.ShowNotice(Form.get(), QStringLiteral("Ludaven"), QStringLiteral("Let op."));
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                box = shown;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Let op."));
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("3"));
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("3"));
+        QPointer<QMessageBox> closed(box);
+        box->close();
+        QTRY_VERIFY(closed.isNull());
     }
 
     // A session in which nothing was laid keeps the last spread for the one after it.
