@@ -141,6 +141,15 @@ QString CommandLineUsage(const TEdition& edition) {
                "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
                "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
                "\n"
+               "Keys of the window, beyond its buttons:\n"
+               "  Ctrl+Z          undo the last change of the grid\n"
+               "  Ctrl+Y, Ctrl+Shift+Z  redo what was undone\n"
+               "  Ctrl+Shift+R    bring back the grid of the last session, with its kind\n"
+               "  Ctrl+R          draw a random card into every card back of the grid\n"
+               "  Ctrl+S          save the grid as a spread file with its kind\n"
+               "  Ctrl+O          open a spread file into the grid\n"
+               "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
+               "\n"
                "Kinds:\n")
                .arg(name)
                .arg(kMaxSpreadFileBytes)

@@ -421,6 +421,32 @@ TEST(CommandLine, OutputOntoALinkLoopIsRefused) {
         (QStringList{"a", "b"}));
 }
 
+// --help, and the manual page made from it, lists every key of the README's key table of the
+// windows, each with a line of its own.
+TEST(CommandLine, HelpListsTheKeysOfTheWindows) {
+    QFile readme(QStringLiteral(SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    const qsizetype header = lines.indexOf(QStringLiteral("| key | menu entry | what it does |"));
+    ASSERT_GE(header, 0);
+    QStringList keys;
+    for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+        keys += lines[i].section(u'|', 1, 1).trimmed().split(QStringLiteral(", "));
+    EXPECT_EQ(keys, (QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Shift+R", "Ctrl+R", "Ctrl+S",
+                                 "Ctrl+O", "Ctrl+Tab", "Ctrl+Shift+Tab"}));
+    for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
+        const QString help = QString::fromUtf8(RunMode(*edition, {"--help"}).Out);
+        const QString section = help.section(QStringLiteral("\nKeys of the window, beyond its buttons:\n"), 1)
+                                    .section(QStringLiteral("\n\n"), 0, 0);
+        ASSERT_FALSE(section.isEmpty()) << edition->Profile().ApplicationTitle.toStdString();
+        QStringList listed;
+        for (const QString& line : section.split(u'\n'))
+            if (!line.startsWith(QStringLiteral("   ")))
+                listed += line.trimmed().section(QStringLiteral("  "), 0, 0).split(QStringLiteral(", "));
+        EXPECT_EQ(listed, keys) << help.toStdString();
+    }
+}
+
 // The manual pages are made from --help, so its example must work as printed: the printf line
 // writes the spread file that the next line passes to the program.
 TEST(CommandLine, HelpExampleWorksAsPrinted) {
