@@ -2,11 +2,13 @@
 
 #include "generator/ui/WindowProfile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -94,8 +96,9 @@ QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettin
     return ChosenFileName(dialog, settings);
 }
 
-QString TSystemDesktop::AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) {
-    QFileDialog dialog(parent, title);
+QString TSystemDesktop::AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                                        const QString& folder) {
+    QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -123,4 +126,21 @@ TDataFolder TSystemDesktop::DataFolder() {
     if (inHome && !QFileInfo(home).isDir())
         return {{}, QStringLiteral("De thuismap \"%1\" bestaat niet.").arg(QDir::toNativeSeparators(home))};
     return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
+}
+
+namespace {
+// The settings of the program: per user, of the suite's own, named after the program.
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Kaartlegging"), QCoreApplication::applicationName());
+}
+const QString kReadingFolderKey = QStringLiteral("readings/folder");
+} // namespace
+
+QString TSystemDesktop::ReadingFolder() {
+    return ProgramSettings()->value(kReadingFolderKey).toString();
+}
+
+void TSystemDesktop::SetReadingFolder(const QString& folder) {
+    ProgramSettings()->setValue(kReadingFolderKey, folder);
 }

@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -650,15 +650,20 @@ void TMyForm::DrawCardsIntoGrid() {
 
 void TMyForm::SaveReading() {
     const TOutputProfile& profile = FModel.Edition().Profile();
+    const QString kind = profile.KindItems[size_t(FModel.SelectedItem)].CliName();
+    const QDateTime now = FDesktop.Now();
+    // A name of its own for every reading, in the folder of the last one.
+    const QString name = ReadingFileName(profile.ApplicationTitle, kind, now.date());
+    const QString folder = FDesktop.ReadingFolder();
     const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
-                                       kReadingFilter, QStringLiteral("txt"), LastReadingName};
+                                       kReadingFilter, QStringLiteral("txt"),
+                                       folder.isEmpty() ? name : QDir(folder).filePath(name)};
     const QString fileName = FDesktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
         return;
-    LastReadingName = fileName;
-    const QByteArray bytes =
-        SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
-                           profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
+    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    const QByteArray bytes = SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(),
+                                                profile.ApplicationTitle, kind, now);
     const QString reason = SaveAtomically(fileName, bytes);
     if (!reason.isEmpty())
         FDesktop.ShowError(this, profile.ApplicationTitle,
@@ -667,10 +672,12 @@ void TMyForm::SaveReading() {
 }
 
 void TMyForm::OpenReading() {
-    const QString fileName =
-        FDesktop.AskOpenFileName(this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter));
-    if (!fileName.isEmpty())
-        OpenReadingFile(fileName);
+    const QString fileName = FDesktop.AskOpenFileName(
+        this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter), FDesktop.ReadingFolder());
+    if (fileName.isEmpty())
+        return;
+    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    OpenReadingFile(fileName);
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {

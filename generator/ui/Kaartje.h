@@ -141,7 +141,6 @@ private:
     QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
     QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
     QString LastSaveName;
-    QString LastReadingName;
     std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};
     bool Showing = false; // the model is being shown: changes of controls are not user actions
     bool ShownOnce = false;

@@ -71,6 +71,22 @@ TEST(SpreadFileWriter, ReadsBackAsTheSameGrid) {
     }
 }
 
+TEST(SpreadFileWriter, AReadingIsNamedAfterProgramKindAndDay) {
+    const struct {
+        const char* program;
+        const char* kind;
+        QDate day;
+        const char* name;
+    } cases[] = {
+        {"Corbalin", "grand-tableau", QDate(2026, 12, 17), "corbalin-grand-tableau-2026-12-17.txt"},
+        {"Ludaven", "cards-names", QDate(2024, 3, 5), "ludaven-cards-names-2024-03-05.txt"},
+        {"Miravox", "twelve-houses", QDate(987, 1, 9), "miravox-twelve-houses-0987-01-09.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadingFileName(QString::fromUtf8(c.program), QString::fromUtf8(c.kind), c.day),
+                  QString::fromUtf8(c.name));
+}
+
 TEST(KeptGrid, KeptAndReadBackInTheNextSession) {
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("data/Corbalin")); // made when missing

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -337,6 +338,70 @@ private Q_SLOTS:
         // Opening is one step to undo.
         Key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(Form->Model().Grid == empty);
+    }
+
+    // Ctrl+S offers a name of the edition, the kind and the day, in the folder of the last reading
+    // saved or opened, also in the next session; Ctrl+O starts in that folder too.
+    void readingsStartInTheLastFolder() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+        Desktop = std::make_unique<TFakeDesktop>();
+        Desktop->Clock = QDateTime(QDate(2026, 12, 17), QTime(10, 0));
+        Open(QStringLiteral("Corbalin"));
+        const TOutputProfile& profile = LenormandEdition().Profile();
+        const int grandTableau =
+            int(profile.ItemByCliName(QStringLiteral("grand-tableau")) - profile.KindItems.data());
+        Desktop->Answers = {false};
+        QTest::mouseClick(Form->findChildren<QRadioButton*>()[grandTableau], Qt::LeftButton);
+        ClickAndType(0, QStringLiteral("5"));
+
+        // No folder yet: the dialog starts where it does, with the name.
+        Desktop->SaveAnswer = dir.filePath(QStringLiteral("a/mijn-legging.txt"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs.size(), 1);
+        QCOMPARE(Desktop->SaveDialogs[0].StartFile, QStringLiteral("corbalin-grand-tableau-2026-12-17.txt"));
+        QVERIFY(QFile::exists(Desktop->SaveAnswer));
+        Desktop->OpenAnswer.clear(); // cancelled
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->OpenFolders, QStringList{dir.filePath(QStringLiteral("a"))});
+
+        // The next session starts in the same folder, with the kind of the moment.
+        Form->close();
+        Desktop->Clock = QDateTime(QDate(2027, 1, 2), QTime(8, 0));
+        Open(QStringLiteral("Corbalin"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs.size(), 2);
+        QCOMPARE(Desktop->SaveDialogs[1].StartFile,
+                 dir.filePath(QStringLiteral("a/corbalin-cards-names-2027-01-02.txt")));
+        // A reading opened elsewhere moves the folder there.
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("b/oud.txt")), "1 2\n"));
+        Desktop->OpenAnswer = dir.filePath(QStringLiteral("b/oud.txt"));
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(1)->text(), QStringLiteral("2"));
+        Desktop->SaveAnswer.clear(); // cancelled
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs[2].StartFile,
+                 dir.filePath(QStringLiteral("b/corbalin-cards-names-2027-01-02.txt")));
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->OpenFolders.last(), dir.filePath(QStringLiteral("b")));
+    }
+
+    // The real desktop keeps the folder of the readings in the program's settings, on disk.
+    void theReadingFolderIsKeptInTheSettings() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Miravox"));
+        {
+            TSystemDesktop session;
+            QCOMPARE(session.ReadingFolder(), QString());
+            session.SetReadingFolder(QStringLiteral("/srv/leggingen"));
+        }
+        const QString next = TSystemDesktop().ReadingFolder();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(next, QStringLiteral("/srv/leggingen"));
+        QVERIFY(ReadBytes(settings.filePath(QStringLiteral("Kaartlegging/Miravox.conf")))
+                    .contains("/srv/leggingen"));
     }
 
     // A wrong file is told as FILE:LINE:COLUMN: message, in Dutch; the grid and the kind stay as they were.
