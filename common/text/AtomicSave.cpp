@@ -56,6 +56,13 @@ QString RefusedTarget(const QFileInfo& info) {
     // device, a FIFO or a folder), and a read-only file stays as it is, also for root.
     if (info.exists() && !info.isFile())
         return SaveTexts::kNotARegularFile;
+    // A link that leads round in a loop resolves to no file at all: the save would put a new file
+    // in the link's own place.
+    if (info.isSymLink() && !info.exists()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0 && errno == ELOOP)
+            return SaveTexts::kNotARegularFile;
+    }
     if (info.exists() &&
         (!info.isWritable() ||
          !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))

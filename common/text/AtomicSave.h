@@ -18,12 +18,12 @@ extern const QString kIncomplete;      // "Het bestand is niet volledig geschrev
 } // namespace SaveTexts
 
 // Why the file may not be replaced: it exists and is no regular file (a device, a FIFO, a folder, a
-// link to one of these) or is read-only, also for root. Returns an empty string when it may, else
-// SaveTexts::kNotARegularFile or SaveTexts::kReadOnly.
+// link to one of these, a link loop) or is read-only, also for root. Returns an empty string when it may,
+// else SaveTexts::kNotARegularFile or SaveTexts::kReadOnly.
 QString RefusedTarget(const QFileInfo& info);
 
 // Replaces or creates the file with the bytes. A target that exists and is no regular file (a
-// device, a FIFO, a folder, a link to one of these) or is read-only is refused before anything is
-// written, also for root. Returns an empty string on success, else the reason: one of SaveTexts
-// or the system's text (for example "No space left on device").
+// device, a FIFO, a folder, a link to one of these, a link loop) or is read-only is refused before anything
+// is written, also for root. Returns an empty string on success, else the reason: one of SaveTexts or the
+// system's text (for example "No space left on device").
 QString SaveAtomically(const QString& fileName, const QByteArray& bytes);

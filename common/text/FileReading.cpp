@@ -1,7 +1,8 @@
 #include "common/text/FileReading.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace ReadTexts {
 const QString kMissing = QStringLiteral("Het bestand bestaat niet.");
@@ -11,12 +12,23 @@ QString TooLarge(qint64 maxBytes) {
 }
 } // namespace ReadTexts
 
-QString ReadFileBytes(const QString& fileName, QByteArray& bytes, qint64 maxBytes) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+QString RefusedSource(const QByteArray& nativeName) {
+    // stat follows links, as the open would: a link to a FIFO is a FIFO, a link loop is nothing.
+    struct stat status {};
+    if (nativeName.isEmpty() || ::stat(nativeName.constData(), &status) != 0)
         return ReadTexts::kMissing;
-    if (!info.isFile())
+    if (!S_ISREG(status.st_mode))
         return ReadTexts::kNotAFile;
+    return {};
+}
+
+QString RefusedSource(const QString& fileName) {
+    return RefusedSource(QFile::encodeName(fileName));
+}
+
+QString ReadFileBytes(const QString& fileName, QByteArray& bytes, qint64 maxBytes) {
+    if (const QString refusal = RefusedSource(fileName); !refusal.isEmpty())
+        return refusal;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();

@@ -13,6 +13,14 @@ extern const QString kNotAFile;    // "Dit is geen bestand."
 QString TooLarge(qint64 maxBytes); // "Het bestand is groter dan N MB."
 } // namespace ReadTexts
 
-// Reads the whole file into bytes. Returns an empty string on success, else why the file was not
-// read (one of ReadTexts, or the system's reason); bytes are then left as they were.
+// The one rule for every file a user names to be read: only a regular file, or a link to one, is
+// opened. Anything else is refused before it is opened: opening a FIFO waits for a writer for good,
+// a device may never end, a folder holds no text. Returns an empty string when the file may be
+// opened, else ReadTexts::kMissing (nothing there that the system shows) or ReadTexts::kNotAFile.
+QString RefusedSource(const QString& fileName);
+// The same for a name given by its bytes, so that a name that is not UTF-8 is judged as its own file.
+QString RefusedSource(const QByteArray& nativeName);
+
+// Reads the whole file into bytes, when RefusedSource lets it. Returns an empty string on success, else why
+// the file was not read (one of ReadTexts, or the system's reason); bytes are then left as they were.
 QString ReadFileBytes(const QString& fileName, QByteArray& bytes, qint64 maxBytes = kMaxTextFileBytes);

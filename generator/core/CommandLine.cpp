@@ -1,6 +1,7 @@
 #include "generator/core/CommandLine.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "common/text/FileReading.h"
 #include "generator/core/Assemble.h"
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 void Print(FILE* stream, const QString& text) {
@@ -138,6 +140,15 @@ QString CommandLineUsage(const TEdition& edition) {
                "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
                "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
                "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
+               "\n"
+               "Keys of the window, beyond its buttons:\n"
+               "  Ctrl+Z          undo the last change of the grid\n"
+               "  Ctrl+Y, Ctrl+Shift+Z  redo what was undone\n"
+               "  Ctrl+Shift+R    bring back the grid of the last session, with its kind\n"
+               "  Ctrl+R          draw a random card into every card back of the grid\n"
+               "  Ctrl+S          save the grid as a spread file with its kind\n"
+               "  Ctrl+O          open a spread file into the grid\n"
+               "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
                "\n"
                "Kinds:\n")
                .arg(name)
@@ -293,6 +304,17 @@ int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* ou
     if (options.HasGrid) {
         const bool fromStdin = options.Grid == "-";
         fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
+        // A FIFO would keep the program waiting for a writer for good, and a device may never end:
+        // what is no regular file is refused before it is opened (the rule of common/text). A
+        // folder is said in the system's words.
+        if (!fromStdin && RefusedSource(options.Grid) == ReadTexts::kNotAFile) {
+            struct stat status {};
+            const bool folder = ::stat(options.Grid.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            Print(err,
+                  QStringLiteral("%1: %2\n")
+                      .arg(fileName, folder ? SystemReason(EISDIR) : QStringLiteral("not a regular file")));
+            return 2;
+        }
         // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
         FILE* file = fromStdin ? in : std::fopen(options.Grid.constData(), "rbe");
         if (!file) {

@@ -6,45 +6,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 QString KeptGridPath(const QString& folder) {
     return QDir(folder).filePath(QLatin1String(kKeptGridFileName));
 }
 
-QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard) {
-    const QByteArray bytes = SpreadFileBytes(grid, maxCard);
-    if (bytes.trimmed().isEmpty())
+QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, const QString& program,
+                 const QString& kind, const QDateTime& time) {
+    if (SpreadFileBytes(grid, maxCard).trimmed().isEmpty())
         return {};
     if (folder.isEmpty())
         return QStringLiteral("no data folder");
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-    return SaveAtomically(KeptGridPath(folder), bytes);
+    return SaveAtomically(KeptGridPath(folder), SpreadReadingBytes(grid, maxCard, program, kind, time));
+}
+
+QString TryKeptGridFolder(const QString& folder) {
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QStringLiteral("De map kan niet gemaakt worden.");
+    // A kept grid that is a folder or read-only would be refused at closing.
+    if (const QString refusal = RefusedTarget(QFileInfo(KeptGridPath(folder))); !refusal.isEmpty())
+        return refusal;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vorige-legging-XXXXXX")));
+    if (!probe.open())
+        return QStringLiteral("In de map kan niet geschreven worden: %1").arg(probe.errorString());
+    return {};
 }
 
 bool HasKeptGrid(const QString& folder) {
     return !folder.isEmpty() && QFile::exists(KeptGridPath(folder));
 }
 
-bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, QString& error) {
+bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                  QString& error) {
     error.clear();
     if (!HasKeptGrid(folder))
         return false;
-    const QString path = KeptGridPath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    TSpreadReader reader(maxCard);
-    if (!ReadSpreadFrom(file, reader)) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    TSpreadFileError fault;
-    if (!reader.Finish(grid, fault)) {
-        error = fault.At(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
+    return ReadSpreadFile(KeptGridPath(folder), maxCard, grid, notes, error);
 }

@@ -75,7 +75,7 @@ QString EscapedText(QStringView text) {
 
 namespace {
 // The text escaped, cut to kQuotedCharacters, and what to say after it when it was cut.
-QString CutText(QStringView text, QString& cutNote) {
+QString CutText(QStringView text, TLanguage language, QString& cutNote) {
     qsizetype end = 0;
     int shown = 0;
     while (end < text.size() && shown < kQuotedCharacters) {
@@ -84,20 +84,22 @@ QString CutText(QStringView text, QString& cutNote) {
     }
     if (end == text.size())
         return EscapedText(text);
-    cutNote = QStringLiteral(" (cut, %1 characters in all)").arg(text.toUcs4().size());
+    cutNote = (language == TLanguage::Dutch ? QStringLiteral(" (afgekapt, %1 tekens in totaal)")
+                                            : QStringLiteral(" (cut, %1 characters in all)"))
+                  .arg(text.toUcs4().size());
     return EscapedText(text.left(end)) + QStringLiteral("...");
 }
 } // namespace
 
-QString ShortText(QStringView text) {
+QString ShortText(QStringView text, TLanguage language) {
     QString note;
-    const QString shown = CutText(text, note);
+    const QString shown = CutText(text, language, note);
     return shown + note;
 }
 
-QString QuotedText(QStringView text) {
+QString QuotedText(QStringView text, TLanguage language) {
     QString note;
-    const QString shown = CutText(text, note);
+    const QString shown = CutText(text, language, note);
     return u'\'' + shown + u'\'' + note;
 }
 

@@ -22,12 +22,15 @@ QString DecodedUtf8(QByteArrayView bytes);
 // paragraph separators) as \uHHHH.
 QString EscapedText(QStringView text);
 
+// The language of a message: the command line speaks English, the windows speak Dutch.
+enum class TLanguage { English, Dutch };
+
 // The text escaped; a text longer than kQuotedCharacters is cut there and says how long it was:
-// abc... (cut, 5000 characters in all).
-QString ShortText(QStringView text);
+// abc... (cut, 5000 characters in all), in Dutch abc... (afgekapt, 5000 tekens in totaal).
+QString ShortText(QStringView text, TLanguage language = TLanguage::English);
 
 // ShortText between single quotes: 'abc' or 'abc...' (cut, 5000 characters in all).
-QString QuotedText(QStringView text);
+QString QuotedText(QStringView text, TLanguage language = TLanguage::English);
 
 // Bytes given by the user (a file name, an argument), shown as UTF-8 with each byte that is no part
 // of valid UTF-8 written as \xHH and the characters escaped as EscapedText does.

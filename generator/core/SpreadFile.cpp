@@ -1,6 +1,10 @@
 #include "generator/core/SpreadFile.h"
 
+#include "common/text/FileReading.h"
 #include "generator/core/MessageText.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -37,7 +41,8 @@ bool TSpreadReader::Add(QByteArrayView bytes) {
         if (m_fileBytes == kMaxSpreadFileBytes) {
             m_line += b;
             Refuse(m_line.size() - 1,
-                   QStringLiteral("the file is longer than %1 bytes").arg(kMaxSpreadFileBytes));
+                   QStringLiteral("the file is longer than %1 bytes").arg(kMaxSpreadFileBytes),
+                   QStringLiteral("het bestand is langer dan %1 bytes").arg(kMaxSpreadFileBytes));
             return false;
         }
         ++m_fileBytes;
@@ -49,7 +54,8 @@ bool TSpreadReader::Add(QByteArrayView bytes) {
         if (m_line.size() > kMaxSpreadLineBytes || (m_line.size() == kMaxSpreadLineBytes && b != '\r')) {
             m_line += b;
             Refuse(kMaxSpreadLineBytes,
-                   QStringLiteral("the line is longer than %1 bytes").arg(kMaxSpreadLineBytes));
+                   QStringLiteral("the line is longer than %1 bytes").arg(kMaxSpreadLineBytes),
+                   QStringLiteral("de regel is langer dan %1 bytes").arg(kMaxSpreadLineBytes));
             return false;
         }
         m_line += b;
@@ -62,11 +68,12 @@ bool TSpreadReader::Add(QByteArrayView bytes) {
     return !m_limitError;
 }
 
-void TSpreadReader::Refuse(qsizetype at, const QString& message) {
+void TSpreadReader::Refuse(qsizetype at, const QString& message, const QString& dutch) {
     // The column of the character that holds the byte, not of a byte inside it.
     for (int back = 0; back < 3 && at > 0 && (uchar(m_line[at]) & 0xC0) == 0x80; ++back)
         --at;
-    m_limitError = TSpreadFileError{m_lineNumber, VisibleLength(LineText(m_line.left(at))) + 1, message};
+    m_limitError =
+        TSpreadFileError{m_lineNumber, VisibleLength(LineText(m_line.left(at))) + 1, message, dutch};
 }
 
 void TSpreadReader::EndLine() {
@@ -76,8 +83,9 @@ void TSpreadReader::EndLine() {
         line.chop(1);
     if (!m_utf8Error) {
         if (const qsizetype bad = InvalidUtf8Offset(line); bad >= 0)
-            m_utf8Error = TSpreadFileError{m_lineNumber, VisibleLength(LineText(line.first(bad))) + 1,
-                                           QStringLiteral("invalid UTF-8")};
+            m_utf8Error =
+                TSpreadFileError{m_lineNumber, VisibleLength(LineText(line.first(bad))) + 1,
+                                 QStringLiteral("invalid UTF-8"), QStringLiteral("ongeldige UTF-8")};
     }
     if (!m_utf8Error && !m_cellError)
         ReadCells(LineText(line));
@@ -118,27 +126,36 @@ void TSpreadReader::ReadCells(const QString& line) {
         while (i < line.size() && !IsBlank(line[i].unicode()))
             ++i;
         const QString token = line.mid(start, i - start);
-        auto fail = [&](const QString& message) {
-            m_cellError =
-                TSpreadFileError{m_lineNumber, VisibleLength(QStringView(line).first(start)) + 1, message};
+        auto fail = [&](const QString& message, const QString& dutch) {
+            m_cellError = TSpreadFileError{m_lineNumber, VisibleLength(QStringView(line).first(start)) + 1,
+                                           message, dutch};
         };
+        const QString quoted = QuotedText(token);
+        const QString quotedDutch = QuotedText(token, TLanguage::Dutch);
         if (row > kGridRows)
-            return fail(QStringLiteral("more than %1 lines").arg(kGridRows));
+            return fail(QStringLiteral("more than %1 lines").arg(kGridRows),
+                        QStringLiteral("meer dan %1 regels").arg(kGridRows));
         if (cellsOnLine >= kGridColumns)
-            return fail(QStringLiteral("more than %1 cells on a line").arg(kGridColumns));
+            return fail(QStringLiteral("more than %1 cells on a line").arg(kGridColumns),
+                        QStringLiteral("meer dan %1 cellen op een regel").arg(kGridColumns));
         QString cellText;
         if (token != u'.') {
             if (token.startsWith(u'-') && token.size() > 1 && CellNumber(token))
-                return fail(QStringLiteral("negative card number %1").arg(QuotedText(token)));
+                return fail(QStringLiteral("negative card number %1").arg(quoted),
+                            QStringLiteral("negatief kaartnummer %1").arg(quotedDutch));
             bool digitsOnly = true;
             for (QChar c : token)
                 digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
             if (!digitsOnly)
-                return fail(QStringLiteral("%1 is not a card number").arg(QuotedText(token)));
+                return fail(QStringLiteral("%1 is not a card number").arg(quoted),
+                            QStringLiteral("%1 is geen kaartnummer").arg(quotedDutch));
             if (token.size() > 2)
-                return fail(QStringLiteral("%1 has more than two digits").arg(QuotedText(token)));
+                return fail(QStringLiteral("%1 has more than two digits").arg(quoted),
+                            QStringLiteral("%1 heeft meer dan twee cijfers").arg(quotedDutch));
             if (token.toInt() > m_maxCard)
-                return fail(QStringLiteral("card %1 is above the highest card %2").arg(token).arg(m_maxCard));
+                return fail(
+                    QStringLiteral("card %1 is above the highest card %2").arg(token).arg(m_maxCard),
+                    QStringLiteral("kaart %1 is hoger dan de hoogste kaart %2").arg(token).arg(m_maxCard));
             cellText = token;
         }
         m_grid.Cells[size_t((row - 1) * kGridColumns + cellsOnLine)].Text = cellText;
@@ -160,10 +177,11 @@ bool TSpreadReader::Finish(TSpreadGrid& grid, TSpreadFileError& error) {
     return true;
 }
 
-QString TSpreadFileError::At(const QString& shownFileName) const {
+QString TSpreadFileError::At(const QString& shownFileName, TLanguage language) const {
     // One pass over the pattern: a % in the file's name must not be taken for a place of the next part.
     return QStringLiteral("%1:%2:%3: %4")
-        .arg(shownFileName, QString::number(Line), QString::number(Column), Message);
+        .arg(shownFileName, QString::number(Line), QString::number(Column),
+             language == TLanguage::Dutch ? Dutch : Message);
 }
 
 bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader) {
@@ -175,6 +193,28 @@ bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader) {
         if (n == 0 || !reader.Add(QByteArrayView(buffer, qsizetype(n))))
             return true;
     }
+}
+
+bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                    QString& error) {
+    const QString shownName = QDir::toNativeSeparators(path);
+    if (const QString refusal = RefusedSource(path); !refusal.isEmpty()) {
+        error = QStringLiteral("%1: %2").arg(shownName, refusal);
+        return false;
+    }
+    QFile file(path);
+    TSpreadReader reader(maxCard);
+    if (!file.open(QIODevice::ReadOnly) || !ReadSpreadFrom(file, reader)) {
+        error = QStringLiteral("%1: %2").arg(shownName, file.errorString());
+        return false;
+    }
+    TSpreadFileError fault;
+    if (!reader.Finish(grid, fault)) {
+        error = fault.At(shownName, TLanguage::Dutch);
+        return false;
+    }
+    notes = reader.Notes();
+    return true;
 }
 
 bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,

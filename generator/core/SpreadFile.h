@@ -13,6 +13,7 @@
 // are "program", "kind" (a kind's command-line name) and "time" (YYYY-MM-DDTHH:MM:SS). The
 // first of each counts; other comments are skipped unread.
 
+#include "generator/core/MessageText.h"
 #include "generator/core/SpreadGrid.h"
 
 #include <QByteArray>
@@ -34,12 +35,13 @@ struct TSpreadFileNotes {
 };
 
 struct TSpreadFileError {
-    int Line = 0;   // 1-based
-    int Column = 0; // 1-based, in characters
-    QString Message;
+    int Line = 0;    // 1-based
+    int Column = 0;  // 1-based, in characters
+    QString Message; // as the command line says it, in English
+    QString Dutch;   // the same as the windows say it
 
-    // "FILE:LINE:COLUMN: message", as every door of the generators says it.
-    QString At(const QString& shownFileName) const;
+    // "FILE:LINE:COLUMN: message", as every door of the generators says it, each in its language.
+    QString At(const QString& shownFileName, TLanguage language = TLanguage::English) const;
 };
 
 // Reads a spread file from its bytes in pieces of any size; the pieces decide nothing.
@@ -63,7 +65,7 @@ private:
     void ReadCells(const QString& line);
     void ReadComment(const QString& comment);
     // Refuses the file at the byte `at` of the current line.
-    void Refuse(qsizetype at, const QString& message);
+    void Refuse(qsizetype at, const QString& message, const QString& dutch);
 
     int m_maxCard;
     qsizetype m_fileBytes = 0;
@@ -80,6 +82,13 @@ private:
 // endless file is never read whole. Returns false when the device could not be read (its
 // errorString() says why).
 bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader);
+
+// Reads the spread file named path, as the windows do: a file that is no regular file is refused
+// before it is opened (RefusedSource of common/text), for a FIFO would keep the window waiting
+// for good. Returns whether it is a spread: grid and notes then hold it; else error says why, in
+// Dutch, as "FILE: reason" or "FILE:LINE:COLUMN: message", and grid and notes stay as they were.
+bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                    QString& error);
 
 // Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.

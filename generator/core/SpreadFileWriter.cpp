@@ -44,3 +44,8 @@ QByteArray SpreadReadingBytes(const TSpreadGrid& grid, int maxCard, const QStrin
            note("time", time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) +
            SpreadFileBytes(grid, maxCard);
 }
+
+QString ReadingFileName(const QString& program, const QString& kind, const QDate& day) {
+    return QStringLiteral("%1-%2-%3.txt")
+        .arg(program.toLower(), kind, day.toString(QStringLiteral("yyyy-MM-dd")));
+}

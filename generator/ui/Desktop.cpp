@@ -2,9 +2,13 @@
 
 #include "generator/ui/WindowProfile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -42,6 +46,14 @@ QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& 
     return new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
 }
 
+QMessageBox* MakeNoticeBox(QWidget* parent, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
 void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -72,6 +84,10 @@ void TSystemDesktop::ShowError(QWidget* parent, const QString& title, const QStr
     box->exec();
 }
 
+void TSystemDesktop::ShowNotice(QWidget* parent, const QString& title, const QString& text) {
+    MakeNoticeBox(parent, title, text)->show();
+}
+
 QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) {
     QFileDialog dialog(parent);
     ConfigureSaveDialog(dialog, settings);
@@ -80,8 +96,9 @@ QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettin
     return ChosenFileName(dialog, settings);
 }
 
-QString TSystemDesktop::AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) {
-    QFileDialog dialog(parent, title);
+QString TSystemDesktop::AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                                        const QString& folder) {
+    QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -99,6 +116,31 @@ QDateTime TSystemDesktop::Now() {
     return QDateTime::currentDateTime();
 }
 
-QString TSystemDesktop::DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+TDataFolder TSystemDesktop::DataFolder() {
+    const QString home = QDir::homePath();
+    const bool inHome =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) ==
+        QDir::cleanPath(home + QStringLiteral("/.local/share"));
+    if (inHome && qEnvironmentVariableIsEmpty("HOME"))
+        return {{}, QStringLiteral("Er is geen thuismap: HOME is niet gezet.")};
+    if (inHome && !QFileInfo(home).isDir())
+        return {{}, QStringLiteral("De thuismap \"%1\" bestaat niet.").arg(QDir::toNativeSeparators(home))};
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
+}
+
+namespace {
+// The settings of the program: per user, of the suite's own, named after the program.
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Kaartlegging"), QCoreApplication::applicationName());
+}
+const QString kReadingFolderKey = QStringLiteral("readings/folder");
+} // namespace
+
+QString TSystemDesktop::ReadingFolder() {
+    return ProgramSettings()->value(kReadingFolderKey).toString();
+}
+
+void TSystemDesktop::SetReadingFolder(const QString& folder) {
+    ProgramSettings()->setValue(kReadingFolderKey, folder);
 }

@@ -25,20 +25,33 @@ struct TSaveDialogSettings {
 
 TSaveDialogSettings SaveDialogSettings(const TWindowProfile& window);
 
+// The user's data folder, in which the grid is kept between sessions.
+struct TDataFolder {
+    QString Path;  // empty: nothing is kept
+    QString Fault; // with no Path: why there is none, for the window to say at once; empty: nothing to say
+};
+
 class TDesktop {
 public:
     virtual ~TDesktop() = default;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A message that stops nothing: it comes back at once, and the window can be used while it shows.
+    virtual void ShowNotice(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen file name, or an empty text when the user cancels.
     virtual QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) = 0;
-    // The file chosen to open, or an empty text when the user cancels. filters as Qt name filters.
-    virtual QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) = 0;
+    // The file chosen to open, or an empty text when the user cancels. filters as Qt name filters;
+    // the dialog starts in folder, when one is given.
+    virtual QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                                    const QString& folder) = 0;
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual QDateTime Now() = 0;
-    // The folder that keeps the grid between sessions; empty = keep nothing.
-    virtual QString DataFolder() = 0;
+    // The folder that keeps the grid between sessions.
+    virtual TDataFolder DataFolder() = 0;
+    // The folder of the reading last saved or opened, kept between sessions; empty before the first.
+    virtual QString ReadingFolder() = 0;
+    virtual void SetReadingFolder(const QString& folder) = 0;
 };
 
 // The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.
@@ -46,12 +59,19 @@ class TSystemDesktop : public TDesktop {
 public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowNotice(QWidget* parent, const QString& title, const QString& text) override;
     QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) override;
-    QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters) override;
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                            const QString& folder) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
-    // The user's data folder of the program, ~/.local/share/Ludaven on Linux.
-    QString DataFolder() override;
+    // The user's data folder of the program by Qt's rules, ~/.local/share/Ludaven on Linux. Where Qt
+    // makes it from the home folder, a home folder that is missing is not made up: none for an
+    // unset HOME (not "/"), and none made anew where HOME names nothing.
+    TDataFolder DataFolder() override;
+    // In the program's settings (QSettings): ~/.config/Kaartlegging/Ludaven.conf on Linux.
+    QString ReadingFolder() override;
+    void SetReadingFolder(const QString& folder) override;
 };
 
 // A desktop without a user, for programs that drive a window by themselves (the screenshots,
@@ -61,11 +81,16 @@ class TQuietDesktop : public TDesktop {
 public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     void ShowError(QWidget*, const QString&, const QString&) override {}
+    void ShowNotice(QWidget*, const QString&, const QString&) override {}
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
-    QString AskOpenFileName(QWidget*, const QString&, const QStringList&) override { return {}; }
+    QString AskOpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
+        return {};
+    }
     void OpenUrl(const QUrl&) override {}
     QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
-    QString DataFolder() override { return {}; }
+    TDataFolder DataFolder() override { return {}; }
+    QString ReadingFolder() override { return {}; }
+    void SetReadingFolder(const QString&) override {}
 };
 
 // The question texts break their lines with a lone carriage return; a message box needs line feeds.
@@ -74,6 +99,8 @@ QString DisplayText(const QString& text);
 // The boxes and the dialog that TSystemDesktop shows, built apart so that their settings can be checked.
 QMessageBox* MakeQuestionBox(QWidget* parent, const QString& title, const QString& text);
 QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& text);
+// A notice that neither blocks the window nor takes the keyboard from it; it deletes itself when closed.
+QMessageBox* MakeNoticeBox(QWidget* parent, const QString& title, const QString& text);
 // The dialog's default suffix follows the chosen filter, so that a bare name gets that filter's suffix.
 void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings);
 // The file name the accepted dialog stands for: the name as chosen, with the chosen filter's

@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -120,6 +120,19 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop
     setAcceptDrops(true);
     ShowModel();
     PlaceWindow();
+
+    // At closing it is too late to tell that the grid cannot be kept: the data folder is tried now.
+    const TDataFolder data = FDesktop.DataFolder();
+    m_dataFolder = data.Path;
+    if (!data.Path.isEmpty()) {
+        if (const QString reason = TryKeptGridFolder(data.Path); !reason.isEmpty())
+            m_dataFolderFault =
+                QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
+    } else if (!data.Fault.isEmpty()) {
+        m_dataFolderFault =
+            QStringLiteral("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
+    }
 }
 
 TFormHelp* TMyForm::FormHelp() {
@@ -320,6 +333,9 @@ void TMyForm::showEvent(QShowEvent* event) {
     ShownOnce = true;
     FModel.CurrentCell = 0;
     Cells[0]->setFocus(Qt::OtherFocusReason);
+    // Said beside the window, not in its way: the work goes on, and the grid is only lost at closing.
+    if (!m_dataFolderFault.isEmpty())
+        FDesktop.ShowNotice(this, FModel.Edition().Profile().ApplicationTitle, m_dataFolderFault);
 }
 
 void TMyForm::closeEvent(QCloseEvent* event) {
@@ -594,20 +610,18 @@ bool TMyForm::CanRedoGrid() const {
 }
 
 bool TMyForm::CanRestoreKeptGrid() const {
-    return HasKeptGrid(FDesktop.DataFolder());
+    return HasKeptGrid(m_dataFolder);
 }
 
 void TMyForm::RestoreKeptGrid() {
-    const QString title = FModel.Edition().Profile().ApplicationTitle;
     TSpreadGrid grid;
+    TSpreadFileNotes notes;
     QString error;
-    if (ReadKeptGrid(FDesktop.DataFolder(), FModel.Edition().MaxCardNumber(), grid, error)) {
-        FModel.SetGrid(grid);
-        ShowGridCommand();
-    } else {
-        FDesktop.ShowError(this, title,
+    if (ReadKeptGrid(m_dataFolder, FModel.Edition().MaxCardNumber(), grid, notes, error))
+        TakeReading(grid, notes, KeptGridPath(m_dataFolder));
+    else
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
                            error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
-    }
 }
 
 bool TMyForm::CanDrawCards() const {
@@ -636,15 +650,20 @@ void TMyForm::DrawCardsIntoGrid() {
 
 void TMyForm::SaveReading() {
     const TOutputProfile& profile = FModel.Edition().Profile();
+    const QString kind = profile.KindItems[size_t(FModel.SelectedItem)].CliName();
+    const QDateTime now = FDesktop.Now();
+    // A name of its own for every reading, in the folder of the last one.
+    const QString name = ReadingFileName(profile.ApplicationTitle, kind, now.date());
+    const QString folder = FDesktop.ReadingFolder();
     const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
-                                       kReadingFilter, QStringLiteral("txt"), LastReadingName};
+                                       kReadingFilter, QStringLiteral("txt"),
+                                       folder.isEmpty() ? name : QDir(folder).filePath(name)};
     const QString fileName = FDesktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
         return;
-    LastReadingName = fileName;
-    const QByteArray bytes =
-        SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
-                           profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
+    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    const QByteArray bytes = SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(),
+                                                profile.ApplicationTitle, kind, now);
     const QString reason = SaveAtomically(fileName, bytes);
     if (!reason.isEmpty())
         FDesktop.ShowError(this, profile.ApplicationTitle,
@@ -653,36 +672,39 @@ void TMyForm::SaveReading() {
 }
 
 void TMyForm::OpenReading() {
-    const QString fileName =
-        FDesktop.AskOpenFileName(this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter));
-    if (!fileName.isEmpty())
-        OpenReadingFile(fileName);
+    const QString fileName = FDesktop.AskOpenFileName(
+        this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter), FDesktop.ReadingFolder());
+    if (fileName.isEmpty())
+        return;
+    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    OpenReadingFile(fileName);
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {
-    const TOutputProfile& profile = FModel.Edition().Profile();
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    auto refuse = [&](const QString& message) {
-        FDesktop.ShowError(this, profile.ApplicationTitle, message);
-        return false;
-    };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
-    TSpreadReader reader(FModel.Edition().MaxCardNumber());
-    if (!ReadSpreadFrom(file, reader))
-        return refuse(QStringLiteral("%1: %2").arg(shownName, file.errorString()));
     TSpreadGrid grid;
-    TSpreadFileError error;
-    if (!reader.Finish(grid, error))
-        return refuse(error.At(shownName));
+    TSpreadFileNotes notes;
+    QString error;
+    if (!ReadSpreadFile(fileName, FModel.Edition().MaxCardNumber(), grid, notes, error)) {
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error);
+        return false;
+    }
+    return TakeReading(grid, notes, fileName);
+}
+
+bool TMyForm::TakeReading(const TSpreadGrid& grid, const TSpreadFileNotes& notes, const QString& fileName) {
+    const TOutputProfile& profile = FModel.Edition().Profile();
     int item = FModel.SelectedItem;
-    if (const QString kind = reader.Notes().Kind; !kind.isEmpty()) {
+    if (const QString kind = notes.Kind; !kind.isEmpty()) {
         const TKindItem* named = profile.ItemByCliName(kind);
-        if (!named)
-            return refuse(TSpreadFileError{reader.Notes().KindLine, 1,
-                                           QStringLiteral("unknown kind %1").arg(QuotedText(kind))}
-                              .At(shownName));
+        if (!named) {
+            FDesktop.ShowError(
+                this, profile.ApplicationTitle,
+                TSpreadFileError{
+                    notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind)),
+                    QStringLiteral("onbekende soort code %1").arg(QuotedText(kind, TLanguage::Dutch))}
+                    .At(QDir::toNativeSeparators(fileName), TLanguage::Dutch));
+            return false;
+        }
         item = int(named - profile.KindItems.data());
     }
     FModel.SetGrid(grid);
@@ -722,11 +744,14 @@ void TMyForm::ShowGridCommand() {
 }
 
 void TMyForm::KeepGridForNextSession() {
-    const QString folder = FDesktop.DataFolder();
+    const QString folder = m_dataFolder;
     if (folder.isEmpty())
         return;
     // The window is closing at the user's word: a failure is noted, not put in the user's way.
-    const QString reason = KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber());
+    const TOutputProfile& profile = FModel.Edition().Profile();
+    const QString reason =
+        KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
+                 profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
     if (!reason.isEmpty())
         qWarning("%s: cannot keep the grid in %s: %s",
                  qPrintable(FModel.Edition().Profile().ApplicationTitle),

@@ -6,6 +6,7 @@
 
 #include "generator/core/GeneratorModel.h"
 #include "generator/core/OutputProfile.h"
+#include "generator/core/SpreadFile.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QKeySequence>
@@ -86,6 +87,9 @@ private:
     void SaveReading();
     void OpenReading();
     bool Always() const { return true; }
+    // Puts a reading into the grid as one step to undo and selects the kind its notes name; a kind
+    // the edition does not have is told, and grid and kind stay. Returns whether it was taken.
+    bool TakeReading(const TSpreadGrid& grid, const TSpreadFileNotes& notes, const QString& fileName);
     // Takes a drag or a drop of one local file; returns whether it did.
     bool TakeFileDrop(QEvent* event);
     // Shows the grid a command made; the focused cell selects its text, so that typing replaces it.
@@ -134,8 +138,9 @@ private:
     std::map<TControlRole, QWidget*> Controls;
     QButtonGroup* RadioGroup1 = nullptr;
     TFormHelp* FHelp = nullptr;
+    QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
+    QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
     QString LastSaveName;
-    QString LastReadingName;
     std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};
     bool Showing = false; // the model is being shown: changes of controls are not user actions
     bool ShownOnce = false;

@@ -127,6 +127,39 @@ TEST(AtomicSave, ATargetThatIsNoRegularFileIsRefused) {
     }
 }
 
+// A link that leads round in a loop resolves to no file: it is refused and stays the link it was,
+// while a link to a file still to be made is followed, as before.
+TEST(AtomicSave, ALinkLoopIsRefused) {
+    const struct {
+        const char* Name;
+        QStringList Links; // each link of the folder, as "NAME>TARGET"; the first is the save's target
+    } cases[] = {
+        {"to itself", {"loop>loop"}},
+        {"two links", {"a>b", "b>a"}},
+        {"into a loop", {"into>a", "a>b", "b>a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        for (const QString& link : c.Links)
+            ASSERT_TRUE(QFile::link(link.section(u'>', 1), dir.filePath(link.section(u'>', 0, 0))));
+        const QString target = dir.filePath(c.Links.first().section(u'>', 0, 0));
+        const QStringList entries = Entries(dir.path());
+        EXPECT_EQ(SaveAtomically(target, "x"), SaveTexts::kNotARegularFile);
+        EXPECT_EQ(RefusedTarget(QFileInfo(target)), SaveTexts::kNotARegularFile);
+        for (const QString& link : c.Links)
+            EXPECT_EQ(QFile::symLinkTarget(dir.filePath(link.section(u'>', 0, 0))),
+                      dir.filePath(link.section(u'>', 1)));
+        EXPECT_EQ(Entries(dir.path()), entries);
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(QStringLiteral("new.htm"), dir.filePath("link")));
+    EXPECT_EQ(SaveAtomically(dir.filePath("link"), "x"), QString());
+    EXPECT_EQ(ReadFile(dir.filePath("new.htm")), "x");
+    EXPECT_TRUE(QFileInfo(dir.filePath("link")).isSymLink());
+}
+
 // A limit on the size of the files this process writes: the write fails part-way, without root.
 TEST(AtomicSave, AWriteCutShortLeavesTheOldFileWhole) {
     QTemporaryDir dir;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -56,4 +57,49 @@ TEST(ReadFileBytes, RefusesWhatItCannotReadAndLeavesTheBytes) {
 
 TEST(ReadFileBytes, TheLimitOfTextFilesIs256MB) {
     EXPECT_EQ(ReadTexts::TooLarge(kMaxTextFileBytes), "Het bestand is groter dan 256 MB.");
+}
+
+// Only a regular file, or a link to one, is opened: the rule of every file a user names.
+TEST(RefusedSource, OnlyARegularFileIsOpened) {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    WriteFile(dir.filePath("plain.txt"), "1 2\n");
+    ASSERT_EQ(mkfifo((base + "/fifo").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("plain.txt"), dir.filePath("link-to-plain")));
+    ASSERT_TRUE(QFile::link(dir.filePath("fifo"), dir.filePath("link-to-fifo")));
+    ASSERT_TRUE(QFile::link(dir.filePath("loop-a"), dir.filePath("loop-b")));
+    ASSERT_TRUE(QFile::link(dir.filePath("loop-b"), dir.filePath("loop-a")));
+    ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("dangling")));
+    // A name that is not UTF-8 is judged by its bytes.
+    ASSERT_EQ(mkfifo((base + "/\xFF.pipe").constData(), 0644), 0);
+    {
+        QFile odd(QFile::decodeName(base + "/x"));
+        ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(std::rename((base + "/x").constData(), (base + "/\xFE.txt").constData()), 0);
+    const struct {
+        QByteArray Name;
+        QString Refusal;
+    } cases[] = {
+        {base + "/plain.txt", ""},
+        {base + "/link-to-plain", ""},
+        {base + "/\xFE.txt", ""},
+        {base + "/missing", ReadTexts::kMissing},
+        {base + "/dangling", ReadTexts::kMissing},
+        {base + "/loop-a", ReadTexts::kMissing},
+        {"", ReadTexts::kMissing},
+        {base, ReadTexts::kNotAFile},
+        {base + "/fifo", ReadTexts::kNotAFile},
+        {base + "/link-to-fifo", ReadTexts::kNotAFile},
+        {base + "/\xFF.pipe", ReadTexts::kNotAFile},
+        {"/dev/zero", ReadTexts::kNotAFile},
+        {"/dev/null", ReadTexts::kNotAFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        EXPECT_EQ(RefusedSource(c.Name), c.Refusal);
+    }
+    // By text as by bytes.
+    EXPECT_EQ(RefusedSource(dir.filePath("fifo")), ReadTexts::kNotAFile);
+    EXPECT_EQ(RefusedSource(dir.filePath("plain.txt")), QString());
 }

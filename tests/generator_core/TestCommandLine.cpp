@@ -1,4 +1,5 @@
 #include "tests/generator_core/Helpers.h"
+#include "tests/shared/FifoPeer.h"
 
 #include "cmake/KaartleggingVersion.h"
 #include "editions/lenormand/LenormandEdition.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -265,10 +267,6 @@ TEST(CommandLine, EndlessAndOverlongInputIsRefusedAtItsPlace) {
     EXPECT_EQ(fromStdin.Err, QByteArray("<stdin>:1:4097: the line is longer than 4096 bytes\n"));
     EXPECT_TRUE(fromStdin.Out.isEmpty());
 
-    const TRun device = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", "/dev/zero"});
-    EXPECT_EQ(device.Status, 2);
-    EXPECT_EQ(device.Err, QByteArray("/dev/zero:1:4097: the line is longer than 4096 bytes\n"));
-
     QTemporaryDir dir;
     const QString lines = WriteFile(dir, "lines.txt", "1 2\n" + QByteArray(3 * kMaxSpreadFileBytes, '\n'));
     const TRun run = RunMode(TarotEdition(), {"--kind", "cards-names", "--grid", lines});
@@ -364,6 +362,9 @@ TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
          "Miravox: --output needs a file name\nTry 'Miravox --help'.\n"},
         {{"--kind", "cards-names", "--grid", QFile::encodeName(dir.path())},
          QFile::encodeName(dir.path()) + ": Is a directory\n"},
+        // A device is no regular file: refused before it is read, however endless.
+        {{"--kind", "cards-names", "--grid", "/dev/zero"}, "/dev/zero: not a regular file\n"},
+        {{"--grid", "/dev/null"}, "/dev/null: not a regular file\n"},
     };
     g_qtMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectQtMessage);
@@ -375,6 +376,75 @@ TEST(CommandLine, EmptyAndWrongFileNamesGiveOnlyTheProgramsMessage) {
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_qtMessages.isEmpty()) << g_qtMessages.join(u'\n').toStdString();
+}
+
+// A FIFO given as the spread file is refused before it is opened, which would wait for a writer for
+// good; so is a link to one, and one whose name is not UTF-8.
+TEST(CommandLine, AFifoIsRefusedBeforeItIsOpened) {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const TFifoPeer fifo(base + "/fifo");
+    const TFifoPeer linked(base + "/linked");
+    const TFifoPeer oddName(base + "/\xFF.fifo");
+    ASSERT_TRUE(fifo.Made && linked.Made && oddName.Made);
+    ASSERT_TRUE(QFile::link(dir.filePath("linked"), dir.filePath("link")));
+    const struct {
+        QByteArray Grid;
+        QByteArray Err;
+    } cases[] = {
+        {base + "/fifo", base + "/fifo: not a regular file\n"},
+        {base + "/link", base + "/link: not a regular file\n"},
+        {base + "/\xFF.fifo", base + "/\\xff.fifo: not a regular file\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunBytes(TarotEdition(), {"--kind", "cards-names", "--grid", c.Grid});
+        EXPECT_EQ(run.Status, 2) << c.Grid.toStdString();
+        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_TRUE(run.Out.isEmpty()) << c.Grid.toStdString();
+    }
+}
+
+// -o onto a link loop, which resolves to no file, is refused as any target that is no regular
+// file, and the loop stays as it was.
+TEST(CommandLine, OutputOntoALinkLoopIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("b"), dir.filePath("a")));
+    ASSERT_TRUE(QFile::link(dir.filePath("a"), dir.filePath("b")));
+    const TRun run = RunMode(TarotEdition(), {"--kind", "cards-names", "-o", dir.filePath("a")});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, (dir.filePath("a") + ": Dit is geen gewoon bestand.\n").toUtf8());
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("a")).isSymLink());
+    EXPECT_EQ(QFile::symLinkTarget(dir.filePath("a")), dir.filePath("b"));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"a", "b"}));
+}
+
+// --help, and the manual page made from it, lists every key of the README's key table of the
+// windows, each with a line of its own.
+TEST(CommandLine, HelpListsTheKeysOfTheWindows) {
+    QFile readme(QStringLiteral(SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    const qsizetype header = lines.indexOf(QStringLiteral("| key | menu entry | what it does |"));
+    ASSERT_GE(header, 0);
+    QStringList keys;
+    for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+        keys += lines[i].section(u'|', 1, 1).trimmed().split(QStringLiteral(", "));
+    EXPECT_EQ(keys, (QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Shift+R", "Ctrl+R", "Ctrl+S",
+                                 "Ctrl+O", "Ctrl+Tab", "Ctrl+Shift+Tab"}));
+    for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
+        const QString help = QString::fromUtf8(RunMode(*edition, {"--help"}).Out);
+        const QString section = help.section(QStringLiteral("\nKeys of the window, beyond its buttons:\n"), 1)
+                                    .section(QStringLiteral("\n\n"), 0, 0);
+        ASSERT_FALSE(section.isEmpty()) << edition->Profile().ApplicationTitle.toStdString();
+        QStringList listed;
+        for (const QString& line : section.split(u'\n'))
+            if (!line.startsWith(QStringLiteral("   ")))
+                listed += line.trimmed().section(QStringLiteral("  "), 0, 0).split(QStringLiteral(", "));
+        EXPECT_EQ(listed, keys) << help.toStdString();
+    }
 }
 
 // The manual pages are made from --help, so its example must work as printed: the printf line

@@ -1,4 +1,5 @@
 #include "tests/generator_core/Helpers.h"
+#include "tests/shared/FifoPeer.h"
 
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
@@ -22,6 +23,12 @@ namespace {
 TSpreadGrid Checked(TSpreadGrid grid, int maxCard) {
     ValidateCells(grid, maxCard);
     return grid;
+}
+
+// Keeps the grid as a window of the program with the maxCard deck does, with the kind cards-table.
+QString Keep(const QString& folder, const TSpreadGrid& grid, int maxCard) {
+    const QString program = maxCard == 36 ? QStringLiteral("Corbalin") : QStringLiteral("Ludaven");
+    return KeepGrid(folder, grid, maxCard, program, QStringLiteral("cards-table"), ExampleTime());
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -64,29 +71,52 @@ TEST(SpreadFileWriter, ReadsBackAsTheSameGrid) {
     }
 }
 
+TEST(SpreadFileWriter, AReadingIsNamedAfterProgramKindAndDay) {
+    const struct {
+        const char* program;
+        const char* kind;
+        QDate day;
+        const char* name;
+    } cases[] = {
+        {"Corbalin", "grand-tableau", QDate(2026, 12, 17), "corbalin-grand-tableau-2026-12-17.txt"},
+        {"Ludaven", "cards-names", QDate(2024, 3, 5), "ludaven-cards-names-2024-03-05.txt"},
+        {"Miravox", "twelve-houses", QDate(987, 1, 9), "miravox-twelve-houses-0987-01-09.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadingFileName(QString::fromUtf8(c.program), QString::fromUtf8(c.kind), c.day),
+                  QString::fromUtf8(c.name));
+}
+
 TEST(KeptGrid, KeptAndReadBackInTheNextSession) {
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("data/Corbalin")); // made when missing
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {2, 4, "0"}, {4, 9, "36"}}), 36);
     EXPECT_FALSE(HasKeptGrid(folder));
-    EXPECT_EQ(KeepGrid(folder, grid, 36), QString());
+    EXPECT_EQ(Keep(folder, grid, 36), QString());
     EXPECT_TRUE(HasKeptGrid(folder));
-    EXPECT_EQ(ReadAll(KeptGridPath(folder)), SpreadFileBytes(grid, 36));
+    EXPECT_EQ(ReadAll(KeptGridPath(folder)),
+              "# program: Corbalin\n# kind: cards-table\n# time: 2024-03-05T09:07:03\n"
+              "25\n. . . 0\n\n. . . . . . . . 36\n");
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    ASSERT_TRUE(ReadKeptGrid(folder, 36, read, error));
+    ASSERT_TRUE(ReadKeptGrid(folder, 36, read, notes, error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(read, grid);
+    // The kind comes back with the grid.
+    EXPECT_EQ(notes.Kind, QStringLiteral("cards-table"));
+    EXPECT_EQ(notes.Program, QStringLiteral("Corbalin"));
 }
 
 TEST(KeptGrid, AnEmptyGridDoesNotWipeOutTheLastSpread) {
     QTemporaryDir home;
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "3"}}), 52);
-    ASSERT_EQ(KeepGrid(home.path(), grid, 52), QString());
-    EXPECT_EQ(KeepGrid(home.path(), TSpreadGrid{}, 52), QString());
+    ASSERT_EQ(Keep(home.path(), grid, 52), QString());
+    EXPECT_EQ(Keep(home.path(), TSpreadGrid{}, 52), QString());
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    ASSERT_TRUE(ReadKeptGrid(home.path(), 52, read, error));
+    ASSERT_TRUE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_EQ(read, grid);
 }
 
@@ -94,13 +124,15 @@ TEST(KeptGrid, NothingKeptIsNoError) {
     QTemporaryDir home;
     TSpreadGrid read = GridOf({{1, 1, "3"}});
     const TSpreadGrid before = read;
+    TSpreadFileNotes notes;
     QString error;
-    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(read, before);
     EXPECT_FALSE(HasKeptGrid(QString()));
 }
 
+// The kept grid is read for the window, which says its faults in Dutch.
 TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     QTemporaryDir home;
     QFile file(KeptGridPath(home.path()));
@@ -108,10 +140,28 @@ TEST(KeptGrid, AFaultyFileIsReportedWithItsPlace) {
     file.write("1 2\n3 x7\n");
     file.close();
     TSpreadGrid read;
+    TSpreadFileNotes notes;
     QString error;
-    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, error));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
     EXPECT_EQ(error, QDir::toNativeSeparators(KeptGridPath(home.path())) +
-                         QStringLiteral(":2:3: 'x7' is not a card number"));
+                         QStringLiteral(":2:3: 'x7' is geen kaartnummer"));
+}
+
+// A kept grid that is no regular file is refused before it is opened: a FIFO would keep the
+// window waiting for a writer for good.
+TEST(KeptGrid, AKeptGridThatIsNoRegularFileIsNotOpened) {
+    QTemporaryDir home;
+    const TFifoPeer fifo(KeptGridPath(home.path()));
+    ASSERT_TRUE(fifo.Made);
+    TSpreadGrid read = GridOf({{1, 1, "3"}});
+    const TSpreadGrid before = read;
+    TSpreadFileNotes notes;
+    QString error;
+    EXPECT_TRUE(HasKeptGrid(home.path()));
+    EXPECT_FALSE(ReadKeptGrid(home.path(), 52, read, notes, error));
+    EXPECT_EQ(error,
+              QDir::toNativeSeparators(KeptGridPath(home.path())) + QStringLiteral(": Dit is geen bestand."));
+    EXPECT_EQ(read, before);
 }
 
 TEST(KeptGrid, AFolderThatCannotBeMadeIsReported) {
@@ -121,15 +171,15 @@ TEST(KeptGrid, AFolderThatCannotBeMadeIsReported) {
     plain.close();
     // A "folder" below a file: not even root can make it.
     const QString folder = home.filePath(QStringLiteral("plain/Ludaven"));
-    EXPECT_NE(KeepGrid(folder, Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+    EXPECT_NE(Keep(folder, Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
     EXPECT_FALSE(HasKeptGrid(folder));
-    EXPECT_NE(KeepGrid(QString(), Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
+    EXPECT_NE(Keep(QString(), Checked(GridOf({{1, 1, "4"}}), 52), 52), QString());
 }
 
 TEST(KeptGrid, TheCommandLineReadsTheKeptGrid) {
     QTemporaryDir home;
     const TSpreadGrid grid = Checked(GridOf({{1, 1, "25"}, {1, 2, "1"}}), 36);
-    ASSERT_EQ(KeepGrid(home.path(), grid, 36), QString());
+    ASSERT_EQ(Keep(home.path(), grid, 36), QString());
     FILE* out = tmpfile();
     FILE* err = tmpfile();
     const int status = RunCommandLine({QStringLiteral("--kind"), QStringLiteral("cards-names"),

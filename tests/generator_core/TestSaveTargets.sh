@@ -1,6 +1,6 @@
 #!/bin/bash
 # A generator's -o on a really full disk and onto targets that are no regular files (a device
-# node, a FIFO, a folder, a link to a device, /dev/null itself), each in a private mount namespace
+# node, a FIFO, a folder, a link to a device, /dev/null itself, a link loop), each in a private mount namespace
 # with a small tmpfs of its own, so that nothing outside it can be harmed.
 # Usage: TestSaveTargets.sh PROGRAM. Exit 77 (skipped) where that cannot be arranged.
 set -u
@@ -84,6 +84,13 @@ for target in "$disk/null" "$disk/fifo" "$disk/folder" "$disk/link" /dev/null; d
     [ "$(stat -L -c '%F %i %t:%T' "$target")" = "$before" ] || fail "$target: changed"
 done
 [ -L "$disk/link" ] || fail "the link was replaced"
+# A link loop resolves to no file at all: refused the same way, and it stays the loop it was.
+ln -s "$disk/loop-b" "$disk/loop-a"
+ln -s "$disk/loop-a" "$disk/loop-b"
+"$program" --kind cards-names -o "$disk/loop-a" >"$work/out" 2>"$work/err"
+[ $? -ne 0 ] || fail "the link loop: exit status 0"
+[ "$(cat "$work/err")" = "$disk/loop-a: Dit is geen gewoon bestand." ] || fail "the link loop: message: $(cat "$work/err")"
+[ "$(readlink "$disk/loop-a")" = "$disk/loop-b" ] || fail "the link loop was replaced"
 [ -z "$(ls -A "$disk/folder")" ] || fail "something was written into the folder"
 
 [ "$failures" -eq 0 ] && echo "all save targets held"

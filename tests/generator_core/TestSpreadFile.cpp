@@ -254,3 +254,42 @@ TEST(SpreadFile, CommentLinesAreNoRowsAndKeepTheirLineNumbers) {
     ASSERT_FALSE(ParseSpreadFile("1 #2\n", 78, grid, error));
     EXPECT_EQ(error.Column, 3);
 }
+
+// Every fault of a spread file is said in English for the command line and in Dutch for the
+// windows, at the same place, with the same quote of the offending text.
+TEST(SpreadFile, EveryFaultIsSaidInBothLanguages) {
+    const struct {
+        QByteArray text;
+        const char* english;
+        const char* dutch;
+    } cases[] = {
+        {"1 2\n3 37\n", "a.txt:2:3: card 37 is above the highest card 36",
+         "a.txt:2:3: kaart 37 is hoger dan de hoogste kaart 36"},
+        {"1 x\n", "a.txt:1:3: 'x' is not a card number", "a.txt:1:3: 'x' is geen kaartnummer"},
+        {"-5\n", "a.txt:1:1: negative card number '-5'", "a.txt:1:1: negatief kaartnummer '-5'"},
+        {"123\n", "a.txt:1:1: '123' has more than two digits",
+         "a.txt:1:1: '123' heeft meer dan twee cijfers"},
+        {QByteArray(30, '7'),
+         "a.txt:1:1: '777777777777777777777777...' (cut, 30 characters in all) has more than two digits",
+         "a.txt:1:1: '777777777777777777777777...' (afgekapt, 30 tekens in totaal) heeft meer dan twee "
+         "cijfers"},
+        {"1 \xFF\n", "a.txt:1:3: invalid UTF-8", "a.txt:1:3: ongeldige UTF-8"},
+        {QByteArray(13, '\n').replace("\n", "1\n"), "a.txt:13:1: more than 12 lines",
+         "a.txt:13:1: meer dan 12 regels"},
+        {"1 1 1 1 1 1 1 1 1 1 1 1 1\n", "a.txt:1:25: more than 12 cells on a line",
+         "a.txt:1:25: meer dan 12 cellen op een regel"},
+        {QByteArray(kMaxSpreadLineBytes + 1, ' '), "a.txt:1:4097: the line is longer than 4096 bytes",
+         "a.txt:1:4097: de regel is langer dan 4096 bytes"},
+        {"1" + QByteArray(kMaxSpreadFileBytes, '\n'),
+         "a.txt:1048576:1: the file is longer than 1048576 bytes",
+         "a.txt:1048576:1: het bestand is langer dan 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        TSpreadGrid grid;
+        TSpreadFileError error;
+        ASSERT_FALSE(ParseSpreadFile(c.text, 36, grid, error)) << c.english;
+        EXPECT_EQ(error.At(QStringLiteral("a.txt")), QString::fromUtf8(c.english));
+        EXPECT_EQ(error.At(QStringLiteral("a.txt"), TLanguage::English), QString::fromUtf8(c.english));
+        EXPECT_EQ(error.At(QStringLiteral("a.txt"), TLanguage::Dutch), QString::fromUtf8(c.dutch));
+    }
+}

@@ -27,17 +27,24 @@ public:
     void ShowError(QWidget*, const QString& title, const QString& text) override {
         Errors.append({title, text});
     }
+    void ShowNotice(QWidget*, const QString& title, const QString& text) override {
+        Notices.append({title, text});
+    }
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings& settings) override {
         SaveDialogs.append(settings);
         return SaveAnswer;
     }
-    QString AskOpenFileName(QWidget*, const QString& title, const QStringList& filters) override {
+    QString AskOpenFileName(QWidget*, const QString& title, const QStringList& filters,
+                            const QString& folder) override {
         OpenDialogs.append({title, filters.join(u'\n')});
+        OpenFolders.append(folder);
         return OpenAnswer;
     }
     void OpenUrl(const QUrl& url) override { OpenedUrls.append(url); }
     QDateTime Now() override { return Clock; }
-    QString DataFolder() override { return KeptFolder; }
+    TDataFolder DataFolder() override { return {KeptFolder, DataFault}; }
+    QString ReadingFolder() override { return LastReadingFolder; }
+    void SetReadingFolder(const QString& folder) override { LastReadingFolder = folder; }
 
     QList<bool> Answers;     // answers to the coming questions, true = Yes
     bool Unanswered = false; // a question came when no answer was left
@@ -46,10 +53,14 @@ public:
     QDateTime Clock{QDate(2024, 3, 5), QTime(9, 7, 3)};
     QTemporaryDir Home;               // a data folder of the test's own, never the user's
     QString KeptFolder = Home.path(); // where the window keeps its grid between sessions
+    QString DataFault;                // with no KeptFolder: why there is none
+    QString LastReadingFolder;        // the settings' folder of the readings, kept as long as the desktop
 
     QList<TAsked> Questions;
     QList<TAsked> Errors;
+    QList<TAsked> Notices;
     QList<TSaveDialogSettings> SaveDialogs;
     QList<TAsked> OpenDialogs; // title, and the filters one a line
+    QStringList OpenFolders;   // the folder each open dialog started in
     QList<QUrl> OpenedUrls;
 };

@@ -4,6 +4,8 @@
 
 #include "tests/generator_ui/WindowFixture.h"
 #include "tests/shared/CaseTable.h"
+#include "tests/shared/FifoPeer.h"
+#include "tests/shared/TestFiles.h"
 
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Kaartje.h"
@@ -25,9 +27,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -336,17 +340,85 @@ private Q_SLOTS:
         QVERIFY(Form->Model().Grid == empty);
     }
 
-    // A wrong file is told as FILE:LINE:COLUMN: message; the grid and the kind stay as they were.
+    // Ctrl+S offers a name of the edition, the kind and the day, in the folder of the last reading
+    // saved or opened, also in the next session; Ctrl+O starts in that folder too.
+    void readingsStartInTheLastFolder() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+        Desktop = std::make_unique<TFakeDesktop>();
+        Desktop->Clock = QDateTime(QDate(2026, 12, 17), QTime(10, 0));
+        Open(QStringLiteral("Corbalin"));
+        const TOutputProfile& profile = LenormandEdition().Profile();
+        const int grandTableau =
+            int(profile.ItemByCliName(QStringLiteral("grand-tableau")) - profile.KindItems.data());
+        Desktop->Answers = {false};
+        QTest::mouseClick(Form->findChildren<QRadioButton*>()[grandTableau], Qt::LeftButton);
+        ClickAndType(0, QStringLiteral("5"));
+
+        // No folder yet: the dialog starts where it does, with the name.
+        Desktop->SaveAnswer = dir.filePath(QStringLiteral("a/mijn-legging.txt"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs.size(), 1);
+        QCOMPARE(Desktop->SaveDialogs[0].StartFile, QStringLiteral("corbalin-grand-tableau-2026-12-17.txt"));
+        QVERIFY(QFile::exists(Desktop->SaveAnswer));
+        Desktop->OpenAnswer.clear(); // cancelled
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->OpenFolders, QStringList{dir.filePath(QStringLiteral("a"))});
+
+        // The next session starts in the same folder, with the kind of the moment.
+        Form->close();
+        Desktop->Clock = QDateTime(QDate(2027, 1, 2), QTime(8, 0));
+        Open(QStringLiteral("Corbalin"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs.size(), 2);
+        QCOMPARE(Desktop->SaveDialogs[1].StartFile,
+                 dir.filePath(QStringLiteral("a/corbalin-cards-names-2027-01-02.txt")));
+        // A reading opened elsewhere moves the folder there.
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("b/oud.txt")), "1 2\n"));
+        Desktop->OpenAnswer = dir.filePath(QStringLiteral("b/oud.txt"));
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(1)->text(), QStringLiteral("2"));
+        Desktop->SaveAnswer.clear(); // cancelled
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Desktop->SaveDialogs[2].StartFile,
+                 dir.filePath(QStringLiteral("b/corbalin-cards-names-2027-01-02.txt")));
+        Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Desktop->OpenFolders.last(), dir.filePath(QStringLiteral("b")));
+    }
+
+    // The real desktop keeps the folder of the readings in the program's settings, on disk.
+    void theReadingFolderIsKeptInTheSettings() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Miravox"));
+        {
+            TSystemDesktop session;
+            QCOMPARE(session.ReadingFolder(), QString());
+            session.SetReadingFolder(QStringLiteral("/srv/leggingen"));
+        }
+        const QString next = TSystemDesktop().ReadingFolder();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(next, QStringLiteral("/srv/leggingen"));
+        QVERIFY(ReadBytes(settings.filePath(QStringLiteral("Kaartlegging/Miravox.conf")))
+                    .contains("/srv/leggingen"));
+    }
+
+    // A wrong file is told as FILE:LINE:COLUMN: message, in Dutch; the grid and the kind stay as they were.
     void openRefusesWrongFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::newRow("above the deck") << QByteArray("# kind: cards-table\n1 2\n3 99\n")
-                                        << QStringLiteral(":3:3: card 99 is above the highest card 36");
+                                        << QStringLiteral(":3:3: kaart 99 is hoger dan de hoogste kaart 36");
         QTest::newRow("not a number")
-            << QByteArray("1 x\n") << QStringLiteral(":1:3: 'x' is not a card number");
-        QTest::newRow("unknown kind")
-            << QByteArray("1\n# kind: no-such-kind\n") << QStringLiteral(":2:1: unknown kind 'no-such-kind'");
-        QTest::newRow("invalid UTF-8") << QByteArray("1 \xFF\n") << QStringLiteral(":1:3: invalid UTF-8");
+            << QByteArray("1 x\n") << QStringLiteral(":1:3: 'x' is geen kaartnummer");
+        QTest::newRow("unknown kind") << QByteArray("1\n# kind: no-such-kind\n")
+                                      << QStringLiteral(":2:1: onbekende soort code 'no-such-kind'");
+        QTest::newRow("invalid UTF-8") << QByteArray("1 \xFF\n") << QStringLiteral(":1:3: ongeldige UTF-8");
+        QTest::newRow("a long number")
+            << QByteArray("1 " + QByteArray(30, '5') + "\n")
+            << QStringLiteral(":1:3: '555555555555555555555555...' (afgekapt, 30 tekens "
+                              "in totaal) heeft meer dan twee cijfers");
     }
     void openRefusesWrongFiles() {
         QFETCH(QByteArray, bytes);
@@ -372,6 +444,33 @@ private Q_SLOTS:
         Desktop->OpenAnswer.clear();
         Key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Desktop->Errors.size(), 1);
+    }
+
+    // A FIFO named as a reading, or lying where the kept grid is, is refused before it is opened:
+    // the window would wait for a writer for good.
+    void aFifoIsNotOpened_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Ctrl+O") << false;
+        QTest::newRow("kept grid, Ctrl+Shift+R") << true;
+    }
+    void aFifoIsNotOpened() {
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        Open(QStringLiteral("Corbalin"));
+        const QString path =
+            kept ? KeptGridPath(Desktop->KeptFolder) : dir.filePath(QStringLiteral("pijp.txt"));
+        const TFifoPeer fifo(path);
+        QVERIFY(fifo.Made);
+        ClickAndType(0, QStringLiteral("7"));
+        const TSpreadGrid before = Form->Model().Grid;
+        Desktop->OpenAnswer = path;
+        Key(kept ? Qt::Key_R : Qt::Key_O,
+            kept ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        QCOMPARE(Desktop->Errors[0].Text,
+                 QDir::toNativeSeparators(path) + QStringLiteral(": Dit is geen bestand."));
+        QVERIFY(Form->Model().Grid == before);
+        CheckCellsShowModel();
     }
 
     // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.
@@ -488,6 +587,205 @@ private Q_SLOTS:
         QCOMPARE(Form->Cell(50)->text(), QStringLiteral("4"));
     }
 
+    // The kind chosen when the window closed comes back with the grid, without its preset's question.
+    void keptGridKeepsItsKind_data() { AddEditionRows(); }
+    void keptGridKeepsItsKind() {
+        QFETCH(QString, edition);
+        Open(edition);
+        const QList<QRadioButton*> items = Form->findChildren<QRadioButton*>();
+        QVERIFY(items.size() > 2);
+        // The last kind but one (Corbalin: the Grand Tableau), not the first, which a window starts with.
+        const int item = int(items.size()) - 2;
+        Desktop->Answers = {false};
+        QTest::mouseClick(items[item], Qt::LeftButton);
+        QVERIFY(items[item]->isChecked());
+        ClickAndType(0, QStringLiteral("5"));
+        ClickAndType(13, QStringLiteral("0"));
+        const TSpreadGrid laid = Form->Model().Grid;
+        QTest::keyClick(Form->Cell(13), Qt::Key_Escape);
+
+        Open(edition);
+        QCOMPARE(Form->Model().SelectedItem, 0);
+        const qsizetype questions = Desktop->Questions.size();
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(Desktop->Errors.isEmpty(), qPrintable(Desktop->Errors.value(0).Text));
+        QCOMPARE(Form->Model().Grid, laid);
+        QCOMPARE(Form->Model().SelectedItem, item);
+        QVERIFY(Form->findChildren<QRadioButton*>()[item]->isChecked());
+        QCOMPARE(Desktop->Questions.size(), questions);
+        // The kept grid names its kind for the command line too.
+        QVERIFY(ReadBytes(KeptGridPath(Desktop->KeptFolder))
+                    .contains("\n# kind: " +
+                              EditionNamed(edition).Profile().KindItems[size_t(item)].CliName().toUtf8() +
+                              "\n"));
+    }
+
+    // A data folder in which the grid cannot be kept is told as soon as the window opens, in a notice
+    // that stops nothing: at closing it would be too late.
+    void anUnkeepableDataFolderIsToldAtOnce_data() {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("says"); // after the kept grid's name; empty: no notice
+        QTest::newRow("a folder that can be written") << ""
+                                                      << "";
+        QTest::newRow("XDG_DATA_HOME is a file") << "file"
+                                                 << ". De map kan niet gemaakt worden.";
+        QTest::newRow("the kept grid is a folder") << "folder"
+                                                   << ". Dit is geen gewoon bestand.";
+        QTest::newRow("the kept grid is read-only") << "read-only"
+                                                    << ". Het bestand is alleen-lezen.";
+    }
+    void anUnkeepableDataFolderIsToldAtOnce() {
+        QFETCH(QString, spoil);
+        QFETCH(QString, says);
+        Desktop = std::make_unique<TFakeDesktop>();
+        const QString kept = KeptGridPath(Desktop->KeptFolder);
+        if (spoil == u"file") {
+            QVERIFY(WriteBytes(Desktop->Home.filePath(QStringLiteral("data")), "x"));
+            Desktop->KeptFolder = Desktop->Home.filePath(QStringLiteral("data/Corbalin"));
+        } else if (spoil == u"folder") {
+            QVERIFY(QDir().mkdir(kept));
+        } else if (spoil == u"read-only") {
+            QVERIFY(WriteBytes(kept, "1\n"));
+            QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        Open(QStringLiteral("Corbalin"));
+        if (says.isEmpty()) {
+            QVERIFY2(Desktop->Notices.isEmpty(), qPrintable(Desktop->Notices.value(0).Text));
+            return;
+        }
+        QCOMPARE(Desktop->Notices.size(), 1);
+        QCOMPARE(Desktop->Notices[0].Title, QStringLiteral("Corbalin"));
+        QCOMPARE(Desktop->Notices[0].Text,
+                 QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\"")
+                         .arg(QDir::toNativeSeparators(KeptGridPath(Desktop->KeptFolder))) +
+                     says);
+        // Nothing waits for an answer: the grid takes cards, and Esc closes without a word more.
+        QVERIFY(Desktop->Errors.isEmpty() && Desktop->Questions.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(0));
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("25"));
+        QCOMPARE(Form->Model().Grid.Cells[0].Text, QStringLiteral("25"));
+        QTest::keyClick(Form->Cell(0), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+        QCOMPARE(Desktop->Notices.size(), 1);
+        QVERIFY(Desktop->Errors.isEmpty());
+        if (spoil == u"read-only")
+            QCOMPARE(ReadBytes(kept), QByteArray("1\n"));
+    }
+
+    // The real desktop takes the data folder by Qt's rules, but makes up no home folder: none for an
+    // unset HOME (which Qt would take for "/"), none made where HOME names nothing.
+    void theDataFolderNeedsAHome_data() {
+        QTest::addColumn<QString>("home");     // "-": unset; relative to a folder of the test's
+        QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, likewise; "-": unset
+        QTest::addColumn<QString>("folder");   // the data folder given, relative; "-": none
+        QTest::addColumn<QString>("fault");    // why there is none
+        QTest::addColumn<QString>("notice");   // what the window says when it opens
+        QTest::newRow("HOME") << "home"
+                              << "-"
+                              << "home/.local/share/Corbalin"
+                              << ""
+                              << "";
+        QTest::newRow("XDG_DATA_HOME") << "-"
+                                       << "data"
+                                       << "data/Corbalin"
+                                       << ""
+                                       << "";
+        QTest::newRow("HOME unset")
+            << "-"
+            << "-"
+            << "-"
+            << "Er is geen thuismap: HOME is niet gezet."
+            << "Bij het sluiten kan de legging niet bewaard worden. Er is geen thuismap: "
+               "HOME is niet gezet.";
+        QTest::newRow("HOME names nothing") << "nonexistent/x"
+                                            << "-"
+                                            << "-"
+                                            << "De thuismap \"%1/nonexistent/x\" bestaat niet."
+                                            << "Bij het sluiten kan de legging niet bewaard worden. De "
+                                               "thuismap \"%1/nonexistent/x\" bestaat niet.";
+        QTest::newRow("XDG_DATA_HOME is a file") << "home"
+                                                 << "file"
+                                                 << "file/Corbalin"
+                                                 << ""
+                                                 << "Bij het sluiten kan de legging niet bewaard worden in "
+                                                    "\"%1/file/Corbalin/vorige-legging.txt\". De "
+                                                    "map kan niet gemaakt worden.";
+    }
+    void theDataFolderNeedsAHome() {
+        QFETCH(QString, home);
+        QFETCH(QString, dataHome);
+        QFETCH(QString, folder);
+        QFETCH(QString, fault);
+        QFETCH(QString, notice);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
+        QVERIFY(WriteBytes(root.filePath(QStringLiteral("file")), "x"));
+        const QString name = QCoreApplication::applicationName();
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("HOME");
+        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        auto set = [&](const char* variable, const QString& value) {
+            if (value == u"-")
+                qunsetenv(variable);
+            else
+                qputenv(variable, QFile::encodeName(root.filePath(value)));
+        };
+        set("HOME", home);
+        set("XDG_DATA_HOME", dataHome);
+        QCoreApplication::setApplicationName(QStringLiteral("Corbalin"));
+
+        // A desktop that records its notice, so that the test can read it.
+        class TNoticedDesktop : public TSystemDesktop {
+        public:
+            void ShowNotice(QWidget*, const QString&, const QString& text) override { Notices << text; }
+            QStringList Notices;
+        } desktop;
+        const TDataFolder data = desktop.DataFolder();
+        auto window =
+            std::make_unique<TMyForm>(LenormandEdition(), WindowProfileOf(LenormandEdition()), desktop);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClicks(window->Cell(0), QStringLiteral("7"));
+        window->close();
+        window.reset();
+
+        QCoreApplication::setApplicationName(name);
+        hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
+        hadDataHome ? qputenv("XDG_DATA_HOME", oldDataHome) : qunsetenv("XDG_DATA_HOME");
+
+        QCOMPARE(data.Path, folder == u"-" ? QString() : root.filePath(folder));
+        QCOMPARE(data.Fault, fault.contains(u'%') ? fault.arg(root.path()) : fault);
+        QCOMPARE(desktop.Notices,
+                 notice.isEmpty() ? QStringList()
+                                  : QStringList{notice.contains(u'%') ? notice.arg(root.path()) : notice});
+        // The home folder that HOME names is not made, nor anything in "/".
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("nonexistent"))));
+        if (!data.Path.isEmpty() && notice.isEmpty())
+            QCOMPARE(ReadBytes(KeptGridPath(data.Path)).contains("\n7\n"), true);
+    }
+
+    // The notice of the real desktop neither blocks the window nor takes its keyboard.
+    void theNoticeStopsNothing() {
+        Open(QStringLiteral("Ludaven"));
+        TSystemDesktop desktop;
+        desktop.ShowNotice(Form.get(), QStringLiteral("Ludaven"), QStringLiteral("Let op."));
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                box = shown;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Let op."));
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("3"));
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("3"));
+        QPointer<QMessageBox> closed(box);
+        box->close();
+        QTRY_VERIFY(closed.isNull());
+    }
+
     // A session in which nothing was laid keeps the last spread for the one after it.
     void anEmptySessionKeepsTheLastSpread() {
         Open(QStringLiteral("Corbalin"));
@@ -515,9 +813,9 @@ private Q_SLOTS:
         Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Desktop->Errors.size(), 2);
         QCOMPARE(Desktop->Errors[1].Title, QStringLiteral("Miravox"));
-        QVERIFY2(
-            Desktop->Errors[1].Text.endsWith(QStringLiteral(":2:3: card 79 is above the highest card 78")),
-            qPrintable(Desktop->Errors[1].Text));
+        QVERIFY2(Desktop->Errors[1].Text.endsWith(
+                     QStringLiteral(":2:3: kaart 79 is hoger dan de hoogste kaart 78")),
+                 qPrintable(Desktop->Errors[1].Text));
         // The grid stays as it was.
         QCOMPARE(Form->Cell(0)->text(), QStringLiteral("5"));
     }

@@ -25,12 +25,15 @@ namespace {
 
 const TEdition* const kEditions[] = {&PlayingEdition(), &TarotEdition(), &LenormandEdition()};
 
-// The system's dialogs with a clock that stands still; errors are recorded instead of shown.
+// The system's dialogs with a clock that stands still and no data folder; errors are recorded
+// instead of shown.
 class TDialogDesktop : public TSystemDesktop {
 public:
     void ShowError(QWidget*, const QString&, const QString& text) override { Errors << text; }
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     QDateTime Now() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+    // The user's own data folder stays out of the test.
+    TDataFolder DataFolder() override { return {}; }
     QStringList Errors;
 };
 
