@@ -125,6 +125,16 @@ QString DemoSpreadFile(const QString& programFolder) {
     return {};
 }
 
+QString DemoDeckFolder(const QString& programFolder) {
+    const QDir folder(programFolder);
+    for (const char* deck : {VISTAREL_DEMO_FROM_BIN, VISTAREL_BUILD_DEMO_FROM_BIN}) {
+        const QString path = QDir::cleanPath(folder.filePath(QString::fromUtf8(deck)));
+        if (QFileInfo(path).isDir())
+            return path;
+    }
+    return {};
+}
+
 QStringList WithDemoSpread(const QStringList& arguments, const QString& demoSpread) {
     QStringList result = arguments;
     for (qsizetype i = 1; i < result.size(); ++i)
