@@ -1,5 +1,6 @@
 // The viewer's window tests. The display prepares the process before the application exists.
 
+#include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
         failures += QTest::qExec(&saveDialogs, argc, argv);
         TestPageExportWindow exports;
         failures += QTest::qExec(&exports, argc, argv);
+    }
+    {
+        TestCardFolder cardFolder;
+        failures += QTest::qExec(&cardFolder, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -17,7 +17,9 @@ QString FileIn(const QString& folder, const QString& relativePath) {
 } // namespace
 
 QString TPictureFolders::Find(const QString& relativePath) const {
-    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath))
+    // A path that climbs out of the page's folder is no path under either folder.
+    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) ||
+        relativePath == QStringLiteral("..") || relativePath.startsWith(QStringLiteral("../")))
         return {};
     const QString inPage = FileIn(Page, relativePath);
     return inPage.isEmpty() ? FileIn(Cards, relativePath) : inPage;
