@@ -31,6 +31,8 @@ public:
     QString ChoosePdfFile() override { return {}; }
     QString ChooseWholePagePictureFile() override { return {}; }
     bool ChoosePrinter(QPrinter&) override { return false; }
+    QString ChooseCardFolder(const QString&) override { return {}; }
+    QString ChooseWebsiteFolder() override { return {}; }
     bool AskText(const QString&, const QString&, int, QString&) override { return false; }
     bool Confirm(const QString&) override { return false; }
     bool AskNoOrOk(const QString&) override { return true; }

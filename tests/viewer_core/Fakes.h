@@ -25,13 +25,18 @@ public:
         Text = text;
         BaseFolder = baseFolder;
         ++Shows;
+        ShownAnew = Anew;
+        Anew = false;
     }
+    void LoadNextAnew() override { Anew = true; }
     void SetDefaultBackground(const QString& colour) override { Background = colour; }
 
     QString Text;
     QString BaseFolder;
     QString Background;
     int Shows = 0;
+    bool Anew = false;      // asked to load the next document anew
+    bool ShownAnew = false; // the last document shown was loaded anew
 };
 
 class TFakeClipboard : public IViewerClipboard {

@@ -2,9 +2,12 @@
 #include "viewer/core/PictureSets.h"
 #include "viewer/core/ViewerDocument.h"
 
+#include "common/text/Windows1252.h"
 #include "tests/viewer_core/Fakes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -564,4 +567,77 @@ TEST_F(ViewerDocument, TypedHtmlStaysHtmlAndDoctypeIsNotRefused) {
     AppendTyped("line<br/>DOCTYPE");
     EXPECT_EQ(document.ShownText(), "line<br/>DOCTYPE<br>\r\n" + kClosing);
     EXPECT_TRUE(user.Messages.isEmpty());
+}
+
+TEST_F(ViewerDocument, PageTextIsWhatSaveWritesAndChangesNothing) {
+    StartWithTheFragment();
+    document.ChooseColourScheme(5);
+    AppendTyped(QStringLiteral("Café ☕"));
+    const QString shown = document.ShownText();
+    const int shows = display.Shows;
+    const QString page = document.PageText();
+    EXPECT_EQ(document.ShownText(), shown);
+    EXPECT_EQ(display.Shows, shows);
+    user.SaveNames = {QStringLiteral("/out/saved.htm")};
+    document.Save();
+    EXPECT_EQ(files.Content.value("/out/saved.htm"), EncodeWindows1252WithReferences(page));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("</body></html>\r\n")));
+}
+
+TEST_F(ViewerDocument, EveryIncomingDocumentAndRefreshLoadAnewRestylesDoNot) {
+    files.Content["/spreads/a.htm"] = kFragment.toLatin1();
+    Start();
+    const int arrivals = document.Arrivals();
+    struct TStep {
+        const char* Name;
+        std::function<void()> Do;
+        bool Anew;
+        bool Arrives;
+    };
+    const TStep steps[] = {
+        {"paste", [this] { PasteText(kFragment); }, true, true},
+        {"the same paste again", [this] { PasteText(kFragment); }, true, true},
+        {"colour", [this] { document.ChooseColourScheme(3); }, false, false},
+        {"picture set", [this] { document.SwitchPictureSet(SwitchOf("btTar2")); }, false, false},
+        {"refresh", [this] { document.Refresh(); }, true, false},
+        {"open",
+         [this] {
+             user.OpenNames = {QStringLiteral("/spreads/a.htm")};
+             document.Open();
+         },
+         true, true},
+        {"dropped file", [this] { document.OpenFile(QStringLiteral("/spreads/a.htm")); }, true, true},
+        {"append", [this] { AppendClipboardText(QStringLiteral("<p>more</p>")); }, false, false},
+    };
+    int expectedArrivals = arrivals;
+    for (const TStep& step : steps) {
+        const int shows = display.Shows;
+        step.Do();
+        expectedArrivals += step.Arrives ? 1 : 0;
+        EXPECT_EQ(display.Shows, shows + 1) << step.Name;
+        EXPECT_EQ(display.ShownAnew, step.Anew) << step.Name;
+        EXPECT_EQ(document.Arrivals(), expectedArrivals) << step.Name;
+    }
+    // A refresh shows the very document that was shown, in its folder.
+    const QString text = display.Text;
+    const QString folder = display.BaseFolder;
+    document.Refresh();
+    EXPECT_EQ(display.Text, text);
+    EXPECT_EQ(display.BaseFolder, folder);
+}
+
+TEST_F(ViewerDocument, TheDocumentsFileNameIsKeptForPublishing) {
+    files.Content["/spreads/a.htm"] = kFragment.toLatin1();
+    files.Content["/work/start.htm"] = kFragment.toLatin1();
+    Start(QStringLiteral("start.htm"));
+    EXPECT_EQ(document.FileName(), QStringLiteral("start.htm"));
+    PasteText(kFragment);
+    EXPECT_EQ(document.FileName(), QString());
+    user.OpenNames = {QStringLiteral("/spreads/a.htm")};
+    document.Open();
+    EXPECT_EQ(document.FileName(), QStringLiteral("/spreads/a.htm"));
+    // A failed open keeps the document and its name.
+    user.OpenNames = {QStringLiteral("/spreads/missing.htm")};
+    document.Open();
+    EXPECT_EQ(document.FileName(), QStringLiteral("/spreads/a.htm"));
 }

@@ -25,6 +25,8 @@ public:
         printer.setOutputFileName(fileName);
         return true;
     }
+    QString ChooseCardFolder(const QString&) override { return Take(CardFolders); }
+    QString ChooseWebsiteFolder() override { return Take(WebsiteFolders); }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -36,6 +38,8 @@ public:
     QStringList PdfNames;
     QStringList WholePageNames;
     QStringList PrintNames;
+    QStringList CardFolders;
+    QStringList WebsiteFolders;
     QString TypedText;
 
 private:

@@ -10,12 +10,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +106,12 @@ private Q_SLOTS:
     void failuresExitTwoAndLeaveTheOldFile_data();
     void failuresExitTwoAndLeaveTheOldFile();
     void anExistingFileIsReplacedWhole();
+    void publishAndCardsAreRead_data();
+    void publishAndCardsAreRead();
+    void picturesComeFromTheCardFolderAndMissingOnesExitThree_data();
+    void picturesComeFromTheCardFolderAndMissingOnesExitThree();
+    void publishWritesThePageAndExactlyItsPictures();
+    void publishIntoAFolderThatIsNotEmptyChangesNothing();
 };
 
 void TestPageExportCommandLine::optionsAreRead_data() {
@@ -395,6 +403,169 @@ void TestPageExportCommandLine::anExistingFileIsReplacedWhole() {
     QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > 800 * 290);
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"page.htm", "page.png"}));
+}
+
+void TestPageExportCommandLine::publishAndCardsAreRead_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mistake"); // a part of it; empty for none
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("cards");
+    const int pdf = int(TExportRequest::TFormat::Pdf);
+    const int publish = int(TExportRequest::TFormat::Publish);
+    QTest::newRow("publish") << QStringList{"--publish", "site", "s.htm"} << "" << publish << "site"
+                             << "";
+    QTest::newRow("publish with cards")
+        << QStringList{"--publish", "site", "s.htm", "--cards", "kaarten"} << "" << publish << "site"
+        << "kaarten";
+    QTest::newRow("pdf with cards") << QStringList{"--cards", "k", "--pdf", "a.pdf", "s.htm"} << "" << pdf
+                                    << "a.pdf"
+                                    << "k";
+    QTest::newRow("publish and pdf") << QStringList{"--publish", "site", "--pdf", "a.pdf", "s.htm"}
+                                     << "exclude" << 0 << ""
+                                     << "";
+    QTest::newRow("publish with width")
+        << QStringList{"--publish", "site", "--width", "500", "s.htm"} << "--width is for --png" << 0 << ""
+        << "";
+    QTest::newRow("cards twice") << QStringList{"--pdf", "a.pdf", "--cards", "a", "--cards", "b", "s.htm"}
+                                 << "given twice" << 0 << ""
+                                 << "";
+    QTest::newRow("cards without folder")
+        << QStringList{"--pdf", "a.pdf", "s.htm", "--cards"} << "needs a value" << 0 << ""
+        << "";
+}
+
+void TestPageExportCommandLine::publishAndCardsAreRead() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mistake);
+    QVERIFY(IsPageExport(arguments));
+    TExportRequest request;
+    const QString found = ParseExportArguments(arguments, request);
+    if (!mistake.isEmpty()) {
+        QVERIFY2(found.contains(mistake), qPrintable(found));
+        return;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    QFETCH(int, format);
+    QFETCH(QString, output);
+    QFETCH(QString, cards);
+    QCOMPARE(int(request.Format), format);
+    QCOMPARE(request.Output, output);
+    QCOMPARE(request.Input, QStringLiteral("s.htm"));
+    QCOMPARE(request.Cards, cards);
+}
+
+void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitThree_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("cardsGiven"); // else the demo deck, in a fresh start
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("png, --cards") << "--png" << true << false;
+    QTest::newRow("png, demo deck") << "--png" << false << false;
+    QTest::newRow("png, missing") << "--png" << true << true;
+    QTest::newRow("pdf, missing") << "--pdf" << false << true;
+}
+
+void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitThree() {
+    QFETCH(QString, option);
+    QFETCH(bool, cardsGiven);
+    QFETCH(bool, missing);
+    QTemporaryDir folder;   // a page's folder without pictures
+    QTemporaryDir settings; // a user who never chose a card folder
+    QString page =
+        QStringLiteral("<br>Legging<br><img src=\"len/leno1/25.jpg\"><img src=\"len/leno1/24.jpg\">");
+    if (missing)
+        page += QStringLiteral(
+            "<img src=\"len/leno9/01.jpg\"><img src=\"eigen/02.jpg\"><img src=\"len/leno9/01.jpg\">");
+    WriteFile(folder.filePath("page.htm"), page.toUtf8());
+    QStringList arguments = {option, "out", "page.htm"};
+    if (cardsGiven)
+        arguments << "--cards" << QStringLiteral(DEMO_DECK_DIR);
+    const TRun run = RunVistarel(arguments, folder.path(), {"XDG_CONFIG_HOME=" + settings.path()});
+    QCOMPARE(run.ExitCode, missing ? 3 : 0);
+    // Exactly the missing pictures, one a line, after the line that counts them.
+    QStringList listed = run.Errors.split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype counted =
+        listed.indexOf(QRegularExpression(QStringLiteral("^Vistarel: .*plaatjes niet gevonden.*")));
+    QCOMPARE(counted >= 0, missing);
+    if (missing) {
+        QVERIFY2(listed[counted].contains(QStringLiteral("2 van 4 plaatjes")), qPrintable(listed[counted]));
+        QCOMPARE(listed.mid(counted + 1), QStringList({"len/leno9/01.jpg", "eigen/02.jpg"}));
+    }
+    // The output is written all the same, with the pictures that were found.
+    const QImage picture = option == QStringLiteral("--pdf")
+                               ? PdfPages(folder.filePath("out"), folder.filePath("page")).value(0)
+                               : QImage(folder.filePath("out"), "PNG");
+    QVERIFY(!picture.isNull());
+    QVERIFY(CountNear(picture, SetColour(QStringLiteral("len/leno1")), 30) >
+            (option == "--pdf" ? 100 : 2000));
+}
+
+void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
+    TDemoFolder cards; // the card folder: links to the demo deck's picture folders
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QDir().mkpath(folder.filePath("tar/taro1"));
+    QVERIFY(
+        QFile::copy(QStringLiteral(DEMO_DECK_DIR "/tar/taro1/05.jpg"), folder.filePath("tar/taro1/05.jpg")));
+    WriteFile(folder.filePath("week.htm"),
+              "<br>Week 3 &amp; meer<br><img src=\"tar/taro1/05.jpg\"><img src=\"len/leno1/25.jpg\">"
+              "<img src=\"len/leno1/00.jpg\"><img src=\"http://example.org/x.jpg\"> caf\xE9");
+    const QString site = QDir(elsewhere.path()).filePath("site");
+    const TRun run = RunVistarel({"--publish", site, "week.htm", "--cards", cards.Path()}, folder.path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QStringList files;
+    for (QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(site).relativeFilePath(it.next());
+    files.sort();
+    // The back is transparent, as the viewer shows it; linked pictures become plain files.
+    QCOMPARE(files, QStringList({"len/leno1/00.gif", "len/leno1/25.jpg", "tar/taro1/05.jpg", "week.htm"}));
+    QVERIFY(!QFileInfo(QDir(site).filePath("len/leno1/25.jpg")).isSymLink());
+    QCOMPARE(ReadBytes(QDir(site).filePath("len/leno1/25.jpg")),
+             ReadBytes(QStringLiteral(DEMO_DECK_DIR "/len/leno1/25.jpg")));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"site"}));
+    const QByteArray bytes = ReadBytes(QDir(site).filePath("week.htm"));
+    QStringDecoder strict(QStringDecoder::Utf8);
+    const QString text = strict.decode(bytes);
+    QVERIFY(!strict.hasError());
+    QVERIFY(text.contains(QStringLiteral("café")));
+    QVERIFY(text.contains(QStringLiteral("<head><meta charset=\"utf-8\">")));
+    QVERIFY(text.contains(QStringLiteral("<title>Week 3 &amp; meer</title>")));
+    QVERIFY(text.contains(QStringLiteral("<img alt=\"V De Hogepriester\" src=\"tar/taro1/05.jpg\">")));
+    QVERIFY(text.contains(QStringLiteral("<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\">")));
+    QVERIFY(text.contains(QStringLiteral("<img alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
+    QVERIFY(text.contains(QStringLiteral("<img src=\"http://example.org/x.jpg\">")));
+
+    // A picture in neither folder: the folder is written, the picture is listed, the status is 3.
+    WriteFile(folder.filePath("more.htm"), "<img src=\"len/leno1/25.jpg\"><img src=\"len/leno1/99.jpg\">");
+    const QString second = QDir(elsewhere.path()).filePath("second");
+    const TRun missing =
+        RunVistarel({"--publish", second, "--cards", cards.Path(), "more.htm"}, folder.path());
+    QCOMPARE(missing.ExitCode, 3);
+    QVERIFY2(missing.Errors.endsWith(QStringLiteral(":\nlen/leno1/99.jpg\n")), qPrintable(missing.Errors));
+    QVERIFY(QFileInfo(QDir(second).filePath("more.htm")).isFile());
+    QVERIFY(QFileInfo(QDir(second).filePath("len/leno1/25.jpg")).isFile());
+}
+
+void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing() {
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<img src=\"len/leno1/01.jpg\">");
+    QVERIFY(QDir().mkdir(folder.File("site")));
+    WriteFile(folder.File("site/index.htm"), "mine");
+    WriteFile(folder.File("file"), "a file");
+    const QStringList before =
+        QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const char* target : {"site", "file"}) {
+        const TRun run = RunVistarel({"--publish", target, "page.htm"}, folder.Path());
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: ")), qPrintable(run.Errors));
+        QCOMPARE(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+        QCOMPARE(QDir(folder.File("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"index.htm"}));
+        QCOMPARE(ReadBytes(folder.File("site/index.htm")), QByteArray("mine"));
+        QCOMPARE(ReadBytes(folder.File("file")), QByteArray("a file"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPageExportCommandLine)

@@ -2,6 +2,7 @@
 // "--part K/N" (1 <= K <= N) runs every N-th class from the K-th on, so that ctest runs the parts
 // side by side; without it every class runs. Each class is in exactly one part.
 
+#include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
@@ -25,8 +26,8 @@ template <class TTest> int Run(int argc, char** argv) {
 
 // The classes, the longest first, so that the parts take about as long.
 const std::vector<int (*)(int, char**)> kClasses = {
-    &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestViewerStart>,
-    &Run<TestSaveDialogs>,      &Run<TestDesktop>,
+    &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestCardFolder>,
+    &Run<TestDesktop>,          &Run<TestSaveDialogs>,  &Run<TestViewerStart>,
 };
 
 } // namespace

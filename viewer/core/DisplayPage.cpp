@@ -29,10 +29,14 @@ qsizetype BaseElementPlace(QStringView text) {
 } // namespace
 
 QByteArray DisplayPageBytes(const QString& text, const QString& baseFolder) {
-    if (baseFolder.isEmpty())
+    return DisplayPageBytes(
+        text, baseFolder.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir(baseFolder).absolutePath() + u'/'));
+}
+
+QByteArray DisplayPageBytes(const QString& text, const QUrl& baseUrl) {
+    if (baseUrl.isEmpty())
         return "\xEF\xBB\xBF" + text.toUtf8();
-    const QString href =
-        QUrl::fromLocalFile(QDir(baseFolder).absolutePath() + u'/').toString(QUrl::FullyEncoded);
+    const QString href = baseUrl.toString(QUrl::FullyEncoded);
     const QByteArray base = "<base href=\"" + href.toHtmlEscaped().toUtf8() + "\">";
     const qsizetype place = BaseElementPlace(text);
     QByteArray bytes;

@@ -110,6 +110,9 @@ bool TViewerDocument::LoadFromFile(const QString& fileName, const QString& shown
 }
 
 void TViewerDocument::AdoptDocument(const QString& caption) {
+    // Pictures put in place since the last document show: nothing of an earlier load is kept.
+    m_display.LoadNextAnew();
+    ++m_arrivals;
     m_work = m_shown;
     m_original = m_work;
     if (!m_transparentBacks) {
@@ -165,6 +168,7 @@ void TViewerDocument::Paste() {
     if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText))
         return;
     m_documentBase = m_workingFolder;
+    m_fileName.clear();
     SetShown(pasted);
     AdoptDocument(ViewerTexts::PasteCaption);
     NormaliseDocumentEnd();
@@ -173,6 +177,7 @@ void TViewerDocument::Paste() {
 void TViewerDocument::OpenDocument(const QString& fileName) {
     if (!LoadFromFile(fileName))
         return;
+    m_fileName = fileName;
     m_clipboard.SetText(m_shown);
     AdoptDocument(fileName);
     NormaliseDocumentEnd();
@@ -198,6 +203,7 @@ void TViewerDocument::OpenCommandLine(const TStartFile& file) {
     TUpdate update(*this);
     if (!LoadFromFile(file.Name, file.Caption, file.Folder))
         return;
+    m_fileName = file.Caption;
     m_clipboard.SetText(m_shown);
     AdoptDocument(file.Caption);
     m_startDocument = true;
@@ -244,6 +250,10 @@ void TViewerDocument::Save() {
     m_window.SetCaption(fileName);
 }
 
+QString TViewerDocument::PageText() const {
+    return BodyLineText(m_shown, HeadText, m_bodyLine).Text + QStringLiteral("\r\n");
+}
+
 void TViewerDocument::CopyText() {
     TUpdate update(*this);
     ApplyBodyLine();
@@ -259,6 +269,12 @@ void TViewerDocument::Reset() {
 void TViewerDocument::Clear() {
     TUpdate update(*this);
     SetShown(QString());
+}
+
+void TViewerDocument::Refresh() {
+    TUpdate update(*this);
+    m_display.LoadNextAnew();
+    m_displayOutdated = true;
 }
 
 void TViewerDocument::ChooseColourScheme(int number) {

@@ -43,6 +43,13 @@ public:
     bool HideTableBorders() const { return m_hideTableBorders; }
     // The folder where the shown text's relative picture paths start.
     const QString& ShownBaseFolder() const { return m_shownBase; }
+    // The file the document came from (opened, dropped or named at start); empty for a pasted one.
+    const QString& FileName() const { return m_fileName; }
+    // Counts the documents that came in (paste, open, drop, command line): a new count, a new document.
+    int Arrivals() const { return m_arrivals; }
+    // What Save writes, before its encoding: the shown text with the head and body line that Save
+    // gives it, and CR LF. The document does not change.
+    QString PageText() const;
 
     // Document operations.
     void Paste();                                  // btPlak, and Ctrl+V in the display
@@ -55,6 +62,7 @@ public:
     void CopyText();                               // btClip, "TxT>Clip"
     void Reset();                                  // btClep, "Reset+Clip"
     void Clear();                                  // btWis
+    void Refresh();                                // F5: the document shown anew, pictures looked for again
 
     // Restyling.
     void ChooseColourScheme(int number);                    // btKleur1..btKleur9
@@ -106,4 +114,6 @@ private:
     QString m_shownBase;
     bool m_displayOutdated = false;
     bool m_startDocument = false; // the command line's file came in
+    QString m_fileName;
+    int m_arrivals = 0;
 };

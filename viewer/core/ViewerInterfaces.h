@@ -11,6 +11,9 @@ public:
     virtual ~IViewerDisplay() = default;
     // Shows `text` as an HTML document whose relative picture paths start at `baseFolder`.
     virtual void ShowDocument(const QString& text, const QString& baseFolder) = 0;
+    // The next ShowDocument loads its document anew, every picture looked for again, even when it is
+    // the document shown already.
+    virtual void LoadNextAnew() = 0;
     // The colour the display shows where the page paints no background, "#RRGGBB".
     virtual void SetDefaultBackground(const QString& colour) = 0;
 };

@@ -95,6 +95,25 @@ bool TDialogUser::ChoosePrinter(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString TDialogUser::ChooseCardFolder(const QString& current) {
+    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Kaartenmap kiezen"), current);
+}
+
+QString TDialogUser::ChooseWebsiteFolder() {
+    // The folder is new: its name is typed as a file's would be.
+    QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), m_lastFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nieuwe map:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Klaarzetten"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString folder = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 bool TDialogUser::AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) {
     QInputDialog dialog(m_parent);
     dialog.setWindowTitle(caption);

@@ -26,6 +26,8 @@ public:
     QString ChoosePdfFile() override;
     QString ChooseWholePagePictureFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
+    QString ChooseCardFolder(const QString& current) override;
+    QString ChooseWebsiteFolder() override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

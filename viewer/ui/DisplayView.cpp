@@ -2,6 +2,7 @@
 
 #include "common/text/AtomicSave.h"
 #include "viewer/core/DisplayPage.h"
+#include "viewer/ui/PictureFolders.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -78,17 +79,19 @@ QString ScrollBarsScript(TDisplayView::TScrollBars scrollBars) {
 
 } // namespace
 
-// What the shown page may load: its own file, what lies in its base folder, and what it holds itself.
-// Nothing else on the computer is the page's to show (a page file's engine would show any local file).
+// What the shown page may load: its own file, what lies in its base folder or in the card folder, and
+// what it holds itself. Nothing else on the computer is the page's to show (a page file's engine would
+// show any local file).
 class TPageBounds {
 public:
     void Set(const QString& baseFolder, const QString& pageFile) {
-        m_baseFolder = baseFolder;
+        m_folders.Page = baseFolder;
         m_pageFile = pageFile.isEmpty() ? QString() : QFileInfo(pageFile).canonicalFilePath();
     }
+    void SetCardFolder(const QString& cardFolder) { m_folders.Cards = cardFolder; }
 
     bool AllowsFile(const QString& path) const {
-        return LiesInFolder(path, m_baseFolder) ||
+        return LiesInFolder(path, m_folders.Page) || LiesInFolder(path, m_folders.Cards) ||
                (!m_pageFile.isEmpty() && QFileInfo(path).canonicalFilePath() == m_pageFile);
     }
 
@@ -99,13 +102,25 @@ public:
         return IsInPageScheme(url);
     }
 
+    // The file to hand over for a path under the base folder, as the page names it: from the base
+    // folder, else from the card folder; empty for none.
+    QString FileFor(const QString& path) const {
+        const QString base = QDir::cleanPath(QDir(m_folders.Page).absolutePath());
+        const QString clean = QDir::cleanPath(path);
+        const QString prefix = base.endsWith(u'/') ? base : base + u'/';
+        if (!clean.startsWith(prefix))
+            return {};
+        return m_folders.Find(clean.mid(prefix.size()));
+    }
+
 private:
-    QString m_baseFolder;
+    TPictureFolders m_folders;
     QString m_pageFile;
 };
 
-// Hands the page over from memory, and the files of its base folder from disk, under URLs whose
-// paths are those of the files: a picture path in the page resolves as it would against the folder.
+// Hands the page over from memory, and the files of its base folder (or, where the base folder lacks
+// one, of the card folder) from disk, under URLs whose paths are those of the files in the base folder:
+// a picture path in the page resolves as it would against the folder.
 class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     TPageSchemeHandler(const TPageBounds& bounds, QObject* parent)
@@ -126,17 +141,19 @@ public:
             return;
         }
         const QString path = url.path(QUrl::FullyDecoded);
-        if (url.host() != kPageHost || QFileInfo(path).fileName().startsWith(kPageName) ||
-            !QFileInfo(path).isFile() || !m_bounds.AllowsFile(path)) {
+        const QString found = url.host() == kPageHost && !QFileInfo(path).fileName().startsWith(kPageName)
+                                  ? m_bounds.FileFor(path)
+                                  : QString();
+        if (found.isEmpty()) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        auto* file = new QFile(path, job);
+        auto* file = new QFile(found, job);
         if (!file->open(QIODevice::ReadOnly)) {
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        job->reply(ContentType(path), file);
+        job->reply(ContentType(found), file);
     }
 
 private:
@@ -164,7 +181,17 @@ public:
         : QWebEngineUrlRequestInterceptor(parent), m_bounds(bounds) {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (!m_bounds.Allows(info.requestUrl()))
+        const QUrl url = info.requestUrl();
+        // A picture that the folder of a page from a file lacks may come from the card folder.
+        if (url.isLocalFile() && url.host().isEmpty() && !QFileInfo::exists(url.toLocalFile())) {
+            const QString found = m_bounds.FileFor(url.toLocalFile());
+            if (found.isEmpty())
+                info.block(true);
+            else
+                info.redirect(QUrl::fromLocalFile(found));
+            return;
+        }
+        if (!m_bounds.Allows(url))
             info.block(true);
     }
 
@@ -260,8 +287,9 @@ TDisplayView::~TDisplayView() {
 }
 
 void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) {
-    if (m_loaded && text == m_text && baseFolder == m_baseFolder)
+    if (m_loaded && !m_loadAnew && text == m_text && baseFolder == m_baseFolder)
         return;
+    m_loadAnew = false;
     m_text = text;
     m_baseFolder = baseFolder;
     m_loaded = true;
@@ -274,19 +302,34 @@ void TDisplayView::ShowDocument(const QString& text, const QString& baseFolder) 
     }
 }
 
+void TDisplayView::LoadNextAnew() {
+    m_loadAnew = true;
+}
+
+void TDisplayView::SetCardFolder(const QString& folder) {
+    m_cardFolder = folder;
+    m_bounds->SetCardFolder(folder);
+}
+
+QUrl TDisplayView::PageUrl(const QString& path) const {
+    QUrl url;
+    url.setScheme(QString::fromLatin1(kPageScheme));
+    url.setHost(kPageHost);
+    url.setPath(path);
+    return url;
+}
+
 void TDisplayView::LoadPage() {
     m_loadPending = false;
     const QString previousFile = m_pageFile;
     m_pageFile.clear();
     // A small page comes from memory, its pictures from the scheme handler, quicker than the
-    // engine's own file loading; a large page comes from a file that names its folder in a <base>.
+    // engine's own file loading; a large page comes from a file that names its folder in a <base>, and
+    // the engine loads its pictures, those of the card folder by a redirection.
     if (m_text.size() <= kMemoryPageCharacters) {
-        m_documentUrl.clear();
-        m_documentUrl.setScheme(QString::fromLatin1(kPageScheme));
-        m_documentUrl.setHost(kPageHost);
-        m_documentUrl.setPath(
+        m_documentUrl = PageUrl(
             QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
-        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QString()));
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QUrl()));
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray());
         if (!m_pageFolder)

@@ -2,8 +2,9 @@
 // The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given, so that
 // reading the shown text gives it back exactly, and hands the page to the engine through a file of
 // its own for a large document, so that a document of any size loads. Pictures load from the document's base
-// folder; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, no file
-// outside the base folder (and the page's own file) is read, and a click never navigates away.
+// folder, else from the card folder (PictureFolders.h); nothing else is loaded: no JavaScript runs in the
+// page, no request leaves the computer, no file outside these two folders (and the page's own file) is
+// read, and a click never navigates away.
 
 #include "viewer/core/ViewerInterfaces.h"
 
@@ -35,6 +36,12 @@ public:
 
     void ShowDocument(const QString& text, const QString& baseFolder) override;
     void SetDefaultBackground(const QString& colour) override;
+    void LoadNextAnew() override;
+
+    // The folder where the pictures that the base folder lacks are looked for; empty for none. Takes
+    // effect with the next document shown.
+    void SetCardFolder(const QString& folder);
+    const QString& CardFolder() const { return m_cardFolder; }
 
     // The source text of the shown document, exactly as it was given; empty after a clear.
     const QString& Text() const { return m_text; }
@@ -59,9 +66,12 @@ private:
     void DocumentLoaded(bool ok);
     void RendererEnded(int status);
     void AfterNextFrame(std::function<void()> action);
+    QUrl PageUrl(const QString& path) const;
 
     QString m_text;
     QString m_baseFolder;
+    QString m_cardFolder;
+    bool m_loadAnew = false;
     TScrollBars m_scrollBars = TScrollBars::Vertical;
     std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page
 

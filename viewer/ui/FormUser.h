@@ -15,4 +15,8 @@ public:
     virtual QString ChooseWholePagePictureFile() = 0;
     // The system's print dialog for `printer`; false when cancelled.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // A folder dialog "Kaartenmap kiezen" that starts at `current`; an empty name when cancelled.
+    virtual QString ChooseCardFolder(const QString& current) = 0;
+    // A dialog "Klaarzetten voor website" that names a new (or empty) folder; an empty name when cancelled.
+    virtual QString ChooseWebsiteFolder() = 0;
 };

@@ -3,11 +3,15 @@
 #include "common/text/AtomicSave.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
+#include "viewer/core/PictureReferences.h"
 #include "viewer/core/ViewerDocument.h"
+#include "viewer/ui/CardFolder.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/VistarelMain.h"
+#include "viewer/ui/VistarelOptions.h"
+#include "viewer/ui/WebsiteFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +28,8 @@ namespace {
 const QString kPdfOption = QStringLiteral("--pdf");
 const QString kPngOption = QStringLiteral("--png");
 const QString kWidthOption = QStringLiteral("--width");
+const QString kPublishOption = QStringLiteral("--publish");
+const QString kCardsOption = QStringLiteral("--cards");
 const QString kEndOfOptions = QStringLiteral("--");
 
 // A renderer that neither draws nor fails is given up on after this long.
@@ -50,6 +56,15 @@ private:
     QString m_clipboard;
 };
 
+// A display for the folder for the website, which draws nothing: its pictures are looked for by the
+// display's own lookup, without a page being drawn.
+class TNoDisplay : public IViewerDisplay {
+public:
+    void ShowDocument(const QString&, const QString&) override {}
+    void SetDefaultBackground(const QString&) override {}
+    void LoadNextAnew() override {}
+};
+
 void PrintError(const QString& message) {
     // A message box's lines on one line.
     QStringList lines = message.split(u'\n', Qt::SkipEmptyParts);
@@ -60,6 +75,23 @@ void PrintError(const QString& message) {
         if (line.endsWith(u':'))
             line.chop(1);
     std::fprintf(stderr, "Vistarel: %s\n", lines.join(QStringLiteral(": ")).toLocal8Bit().constData());
+}
+
+// The pictures found in neither folder, one a line after a line that counts them; the exit status.
+int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
+    if (search.Missing.isEmpty())
+        return 0;
+    std::fprintf(
+        stderr, "Vistarel: %s\n",
+        QStringLiteral("%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
+            .arg(search.Missing.size())
+            .arg(search.Count())
+            .arg(cardFolder.isEmpty() ? QStringLiteral("(geen)") : QDir::toNativeSeparators(cardFolder))
+            .toLocal8Bit()
+            .constData());
+    for (const QString& picture : search.Missing)
+        std::fprintf(stderr, "%s\n", picture.toLocal8Bit().constData());
+    return kMissingPicturesStatus;
 }
 
 QStringList ArgumentsOf(int argc, char** argv) {
@@ -85,7 +117,7 @@ bool IsPageExport(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == kEndOfOptions)
             return false;
-        if (argument == kPdfOption || argument == kPngOption)
+        if (argument == kPdfOption || argument == kPngOption || argument == kPublishOption)
             return true;
     }
     return false;
@@ -98,6 +130,7 @@ bool IsPageExport(int argc, char** argv) {
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
     bool formatGiven = false;
     bool widthGiven = false;
+    bool cardsGiven = false;
     bool optionsEnded = false;
     QStringList files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -110,7 +143,8 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
             optionsEnded = true;
             continue;
         }
-        if (argument != kPdfOption && argument != kPngOption && argument != kWidthOption)
+        if (argument != kPdfOption && argument != kPngOption && argument != kPublishOption &&
+            argument != kWidthOption && argument != kCardsOption)
             return QStringLiteral("unknown option '%1'").arg(argument);
         if (i + 1 >= arguments.size())
             return QStringLiteral("%1 needs a value").arg(argument);
@@ -127,18 +161,31 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
                          QString::number(PageExport::kMaximumWidth));
             continue;
         }
+        if (argument == kCardsOption) {
+            if (cardsGiven)
+                return QStringLiteral("%1 given twice").arg(argument);
+            cardsGiven = true;
+            if (value.isEmpty())
+                return QStringLiteral("the card folder's name is empty");
+            request.Cards = value;
+            continue;
+        }
         if (formatGiven)
-            return QStringLiteral("--pdf and --png exclude each other, and each is given once");
+            return QStringLiteral("--pdf, --png and --publish exclude each other, and each is given once");
         formatGiven = true;
-        request.Format = argument == kPdfOption ? TExportRequest::TFormat::Pdf : TExportRequest::TFormat::Png;
+        request.Format = argument == kPdfOption   ? TExportRequest::TFormat::Pdf
+                         : argument == kPngOption ? TExportRequest::TFormat::Png
+                                                  : TExportRequest::TFormat::Publish;
         request.Output = value;
     }
     if (!formatGiven)
-        return QStringLiteral("choose one of --pdf and --png");
+        return QStringLiteral("choose one of --pdf, --png and --publish");
     if (request.Output.isEmpty())
         return QStringLiteral("the output file name is empty");
     if (widthGiven && request.Format == TExportRequest::TFormat::Pdf)
         return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
+    if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
+        return QStringLiteral("--width is for --png");
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
@@ -178,10 +225,39 @@ int PageExportMain(int argc, char** argv) {
     const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
     if (!mistake.isEmpty()) {
         std::fprintf(stderr,
-                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf FILE\n"
-                     "       Vistarel --png OUT.png [--width N] FILE\n",
+                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
                      mistake.toLocal8Bit().constData());
         return 2;
+    }
+    if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
+        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+        return 2;
+    }
+    const QString cardFolder =
+        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+
+    if (request.Format == TExportRequest::TFormat::Publish) {
+        TNoDisplay noDisplay;
+        TQuietWindow window;
+        TDiskFiles files;
+        TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
+        document.OpenCommandLine(request.Input);
+        if (!window.Errors.isEmpty()) {
+            PrintError(window.Errors.constFirst());
+            return 2;
+        }
+        document.Activate(QString());
+        const TWebsiteFolder written =
+            WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
+                               {document.ShownBaseFolder(), cardFolder});
+        if (!written.Failure.isEmpty()) {
+            PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
+                           .arg(request.Output, written.Failure));
+            return 2;
+        }
+        return ExitStatusFor(written.Pictures, cardFolder);
     }
 
     // The window's display and document, as at a start with FILE: the same page setup and the same
@@ -190,6 +266,7 @@ int PageExportMain(int argc, char** argv) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(request.Width, 815);
     view.SetDefaultBackground(ColourScheme(1).Background);
+    view.SetCardFolder(cardFolder);
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -211,6 +288,12 @@ int PageExportMain(int argc, char** argv) {
         QCoreApplication::exit(2);
     };
     const QString output = request.Output;
+    // Written: the status says whether every picture of the page was found.
+    const auto written = [&view, cardFolder] {
+        QCoreApplication::exit(ExitStatusFor(
+            FindPictures(PictureReferences(view.Text()), {view.BaseFolder(), view.CardFolder()}),
+            cardFolder));
+    };
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
         fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
     });
@@ -218,21 +301,22 @@ int PageExportMain(int argc, char** argv) {
         QObject::connect(&view, &TDisplayView::DocumentFailed, &app, [fail, output] {
             fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
         });
-        QObject::connect(&view, &TDisplayView::DocumentRendered, &app, [&view, fail, output](bool ok) {
-            if (!ok) {
-                fail(output, QStringLiteral("De weergave kon het document niet laden."));
-                return;
-            }
-            PageExport::WritePdf(view, output, [fail, output](const QString& reason) {
-                if (!reason.isEmpty())
-                    fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
-                else
-                    QCoreApplication::exit(0);
+        QObject::connect(
+            &view, &TDisplayView::DocumentRendered, &app, [&view, fail, output, written](bool ok) {
+                if (!ok) {
+                    fail(output, QStringLiteral("De weergave kon het document niet laden."));
+                    return;
+                }
+                PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
+                    if (!reason.isEmpty())
+                        fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
+                    else
+                        written();
+                });
             });
-        });
     } else {
         view.SetScrollBars(TDisplayView::TScrollBars::None);
-        new TWholePageDrawing(view, [fail, output](const TWholePageDrawing::TResult& result) {
+        new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
             if (result.Picture.isNull()) {
                 fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
                 return;
@@ -246,7 +330,7 @@ int PageExportMain(int argc, char** argv) {
             if (result.PageHeight > result.Picture.height())
                 std::fprintf(stderr, "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
                              result.PageHeight, result.Picture.height());
-            QCoreApplication::exit(0);
+            written();
         });
     }
     view.show();

@@ -1,20 +1,25 @@
 #pragma once
 // The viewer's command-line export, without a window:
-//   Vistarel --pdf OUT.pdf FILE
-//   Vistarel --png OUT.png [--width N] FILE
-// FILE is opened as the window opens a file named at start, pictures from its folder, and drawn by
-// the window's own display (no script runs, nothing loads from the network). The output is written
-// at once or not at all. Exit status 0, or 2 with a message on standard error.
+//   Vistarel --pdf OUT.pdf [--cards DIR] FILE
+//   Vistarel --png OUT.png [--width N] [--cards DIR] FILE
+//   Vistarel --publish DIR [--cards DIR] FILE
+// FILE is opened as the window opens a file named at start, pictures from its folder, else from the
+// card folder (--cards, else the remembered one, else the demo deck), and drawn by the window's own
+// display (no script runs, nothing loads from the network). The output is written at once or not at
+// all; --publish writes the folder for the website (WebsiteFolder.h). Exit status 0; 2 with a message
+// on standard error; 3 when pictures of the page were in neither folder: the output is written, and
+// the missing pictures are listed on standard error, one a line.
 
 #include <QString>
 #include <QStringList>
 
 struct TExportRequest {
-    enum class TFormat { Pdf, Png };
+    enum class TFormat { Pdf, Png, Publish };
     TFormat Format = TFormat::Pdf;
     QString Output;
     QString Input;
     int Width = 900; // the display's width at the window's start size
+    QString Cards;   // the card folder that --cards names; empty for none
 };
 
 namespace PageExport {
@@ -31,6 +36,9 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
 
 // Why `fileName` cannot be written, or an empty text. Leaves an existing file as it is.
 QString OutputProblem(const QString& fileName);
+
+// The exit status of an export whose pictures were not all found.
+inline constexpr int kMissingPicturesStatus = 3;
 
 // Runs the export that the command line asks for and returns the exit status.
 int PageExportMain(int argc, char** argv);

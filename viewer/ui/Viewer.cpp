@@ -2,15 +2,20 @@
 
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
+#include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
+#include "viewer/ui/CardFolder.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
+#include "viewer/ui/WebsiteFolder.h"
 #include "viewer/ui/WindowPlace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -140,6 +145,8 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     IViewerWindow& window = *this;
     m_document = std::make_unique<TViewerDocument>(*HtmlViewer, clipboard, m_diskFiles, window, *m_user,
                                                    setup.WorkingFolder);
+    SetCardFolder(CardFolderOfRun(setup.CardsOption, setup.SettingsFile, setup.DemoDeck));
+    CreateDisplayActions();
     qApp->installEventFilter(this);
 }
 
@@ -319,7 +326,108 @@ void TForm1::CreatePageControls(QWidget* page) {
                            "gewoon door."));
     });
 
+    m_messageBar = new TMessageBar(page);
+    connect(m_messageBar, &TMessageBar::CardFolderAsked, this, &TForm1::ChooseCardFolder);
+    connect(m_messageBar, &TMessageBar::Closed, this, [this] { m_dismissed = m_messageBar->Text(); });
+    connect(HtmlViewer, &TDisplayView::DocumentRendered, this, [this](bool ok) {
+        if (ok)
+            CheckPictures();
+    });
+
     topButton("btPlak")->setFocus();
+}
+
+void TForm1::CreateDisplayActions() {
+    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5),
+                     [this] { m_document->Refresh(); });
+    AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder, QKeySequence(),
+                     [this] { ChooseCardFolder(); });
+    AddDisplayAction("acPublish", QStringLiteral("Klaarzetten voor website…"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { PublishForWebsite(); });
+}
+
+void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
+                              const std::function<void()>& handler) {
+    auto* action = new QAction(text, HtmlViewer);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // The keys work wherever the focus is in the window, as the menu's entries show them.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    HtmlViewer->addAction(action);
+}
+
+void TForm1::SetCardFolder(const QString& folder) {
+    m_cardFolder = folder;
+    HtmlViewer->SetCardFolder(folder);
+}
+
+void TForm1::ChooseCardFolder() {
+    const QString folder = m_user->ChooseCardFolder(m_cardFolder);
+    if (folder.isEmpty())
+        return;
+    StoreCardFolder(m_setup.SettingsFile, folder);
+    SetCardFolder(QDir(folder).absolutePath());
+    m_document->Refresh();
+}
+
+// After each render: which pictures of the shown page are in neither folder, and whether the page's
+// pictures came from the demo deck, said once a document.
+void TForm1::CheckPictures() {
+    if (!HtmlViewer->IsRendered())
+        return;
+    const TPictureSearch search = FindPictures(PictureReferences(HtmlViewer->Text()),
+                                               {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
+    const int arrival = m_document->Arrivals();
+    if (arrival != m_barArrival) {
+        m_barArrival = arrival;
+        m_dismissed.clear();
+    }
+    QStringList said;
+    if (!search.Missing.isEmpty())
+        said.append(MessageBarTexts::MissingPictures(search));
+    if (search.FromCards && m_demoSaidArrival != arrival && SameFolder(m_cardFolder, m_setup.DemoDeck)) {
+        m_demoSaidArrival = arrival;
+        said.append(MessageBarTexts::FromDemoDeck);
+    }
+    if (said.isEmpty()) {
+        m_messageBar->hide();
+    } else {
+        m_messageBar->Say(said.join(u' '), true);
+        PlaceMessageBar();
+        if (m_messageBar->Text() == m_dismissed)
+            m_messageBar->hide();
+    }
+    Q_EMIT PicturesChecked();
+}
+
+void TForm1::PublishForWebsite() {
+    const QString folder = m_user->ChooseWebsiteFolder();
+    if (folder.isEmpty())
+        return;
+    const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
+                                                      {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
+    if (!written.Failure.isEmpty()) {
+        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
+                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);
+        return;
+    }
+    QString said =
+        MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Pictures.Found.size());
+    if (!written.Pictures.Missing.isEmpty())
+        said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
+    m_messageBar->Say(said, !written.Pictures.Missing.isEmpty());
+    PlaceMessageBar();
+}
+
+void TForm1::PlaceMessageBar() {
+    if (!m_messageBar)
+        return;
+    const QRect display = HtmlViewer->geometry();
+    const int height = m_messageBar->heightForWidth(display.width()) > 0
+                           ? m_messageBar->heightForWidth(display.width())
+                           : m_messageBar->sizeHint().height();
+    m_messageBar->setGeometry(display.left(), display.bottom() + 1 - height, display.width(), height);
 }
 
 void TForm1::FormCreate() {
@@ -356,6 +464,7 @@ void TForm1::FormResize() {
     // The rule counts the window's outer size, frame and title bar included.
     const QSize outer = frameGeometry().size();
     HtmlViewer->resize(qMax(0, outer.width() - 100), qMax(0, outer.height() - 40));
+    PlaceMessageBar();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -413,7 +522,13 @@ void TForm1::SetText(const QString& text) {
 }
 
 QImage TForm1::CapturePage() {
-    return grab(QRect(kPageLeft, kPageTop, width() - kPageLeft, height() - kPageTop)).toImage();
+    // The picture is the page's: the message bar stays out of it.
+    const bool barShown = m_messageBar->isVisible();
+    m_messageBar->hide();
+    const QImage picture =
+        grab(QRect(kPageLeft, kPageTop, width() - kPageLeft, height() - kPageTop)).toImage();
+    m_messageBar->setVisible(barShown);
+    return picture;
 }
 
 void TForm1::btBitmapClick() {

@@ -7,13 +7,16 @@
 #include "viewer/ui/Companions.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/FormUser.h"
+#include "viewer/ui/MessageBar.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -27,6 +30,9 @@ struct TViewerSetup {
     QString HelpFolder;         // where the help file is looked for at start
     QString ProgramFolder;      // where the generators lie: the viewer's own folder
     QStringList EditorCommand;  // empty: the desktop's default text editor
+    QString CardsOption;        // the card folder that the command line names for this run; empty for none
+    QString SettingsFile;       // an INI file for the remembered settings; empty: the user's own
+    QString DemoDeck; // the demo deck that came with the program: the card folder until one is chosen
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
@@ -43,6 +49,15 @@ public:
     TDisplayView& Display() { return *HtmlViewer; }
     bool Activated() const { return m_activated; }
 
+    const QString& CardFolder() const { return m_cardFolder; }
+    TMessageBar& MessageBar() { return *m_messageBar; }
+
+    // "Kaartenmap kiezen…": the user chooses the card folder, which is remembered, and the page is
+    // shown anew with it.
+    void ChooseCardFolder();
+    // "Klaarzetten voor website…", Ctrl+Shift+W: the folder for the website (WebsiteFolder.h).
+    void PublishForWebsite();
+
     // The picture of the page: the client area without the left column of buttons (80 pixels) and
     // without the top 45 pixels, drawn from the window's own widgets.
     QImage CapturePage();
@@ -50,6 +65,8 @@ public:
 Q_SIGNALS:
     // Bmp>Clip has put its picture on the clipboard.
     void PictureCopied();
+    // The pictures of the shown document have been looked for, and the message bar says what it must.
+    void PicturesChecked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +94,12 @@ private:
     void btBmpClipClick();
     void StartCompanion(const QString& programName);
     void btRun0Click();
+    void CreateDisplayActions();
+    void AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
+                          const std::function<void()>& handler);
+    void PlaceMessageBar();
+    void CheckPictures();
+    void SetCardFolder(const QString& folder);
 
     TViewerSetup m_setup;
     std::unique_ptr<IFormUser> m_ownUser;
@@ -88,6 +111,11 @@ private:
     TDiskFiles m_diskFiles;
     std::unique_ptr<TViewerDocument> m_document;
     TCompanions m_companions;
+    TMessageBar* m_messageBar = nullptr;
+    QString m_cardFolder;
+    int m_barArrival = -1;      // the document the bar speaks of
+    int m_demoSaidArrival = -1; // the document for which the bar said that the pictures are the demo deck's
+    QString m_dismissed;        // what the user closed the bar on, for this document
     bool m_activated = false;
     bool m_activationPending = false;
 };

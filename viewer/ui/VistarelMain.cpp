@@ -8,23 +8,48 @@
 #include "viewer/ui/PageExportMain.h"
 #include "viewer/ui/Viewer.h"
 #include "viewer/ui/VistarelIcon.h"
+#include "viewer/ui/VistarelOptions.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+
+#include <cstdio>
 
 #include <unistd.h>
 
 namespace {
 
+const QByteArray kCardsOption = "--cards";
+
 // Parameter 1: the first argument after the program's name, by its bytes (Qt's own arguments are gone from
 // `argv` once the application object is made). Arguments that start with "--" are Qt WebEngine's own
-// switches and are passed over.
+// switches and are passed over, and so is --cards with its folder.
 TStartFile CommandLineFile(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == kCardsOption) {
+            ++i;
+            continue;
+        }
         if (!QByteArray(argv[i]).startsWith("--"))
             return StartFileOf(QByteArray(argv[i]));
+    }
+    return {};
+}
+
+// The folder that --cards names; empty without it. Sets `mistake` when it names no folder.
+QString CardsOption(int argc, char** argv, QString& mistake) {
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) != kCardsOption)
+            continue;
+        const QString folder = i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
+        if (!QFileInfo(folder).isDir())
+            mistake = QStringLiteral("--cards '%1' is no folder").arg(folder);
+        return folder;
+    }
     return {};
 }
 
@@ -38,6 +63,12 @@ void TurnOffSandboxForRoot() {
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
     if (IsPageExport(argc, argv))
         return PageExportMain(argc, argv);
+    QString mistake;
+    const QString cards = CardsOption(argc, argv, mistake);
+    if (!mistake.isEmpty()) {
+        std::fprintf(stderr, "Vistarel: %s\n", mistake.toLocal8Bit().constData());
+        return 2;
+    }
     TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     PrepareForLargeDocuments();
@@ -54,6 +85,8 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     setup.WorkingFolder = QDir::currentPath();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
+    setup.CardsOption = cards;
+    setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
     TForm1 form(setup);
     form.show();
     if (shown)

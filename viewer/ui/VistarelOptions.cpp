@@ -67,8 +67,11 @@ QString SpreadFileHelp() {
 QString VistarelUsage() {
     return QStringLiteral(
                "Usage:\n"
-               "  Vistarel [FILE]\n"
+               "  Vistarel [--cards DIR] [FILE]\n"
                "  Vistarel --demo\n"
+               "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+               "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+               "  Vistarel --publish DIR [--cards DIR] FILE\n"
                "  Vistarel --help | --version\n"
                "\n"
                "Vistarel shows a card spread that Ludaven, Miravox or Corbalin wrote as HTML, gives it\n"
@@ -76,9 +79,19 @@ QString VistarelUsage() {
                "picture, and starts the three generators, which lie in Vistarel's own folder.\n"
                "\n"
                "  FILE        a spread page (.htm, .html, .txt) to show at start; its card pictures\n"
-               "              are looked up from the file's folder\n"
+               "              are looked up in the file's folder, then in the card folder\n"
+               "  --cards DIR the card folder for this run: where the picture sets (tar/, len/,\n"
+               "              spk/) are looked for when the page's folder lacks them. Without it,\n"
+               "              the folder chosen with \"Kaartenmap kiezen…\" on the display's menu,\n"
+               "              else the demo deck that came with Vistarel\n"
                "  --demo      show the Lenormand Grand Tableau of the demo deck that came with\n"
                "              Vistarel, with the deck's placeholder pictures\n"
+               "  --pdf OUT   write the page to OUT as a PDF, without a window\n"
+               "  --png OUT   write the whole page to OUT as a PNG picture, --width N pixels wide\n"
+               "              (900 unless given), without a window\n"
+               "  --publish DIR  write the folder DIR for the website: the page in UTF-8, titled\n"
+               "              by its heading, with an alt text for every card picture, and exactly\n"
+               "              the pictures it shows. DIR must not exist or be empty\n"
                "  --help      print this help and end\n"
                "  --version   print the version and end\n"
                "\n"
@@ -93,13 +106,19 @@ QString VistarelUsage() {
                           "  one on the first start; declined, it is renamed HELP-HTMLKaartLegging.html.\n"
                           "\n"
                           "Exit status:\n"
-                          "  0   the window was closed, or --help or --version answered\n"
+                          "  0   the window was closed, or --help or --version answered, or the output\n"
+                          "      of --pdf, --png or --publish was written\n"
                           "  1   --demo, and the demo deck that came with Vistarel is missing\n"
+                          "  2   wrong arguments, a FILE that cannot be read, an output that cannot be\n"
+                          "      written, or a --publish DIR that exists and is not empty\n"
+                          "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
+                          "      in neither folder; standard error lists them, one a line\n"
                           "  134 no display to open the window on: Qt aborts the program\n"
                           "\n"
                           "Examples:\n"
                           "  $ Corbalin --kind grand-tableau --grid spread.txt -o spread.htm\n"
-                          "  $ Vistarel spread.htm\n");
+                          "  $ Vistarel spread.htm\n"
+                          "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");
 }
 
 std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out) {
@@ -121,6 +140,16 @@ QString DemoSpreadFile(const QString& programFolder) {
         const QString file = QDir::cleanPath(folder.filePath(QString::fromUtf8(deck) + u'/' + kDemoSpread));
         if (QFileInfo(file).isFile())
             return file;
+    }
+    return {};
+}
+
+QString DemoDeckFolder(const QString& programFolder) {
+    const QDir folder(programFolder);
+    for (const char* deck : {VISTAREL_DEMO_FROM_BIN, VISTAREL_BUILD_DEMO_FROM_BIN}) {
+        const QString path = QDir::cleanPath(folder.filePath(QString::fromUtf8(deck)));
+        if (QFileInfo(path).isDir())
+            return path;
     }
     return {};
 }

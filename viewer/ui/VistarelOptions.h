@@ -20,5 +20,9 @@ std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out);
 // in the build tree's demo deck. Empty when neither is there.
 QString DemoSpreadFile(const QString& programFolder);
 
+// The demo deck that came with the program in `programFolder`: the installed one, else the build
+// tree's. Empty when neither is there.
+QString DemoDeckFolder(const QString& programFolder);
+
 // `arguments` (the program's name first) with --demo replaced by `demoSpread`, the file to open.
 QStringList WithDemoSpread(const QStringList& arguments, const QString& demoSpread);

@@ -1,0 +1,205 @@
+#include "viewer/core/WebsitePage.h"
+
+#include "decks/DeckRegistry.h"
+#include "viewer/core/HtmlTags.h"
+#include "viewer/core/PictureReferences.h"
+
+#include <QFileInfo>
+#include <QList>
+
+#include <utility>
+
+namespace {
+
+const QString kCardBackName = QStringLiteral("Kaartachterkant");
+const QString kUtf8Declaration = QStringLiteral("<meta charset=\"utf-8\">");
+
+// Tags that a line of text runs through; every other tag ends the heading.
+bool IsInline(const QString& name) {
+    static const QStringList kInline = {
+        "a",      "abbr", "b",   "bdi",  "bdo",  "big", "cite", "code", "data",  "dfn",  "em",
+        "font",   "i",    "kbd", "mark", "nobr", "q",   "s",    "samp", "small", "span", "strike",
+        "strong", "sub",  "sup", "time", "tt",   "u",   "var",  "wbr",  "label", "ins",  "del"};
+    return kInline.contains(name);
+}
+
+// Runs of white space (the no-break space among it) as one space, trimmed at both ends.
+QString Simplified(const QString& text) {
+    QString result = text;
+    result.replace(QChar(0x00A0), u' ');
+    return result.simplified();
+}
+
+// Where a head goes in a page that has none: after the <html> tag, else after a leading doctype, else at
+// the start.
+qsizetype NewHeadPlace(const QString& text) {
+    qsizetype htmlEnd = -1;
+    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
+        if (tag.Name == u"html" && !tag.Closing)
+            htmlEnd = tag.End;
+        return false;
+    });
+    if (htmlEnd >= 0)
+        return htmlEnd;
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    if (QStringView(text).mid(start).startsWith(u"<!doctype", Qt::CaseInsensitive)) {
+        const qsizetype close = text.indexOf(u'>', start);
+        return close < 0 ? text.size() : close + 1;
+    }
+    return 0;
+}
+
+// The end of the page's first <head> tag, or -1. A head stands before the body: a <head> after the
+// first tag of the body's content is no head.
+qsizetype HeadContentStart(const QString& text) {
+    qsizetype headEnd = -1;
+    ForEachTag(text, [&](QStringView before, const THtmlTag& tag) {
+        if (tag.Name == u"head" && !tag.Closing) {
+            headEnd = tag.End;
+            return false;
+        }
+        return tag.Name == u"html" && before.trimmed().isEmpty();
+    });
+    return headEnd;
+}
+
+// `text` with `element` put first in its head.
+QString WithFirstInHead(const QString& text, const QString& element) {
+    const qsizetype headStart = HeadContentStart(text);
+    if (headStart >= 0)
+        return QString(text).insert(headStart, element);
+    return QString(text).insert(NewHeadPlace(text),
+                                QStringLiteral("<head>") + element + QStringLiteral("</head>"));
+}
+
+} // namespace
+
+QString WebsitePageName(const QString& documentFileName) {
+    const QString name = QFileInfo(documentFileName).fileName();
+    return name.isEmpty() ? QStringLiteral("legging.htm") : name;
+}
+
+QString PageHeading(const QString& text) {
+    QString heading;
+    bool inHead = false;
+    QString rawElement; // the script, style, title or textarea whose content comes next
+    const qsizetype rest = ForEachTag(text, [&](QStringView before, const THtmlTag& tag) {
+        if (rawElement.isEmpty() && !inHead)
+            heading += DecodedEntities(before);
+        rawElement.clear();
+        if (!tag.Closing && (tag.Name == u"script" || tag.Name == u"style" || tag.Name == u"title" ||
+                             tag.Name == u"textarea")) {
+            rawElement = tag.Name;
+        }
+        if (tag.Name == u"head")
+            inHead = !tag.Closing;
+        else if (tag.Name == u"body")
+            inHead = false;
+        return Simplified(heading).isEmpty() || IsInline(tag.Name);
+    });
+    if (rest >= 0 && rawElement.isEmpty() && !inHead)
+        heading += DecodedEntities(QStringView(text).mid(rest));
+    return Simplified(heading);
+}
+
+QString CardPictureName(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    const QStringView set = QStringView(path).left(slash);
+    const QStringView file = QStringView(path).mid(slash + 1);
+    for (const TDeck& deck : Decks()) {
+        for (const TPictureSet& pictureSet : deck.Sets) {
+            if (pictureSet.Folder != set)
+                continue;
+            if (file == TransparentBackFile() || file == BackPictureFile())
+                return kCardBackName;
+            for (int number = 1; number <= deck.CardCount(); ++number)
+                if (file == CardPictureFile(number))
+                    return deck.CardName(number);
+            return {};
+        }
+    }
+    return {};
+}
+
+QString WithCardAlts(const QString& text) {
+    QList<std::pair<qsizetype, QString>> insertions;
+    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
+        if (tag.Closing || tag.Name != u"img" || tag.Attribute(u"alt"))
+            return true;
+        const THtmlAttribute* source = tag.Attribute(u"src");
+        const QString name = source ? CardPictureName(PictureReferencePath(source->Value)) : QString();
+        if (!name.isEmpty())
+            insertions.append(
+                {tag.Start + 1 + tag.Name.size(), QStringLiteral(" alt=\"") + EscapedHtml(name) + u'"'});
+        return true;
+    });
+    if (insertions.isEmpty())
+        return text;
+    QString result;
+    qsizetype copied = 0;
+    for (const auto& [place, alt] : insertions) {
+        result += QStringView(text).mid(copied, place - copied);
+        result += alt;
+        copied = place;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+QString WithTitle(const QString& text, const QString& title) {
+    qsizetype contentStart = -1;
+    qsizetype contentEnd = -1;
+    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
+        if (tag.Name != u"title")
+            return true;
+        if (!tag.Closing) {
+            contentStart = tag.End;
+            return true;
+        }
+        if (contentStart < 0)
+            return true;
+        contentEnd = tag.Start;
+        return false;
+    });
+    const QString escaped = EscapedHtml(title);
+    if (contentStart >= 0) {
+        // A title that is never closed runs to the end of the page, as in a browser.
+        if (contentEnd < 0)
+            contentEnd = text.size();
+        return QString(text).replace(contentStart, contentEnd - contentStart, escaped);
+    }
+    return WithFirstInHead(text, QStringLiteral("<title>") + escaped + QStringLiteral("</title>"));
+}
+
+QString WithUtf8Charset(const QString& text) {
+    QList<std::pair<qsizetype, qsizetype>> declarations;
+    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
+        if (tag.Closing || tag.Name != u"meta")
+            return true;
+        const THtmlAttribute* httpEquiv = tag.Attribute(u"http-equiv");
+        const THtmlAttribute* content = tag.Attribute(u"content");
+        if (tag.Attribute(u"charset") ||
+            (httpEquiv && httpEquiv->Value.trimmed().compare(u"content-type", Qt::CaseInsensitive) == 0 &&
+             content && content->Value.contains(u"charset", Qt::CaseInsensitive)))
+            declarations.append({tag.Start, tag.End});
+        return true;
+    });
+    QString result;
+    qsizetype copied = 0;
+    for (const auto& [start, end] : declarations) {
+        result += QStringView(text).mid(copied, start - copied);
+        copied = end;
+    }
+    result += QStringView(text).mid(copied);
+    return WithFirstInHead(result, kUtf8Declaration);
+}
+
+QString WebsitePageText(const QString& savedText, const QString& pageName) {
+    const QString heading = PageHeading(savedText);
+    const QString title = heading.isEmpty() ? QFileInfo(pageName).completeBaseName() : heading;
+    return WithUtf8Charset(WithTitle(WithCardAlts(savedText), title));
+}

@@ -1,0 +1,43 @@
+#include "viewer/ui/CardFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+const QString kCardFolderKey = QStringLiteral("CardFolder");
+
+std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
+    if (settingsFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
+    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+} // namespace
+
+QString StoredCardFolder(const QString& settingsFile) {
+    return Settings(settingsFile)->value(kCardFolderKey).toString();
+}
+
+void StoreCardFolder(const QString& settingsFile, const QString& folder) {
+    Settings(settingsFile)->setValue(kCardFolderKey, QDir(folder).absolutePath());
+}
+
+QString CardFolderOfRun(const QString& commandLineFolder, const QString& settingsFile,
+                        const QString& demoDeck) {
+    if (!commandLineFolder.isEmpty())
+        return QDir(commandLineFolder).absolutePath();
+    const QString stored = StoredCardFolder(settingsFile);
+    return stored.isEmpty() ? demoDeck : stored;
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath()) ||
+           (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The card folder: where the user keeps the picture sets ("tar", "len", "spk") that pages name. It is
+// chosen once and remembered (QSettings); `--cards DIR` names one for a single run. Until the user
+// chooses one, the demo deck that came with the suite stands in for it.
+
+#include <QString>
+
+// The remembered card folder, empty when none was chosen. `settingsFile` is an INI file to keep the
+// setting in; empty: the user's own settings of Vistarel.
+QString StoredCardFolder(const QString& settingsFile);
+void StoreCardFolder(const QString& settingsFile, const QString& folder);
+
+// The card folder of a run: the one given on the command line, else the remembered one, else the demo deck.
+QString CardFolderOfRun(const QString& commandLineFolder, const QString& settingsFile,
+                        const QString& demoDeck);
+
+// Whether two names stand for the same folder.
+bool SameFolder(const QString& a, const QString& b);
