@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -587,6 +588,23 @@ void TestViewerWindow::qtsOwnTextsAreDutch() {
                         [&language](const QVariant& result) { language = result; });
     QTRY_VERIFY(language.isValid());
     QVERIFY2(language.toString().startsWith(QStringLiteral("nl")), qPrintable(language.toString()));
+}
+
+// The display draws in software, so the process loads no OpenGL driver (a vendor library of the GL
+// dispatcher, or a DRI driver): the window then works the same on every machine, and no driver is
+// loaded and unloaded again while the program runs.
+void TestViewerWindow::noOpenGlDriverIsLoaded() {
+    TSpreadFolder folder;
+    TWindow window(folder.Path());
+    QVERIFY(window.StartWithPasted(kSpread));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString loaded = QString::fromLocal8Bit(maps.readAll());
+    QVERIFY(loaded.contains(QStringLiteral("libQt6WebEngineCore")));
+    const QRegularExpression driver(QStringLiteral("/(libGLX_[^/ ]+|libEGL_[^/ ]+|[^/ ]+_dri)\\.so"));
+    const QRegularExpressionMatch match = driver.match(loaded);
+    QVERIFY2(!match.hasMatch(), qPrintable(match.captured(0)));
 }
 
 void TestViewerStart::startFileIsShownNotTheHelp() {

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void savedPictureHasTheSizeAndShowsThePage();
     void bmpClipLeavesTheScrollBarOut();
     void qtsOwnTextsAreDutch();
+    void noOpenGlDriverIsLoaded();
 };
 
 // What a page may load: its own folder only, nothing from the network, no navigation.
