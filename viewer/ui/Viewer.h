@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDropEvent;
@@ -27,6 +28,8 @@ struct TViewerSetup {
     QString HelpFolder;         // where the help file is looked for at start
     QString ProgramFolder;      // where the generators lie: the viewer's own folder
     QStringList EditorCommand;  // empty: the desktop's default text editor
+    // Code another program handed over at the start (ViewerService.h), shown as pasted.
+    std::optional<QString> HandedCode;
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
