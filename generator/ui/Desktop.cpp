@@ -1,5 +1,6 @@
 #include "generator/ui/Desktop.h"
 
+#include "generator/ui/ShowInViewer.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QDesktopServices>
@@ -101,4 +102,8 @@ QDateTime TSystemDesktop::Now() {
 
 QString TSystemDesktop::DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString TDesktop::ProgramFolder() {
+    return GeneratorProgramFolder();
 }

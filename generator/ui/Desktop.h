@@ -39,6 +39,8 @@ public:
     virtual QDateTime Now() = 0;
     // The folder that keeps the grid between sessions; empty = keep nothing.
     virtual QString DataFolder() = 0;
+    // The folder of the programs, where Vistarel lies beside the generators.
+    virtual QString ProgramFolder();
 };
 
 // The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.
