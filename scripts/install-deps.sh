@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgif-dev
-  xvfb xauth
+  xvfb xauth dbus-daemon
   poppler-utils
   libxcb1-dev
   hyperfine

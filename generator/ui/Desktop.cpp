@@ -1,5 +1,6 @@
 #include "generator/ui/Desktop.h"
 
+#include "generator/ui/ShowInViewer.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QCoreApplication>
@@ -143,4 +144,8 @@ QString TSystemDesktop::ReadingFolder() {
 
 void TSystemDesktop::SetReadingFolder(const QString& folder) {
     ProgramSettings()->setValue(kReadingFolderKey, folder);
+}
+
+QString TDesktop::ProgramFolder() {
+    return GeneratorProgramFolder();
 }

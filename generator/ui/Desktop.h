@@ -52,6 +52,8 @@ public:
     // The folder of the reading last saved or opened, kept between sessions; empty before the first.
     virtual QString ReadingFolder() = 0;
     virtual void SetReadingFolder(const QString& folder) = 0;
+    // The folder of the programs, where Vistarel lies beside the generators.
+    virtual QString ProgramFolder();
 };
 
 // The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.

@@ -10,6 +10,7 @@
 #include "generator/ui/Controls.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Help.h"
+#include "generator/ui/ShowInViewer.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -438,6 +439,17 @@ void TMyForm::btCopyHtmlClick() {
     PutOnClipboard(output);
 }
 
+void TMyForm::ShowCodeInViewer() {
+    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    ShowModel();
+    if (!PutOnClipboard(output))
+        return;
+    // The page's pictures are looked up from the generator's working folder.
+    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), FDesktop.ProgramFolder());
+    if (!failure.isEmpty())
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, failure);
+}
+
 void TMyForm::btBewaarClick() {
     const TOutput output = FModel.CopyCode(FDesktop.Now());
     ShowModel();
@@ -552,6 +564,10 @@ const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
         {QStringLiteral("Legging openen\u2026"),
          {QKeySequence(Qt::CTRL | Qt::Key_O)},
          &TMyForm::OpenReading,
+         &TMyForm::Always},
+        {QStringLiteral("Toon in Vistarel"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)},
+         &TMyForm::ShowCodeInViewer,
          &TMyForm::Always},
     };
     return commands;

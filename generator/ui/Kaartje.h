@@ -83,6 +83,8 @@ private:
     // Ctrl+R: a random card in every card back of the grid.
     void DrawCardsIntoGrid();
     bool CanDrawCards() const;
+    // Ctrl+Enter: what Enter does, and the code shown in Vistarel.
+    void ShowCodeInViewer();
     // Ctrl+S and Ctrl+O: the grid as a spread file with its kind, and back.
     void SaveReading();
     void OpenReading();

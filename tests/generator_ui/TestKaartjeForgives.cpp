@@ -247,12 +247,13 @@ private Q_SLOTS:
         QVERIFY2(!texts.contains(QStringLiteral("&Ongedaan maken\tCtrl+Z")), qPrintable(texts.join(u'|')));
         QVERIFY2(!texts.contains(QStringLiteral("Opnie&uw\tCtrl+Y")), qPrintable(texts.join(u'|')));
         // The grid's section, last.
-        QCOMPARE(texts.mid(texts.size() - 6),
+        QCOMPARE(texts.mid(texts.size() - 7),
                  (QStringList{QStringLiteral("Ongedaan maken\tCtrl+Z"), QStringLiteral("Opnieuw\tCtrl+Y"),
                               QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R"),
                               QStringLiteral("Kaarten trekken\tCtrl+R"),
                               QStringLiteral("Legging bewaren\u2026\tCtrl+S"),
-                              QStringLiteral("Legging openen\u2026\tCtrl+O")}));
+                              QStringLiteral("Legging openen\u2026\tCtrl+O"),
+                              QStringLiteral("Toon in Vistarel\tCtrl+Enter")}));
         QVERIFY(Entry(menu, QStringLiteral("Ongedaan maken"))->isEnabled());
         QVERIFY(!Entry(menu, QStringLiteral("Opnieuw"))->isEnabled());
         // Nothing kept yet.

@@ -1,6 +1,7 @@
 #include "viewer/core/ViewerDocument.h"
 
 #include "viewer/core/ColourSchemes.h"
+#include "viewer/core/HandedCode.h"
 #include "viewer/core/TextRules.h"
 
 #include "common/text/LineEnds.h"
@@ -206,6 +207,18 @@ void TViewerDocument::OpenCommandLine(const TStartFile& file) {
     m_fileName = file.Caption;
     m_clipboard.SetText(m_shown);
     AdoptDocument(file.Caption);
+    m_startDocument = true;
+}
+
+void TViewerDocument::ShowCode(const QString& code, const QString& folder) {
+    TUpdate update(*this);
+    const QString refusal = HandedCodeRefusal(code, folder);
+    if (Refused(!refusal.isEmpty(), refusal))
+        return;
+    m_documentBase = QDir::cleanPath(folder);
+    SetShown(code);
+    AdoptDocument(ViewerTexts::PasteCaption);
+    NormaliseDocumentEnd();
     m_startDocument = true;
 }
 

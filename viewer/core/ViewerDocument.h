@@ -64,6 +64,11 @@ public:
     void Clear();                                  // btWis
     void Refresh();                                // F5: the document shown anew, pictures looked for again
 
+    // Code another program hands over (a generator's "Toon in Vistarel"), shown as "Plak Html" shows
+    // the clipboard's text, with its pictures from `folder`; the clipboard stays the user's. Before
+    // the activation it is the start's document, shown instead of the help.
+    void ShowCode(const QString& code, const QString& folder);
+
     // Restyling.
     void ChooseColourScheme(int number);                    // btKleur1..btKleur9
     void SetTransparentBacks(bool ticked);                  // cbTrans changed

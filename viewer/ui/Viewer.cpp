@@ -433,6 +433,8 @@ void TForm1::PlaceMessageBar() {
 void TForm1::FormCreate() {
     if (!m_setup.CommandLineFile.Name.isEmpty())
         m_document->OpenCommandLine(m_setup.CommandLineFile);
+    if (m_setup.HandedCode)
+        m_document->ShowCode(*m_setup.HandedCode, m_setup.WorkingFolder);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

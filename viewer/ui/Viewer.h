@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDropEvent;
@@ -33,6 +34,8 @@ struct TViewerSetup {
     QString CardsOption;        // the card folder that the command line names for this run; empty for none
     QString SettingsFile;       // an INI file for the remembered settings; empty: the user's own
     QString DemoDeck; // the demo deck that came with the program: the card folder until one is chosen
+    // Code another program handed over at the start (ViewerService.h), shown as pasted.
+    std::optional<QString> HandedCode;
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {

@@ -7,6 +7,7 @@
 #include "viewer/ui/HelpFolder.h"
 #include "viewer/ui/PageExportMain.h"
 #include "viewer/ui/Viewer.h"
+#include "viewer/ui/ViewerService.h"
 #include "viewer/ui/VistarelIcon.h"
 #include "viewer/ui/VistarelOptions.h"
 
@@ -63,6 +64,7 @@ void TurnOffSandboxForRoot() {
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
     if (IsPageExport(argc, argv))
         return PageExportMain(argc, argv);
+    const TViewerStart start = TakeViewerStartOptions(argc, argv);
     QString mistake;
     const QString cards = CardsOption(argc, argv, mistake);
     if (!mistake.isEmpty()) {
@@ -87,8 +89,19 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     setup.ProgramFolder = QApplication::applicationDirPath();
     setup.CardsOption = cards;
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
+    if (!start.HandOverFile.isEmpty()) {
+        QString failure;
+        setup.HandedCode = TakeHandedCode(start.HandOverFile, failure);
+        if (!failure.isEmpty())
+            qWarning("Vistarel: %s", qPrintable(failure));
+    }
+    // One viewer a session: a start without --new-window brings its page to the one that runs.
+    if (!start.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), setup.HandedCode,
+                                                setup.CommandLineFile, setup.WorkingFolder))
+        return 0;
     TForm1 form(setup);
     form.show();
+    (new TViewerService(form))->Publish(QDBusConnection::sessionBus());
     if (shown)
         shown(form);
     return QApplication::exec();

@@ -1,0 +1,77 @@
+#include "generator/ui/ShowInViewer.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// Long enough for a viewer busy with a large page; the viewer itself answers at once.
+constexpr int kCallTimeoutMs = 10000;
+
+const QString kViewerProgram = QStringLiteral("Vistarel");
+
+QString Failure(const QString& program, const QString& reason) {
+    return QStringLiteral("Kan Vistarel niet starten:\n") + QDir::toNativeSeparators(program) +
+           QStringLiteral("\n\n") + reason;
+}
+
+// True when a viewer on the session's bus took the code.
+bool PassToRunningViewer(const QString& code, const QString& folder) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QString service = QStringLiteral(VIEWER_SERVICE_NAME);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, u'/' + QString(service).replace(u'.', u'/'),
+                                                       service, QStringLiteral("ShowCode"));
+    call << code << folder;
+    return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+QString StartViewer(const QString& code, const QString& folder, const QString& programFolder) {
+    const QString program = QDir(programFolder).filePath(kViewerProgram);
+    const QFileInfo info(program);
+    if (!info.exists())
+        return Failure(program, QStringLiteral("Het programma is niet gevonden."));
+    if (!info.isFile() || !info.isExecutable())
+        return Failure(program, QStringLiteral("Dit bestand is geen programma."));
+
+    // QTemporaryDir makes its folder for the user alone (0700).
+    QTemporaryDir handOver(QDir(QDir::tempPath()).filePath(QStringLiteral("kaartlegging-XXXXXX")));
+    if (!handOver.isValid())
+        return Failure(program, QStringLiteral("Kan geen tijdelijke map maken: ") + handOver.errorString());
+    QFile file(handOver.filePath(QStringLiteral("legging.htm")));
+    const QByteArray bytes = "\xEF\xBB\xBF" + code.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return Failure(program, QStringLiteral("Kan de legging niet doorgeven: ") + file.errorString());
+    file.close();
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QStringLiteral("--hand-over=") + file.fileName()});
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached())
+        return Failure(program, QStringLiteral("Het programma start niet."));
+    // From here the file is the viewer's, which removes it with its folder.
+    handOver.setAutoRemove(false);
+    return {};
+}
+
+} // namespace
+
+QString GeneratorProgramFolder() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
+}
+
+QString ShowInViewer(const QString& code, const QString& folder, const QString& programFolder) {
+    if (PassToRunningViewer(code, folder))
+        return {};
+    return StartViewer(code, folder, programFolder);
+}
