@@ -148,6 +148,7 @@ QString CommandLineUsage(const TEdition& edition) {
                "  Ctrl+R          draw a random card into every card back of the grid\n"
                "  Ctrl+S          save the grid as a spread file with its kind\n"
                "  Ctrl+O          open a spread file into the grid\n"
+               "  Ctrl+Enter      copy the code as Enter does and show it in Vistarel\n"
                "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
                "\n"
                "Kinds:\n")
