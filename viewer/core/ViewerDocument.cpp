@@ -55,10 +55,11 @@ private:
 };
 
 TViewerDocument::TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
-                                 IViewerWindow& window, IViewerUser& user, const QString& workingFolder)
+                                 IViewerWindow& window, IViewerUser& user, const QString& workingFolder,
+                                 qint64 maxTextBytes)
     : m_display(display), m_clipboard(clipboard), m_files(files), m_window(window), m_user(user),
-      m_workingFolder(workingFolder), m_bodyLine(ColourScheme(1).BodyLine), m_documentBase(workingFolder),
-      m_shownBase(workingFolder) {}
+      m_workingFolder(workingFolder), m_maxTextBytes(maxTextBytes), m_bodyLine(ColourScheme(1).BodyLine),
+      m_documentBase(workingFolder), m_shownBase(workingFolder) {}
 
 void TViewerDocument::SetShown(const QString& text) {
     m_shown = text;
@@ -145,6 +146,8 @@ void TViewerDocument::NormaliseDocumentEnd() {
 }
 
 void TViewerDocument::AppendClipboardText(const QString& added) {
+    if (RefusedAsTooLarge(Utf8Size(m_shown) + Utf8Size(added)))
+        return;
     SetShown(AppendedText(m_shown, added));
     m_work = m_shown;
     ApplyZeroCard();
@@ -157,12 +160,20 @@ bool TViewerDocument::Refused(bool refused, const QString& message) {
     return refused;
 }
 
+// A text larger than a file the viewer opens is refused as such a file is, with the same message.
+bool TViewerDocument::RefusedAsTooLarge(qint64 bytes) {
+    const QString refused = RefusedSize(bytes, m_maxTextBytes);
+    if (!refused.isEmpty())
+        User().ShowError(refused);
+    return !refused.isEmpty();
+}
+
 void TViewerDocument::Paste() {
     TUpdate update(*this);
     // A clipboard without text (empty, or holding only a picture) would leave an empty document and
     // lose the shown one for good, as Reset+Clip brings back only what was pasted.
     const QString pasted = m_clipboard.Text();
-    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText))
+    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText) || RefusedAsTooLarge(Utf8Size(pasted)))
         return;
     m_documentBase = m_workingFolder;
     SetShown(pasted);

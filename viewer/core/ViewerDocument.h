@@ -7,6 +7,8 @@
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerInterfaces.h"
 
+#include "common/text/FileReading.h"
+
 #include <QString>
 
 // The fixed texts of the viewer that the user sees.
@@ -29,9 +31,12 @@ extern const QString DeclinedHelpName; // its name once the user declined it
 
 class TViewerDocument {
 public:
-    // Relative file names and the pictures of a pasted document start at `workingFolder`.
+    // Relative file names and the pictures of a pasted document start at `workingFolder`. A pasted text,
+    // and the shown text together with an appended one, may be as large as a file that is opened:
+    // `maxTextBytes` in UTF-8.
     TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
-                    IViewerWindow& window, IViewerUser& user, const QString& workingFolder);
+                    IViewerWindow& window, IViewerUser& user, const QString& workingFolder,
+                    qint64 maxTextBytes = kMaxTextFileBytes);
 
     // The document texts.
     const QString& ShownText() const { return m_shown; }
@@ -88,6 +93,7 @@ private:
     void NormaliseDocumentEnd();
     void AppendClipboardText(const QString& added);
     bool Refused(bool refused, const QString& message);
+    bool RefusedAsTooLarge(qint64 bytes);
 
     IViewerDisplay& m_display;
     IViewerClipboard& m_clipboard;
@@ -95,6 +101,7 @@ private:
     IViewerWindow& m_window;
     IViewerUser& m_user;
     QString m_workingFolder;
+    qint64 m_maxTextBytes;
 
     QString m_shown;
     QString m_work;
