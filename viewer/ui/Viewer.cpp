@@ -3,6 +3,7 @@
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureSets.h"
+#include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/WindowPlace.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -35,6 +37,9 @@ constexpr int kClientWidth = 986;
 constexpr int kClientHeight = 842;
 constexpr int kPageLeft = 80;
 constexpr int kPageTop = 45;
+// The left column of buttons, below the top row and left of the display.
+constexpr int kColumnTop = 26;
+constexpr int kColumnRight = 83;
 const QSize kMinimumClient(420, 265);
 const QSize kMaximumClient(1400, QWIDGETSIZE_MAX);
 // The window manager's frame is unknown before the window is shown; the frame of the system that the
@@ -180,12 +185,14 @@ void TForm1::CreateControls() {
     page->setObjectName(QStringLiteral("ClientPage"));
     m_clientArea->setWidget(page);
     CreatePageControls(page);
-    // The page needs room for the buttons only: the display is sized by the resize rule.
+    // The page needs the width of the buttons only: the display is sized by the resize rule, and the
+    // left column scrolls on its own.
     QRect controls;
     for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != HtmlViewer)
             controls |= control->geometry();
-    page->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+    page->setMinimumWidth(controls.right() + 1);
+    m_column = new TControlColumn(page, QRect(QPoint(0, kColumnTop), QPoint(kColumnRight, QWIDGETSIZE_MAX)));
 }
 
 void TForm1::CreatePageControls(QWidget* page) {
@@ -413,7 +420,13 @@ void TForm1::SetText(const QString& text) {
 }
 
 QImage TForm1::CapturePage() {
-    return grab(QRect(kPageLeft, kPageTop, width() - kPageLeft, height() - kPageTop)).toImage();
+    // The column's scroll bar, which stands over the display's edge in a low window, is no part of the page.
+    QScrollBar* columnBar = m_column->ScrollBar();
+    const bool barShown = columnBar->isVisible();
+    columnBar->hide();
+    QImage picture = grab(QRect(kPageLeft, kPageTop, width() - kPageLeft, height() - kPageTop)).toImage();
+    columnBar->setVisible(barShown);
+    return picture;
 }
 
 void TForm1::btBitmapClick() {

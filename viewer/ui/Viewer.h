@@ -19,6 +19,7 @@
 class QCheckBox;
 class QDropEvent;
 class QScrollArea;
+class TControlColumn;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<IFormUser> m_ownUser;
     IFormUser* m_user;
     QScrollArea* m_clientArea = nullptr;
+    TControlColumn* m_column = nullptr;
     TDisplayView* HtmlViewer = nullptr;
     QCheckBox* cbTabel = nullptr;
     QCheckBox* cbTrans = nullptr;
