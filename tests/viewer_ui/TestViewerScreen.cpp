@@ -212,6 +212,14 @@ void TestViewerScreen::everyButtonIsInSightWhenMaximised() {
     for (QAbstractButton* button : topRow)
         QVERIFY2(InSight(*form, *button, 0), qPrintable(button->objectName()));
 
+    // A control that the keyboard reaches is scrolled into sight.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* cbTabel = form->findChild<QAbstractButton*>(QStringLiteral("cbTabel"));
+    QVERIFY(!InSight(*form, *cbTabel, kColumnTop));
+    cbTabel->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(InSight(*form, *cbTabel, kColumnTop));
+
     // The mouse wheel over the column scrolls it too.
     bar->setValue(bar->minimum());
     TurnWheelOver(*form->findChild<QAbstractButton*>(QStringLiteral("btKleur1")), -120);
