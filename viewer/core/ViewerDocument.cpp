@@ -118,8 +118,13 @@ void TViewerDocument::AdoptDocument(const QString& caption) {
         m_window.ShowTransparentBacks(true);
         TransparentBacksChanged();
     }
-    m_window.SetCaption(caption);
+    SetCaption(caption);
     ApplyZeroCard();
+}
+
+void TViewerDocument::SetCaption(const QString& caption) {
+    m_caption = caption;
+    m_window.SetCaption(caption);
 }
 
 void TViewerDocument::ApplyZeroCard() {
@@ -252,7 +257,7 @@ void TViewerDocument::Save() {
         User().ShowError(Failure(QStringLiteral("Kan het bestand niet bewaren"), fileName, reason));
         return;
     }
-    m_window.SetCaption(fileName);
+    SetCaption(fileName);
 }
 
 void TViewerDocument::CopyText() {
@@ -275,6 +280,7 @@ void TViewerDocument::Clear() {
 void TViewerDocument::ChooseColourScheme(int number) {
     TUpdate update(*this);
     const TColourScheme& scheme = ColourScheme(number);
+    m_colourScheme = number;
     m_bodyLine = scheme.BodyLine;
     m_display.SetDefaultBackground(scheme.Background);
     ApplyBodyLine();
@@ -343,4 +349,28 @@ void TViewerDocument::AppendTypedText() {
     typed.truncate(ViewerTexts::TypedTextMaxLength);
     m_clipboard.SetText(typed);
     AppendClipboardText(typed);
+}
+
+std::optional<TKeptPage> TViewerDocument::PageToKeep() const {
+    if (m_work.isEmpty() && m_original.isEmpty())
+        return std::nullopt;
+    return TKeptPage{m_shown,     m_original, m_colourScheme, m_bodyLine, m_transparentBacks,
+                     m_shownBase, m_caption};
+}
+
+void TViewerDocument::RestorePage(const TKeptPage& page) {
+    TUpdate update(*this);
+    m_colourScheme = page.ColourScheme;
+    const TColourScheme& scheme = ColourScheme(m_colourScheme);
+    m_display.SetDefaultBackground(scheme.Background);
+    m_bodyLine = BodyLineFrom(page.BodyLine, scheme.BodyLine);
+    if (m_transparentBacks != page.TransparentBacks) {
+        m_transparentBacks = page.TransparentBacks;
+        m_window.ShowTransparentBacks(m_transparentBacks);
+    }
+    m_documentBase = page.PictureFolder.isEmpty() ? m_workingFolder : page.PictureFolder;
+    m_original = page.Original;
+    m_work = page.Shown;
+    SetShown(page.Shown);
+    SetCaption(page.Caption);
 }

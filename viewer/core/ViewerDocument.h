@@ -3,6 +3,7 @@
 // viewer window on them. The window only passes the user's actions in; what the texts become is
 // decided here, over the interfaces of ViewerInterfaces.h.
 
+#include "viewer/core/KeptPage.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerInterfaces.h"
@@ -10,6 +11,8 @@
 #include "common/text/FileReading.h"
 
 #include <QString>
+
+#include <optional>
 
 // The fixed texts of the viewer that the user sees.
 namespace ViewerTexts {
@@ -73,6 +76,12 @@ public:
     void AppendClipboard(); // btVoegToe
     void AppendTypedText(); // btVoegText
 
+    // The page to keep for the next session when the window closes; none while nothing of the user's
+    // has come in (the help page at start is not the user's).
+    std::optional<TKeptPage> PageToKeep() const;
+    // Shows a kept page as it was left. Its picture folder, when empty, is the working folder.
+    void RestorePage(const TKeptPage& page);
+
 private:
     class TUpdate;
 
@@ -86,6 +95,7 @@ private:
     bool LoadFromFile(const QString& fileName, const QString& shownName = {}, const QString& folder = {});
     void OpenDocument(const QString& fileName);
     void AdoptDocument(const QString& caption);
+    void SetCaption(const QString& caption);
     void TransparentBacksChanged();
     void ApplyZeroCard();
     void ApplyTableBorders();
@@ -107,6 +117,8 @@ private:
     QString m_work;
     QString m_original;
     QString m_bodyLine;
+    int m_colourScheme = 1;
+    QString m_caption;
     bool m_transparentBacks = true;
     bool m_hideTableBorders = true;
     QString m_documentBase; // the opened file's folder, else the working folder
