@@ -106,7 +106,8 @@ void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
     QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), 10000);
     QCOMPARE(entries, QStringList({QStringLiteral("Opslaan als PDF…\tCtrl+Shift+P"),
                                    QStringLiteral("Hele pagina als plaatje…\tCtrl+Shift+S"),
-                                   QStringLiteral("Afdrukken…\tCtrl+P")}));
+                                   QStringLiteral("Afdrukken…\tCtrl+P"),
+                                   QStringLiteral("Vorige pagina terughalen\tCtrl+Shift+R")}));
 }
 
 void TestPageExportWindow::pdfKeyWritesTheShownPageInItsColours() {

@@ -1,6 +1,7 @@
 // The viewer's window tests. The display prepares the process before the application exists.
 
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestKeptPage.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
         failures += QTest::qExec(&saveDialogs, argc, argv);
         TestPageExportWindow exports;
         failures += QTest::qExec(&exports, argc, argv);
+    }
+    {
+        TestKeptPage keptPage;
+        failures += QTest::qExec(&keptPage, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
+#include "viewer/ui/PageKeeper.h"
 #include "viewer/ui/WindowPlace.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     IViewerWindow& window = *this;
     m_document = std::make_unique<TViewerDocument>(*HtmlViewer, clipboard, m_diskFiles, window, *m_user,
                                                    setup.WorkingFolder);
+    m_pageKeeper = new TPageKeeper(*HtmlViewer, *m_document, *m_user, setup.DataFolder);
     qApp->installEventFilter(this);
 }
 
@@ -346,6 +348,11 @@ void TForm1::showEvent(QShowEvent* event) {
             FormActivate();
         });
     }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    m_pageKeeper->Keep();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::FormActivate() {

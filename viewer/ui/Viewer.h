@@ -20,6 +20,7 @@ class QCheckBox;
 class QDropEvent;
 class QScrollArea;
 class TControlColumn;
+class TPageKeeper;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -28,6 +29,7 @@ struct TViewerSetup {
     QString HelpFolder;         // where the help file is looked for at start
     QString ProgramFolder;      // where the generators lie: the viewer's own folder
     QStringList EditorCommand;  // empty: the desktop's default text editor
+    QString DataFolder;         // where the page is kept for the next session; empty: nowhere
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
@@ -54,6 +56,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +92,7 @@ private:
     QCheckBox* cbTrans = nullptr;
     TDiskFiles m_diskFiles;
     std::unique_ptr<TViewerDocument> m_document;
+    TPageKeeper* m_pageKeeper = nullptr;
     TCompanions m_companions;
     bool m_activated = false;
     bool m_activationPending = false;

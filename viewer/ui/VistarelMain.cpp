@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     setup.WorkingFolder = QDir::currentPath();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
+    setup.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     TForm1 form(setup);
     form.show();
     if (shown)
