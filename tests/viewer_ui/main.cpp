@@ -1,6 +1,7 @@
 // The viewer's window tests. The display prepares the process before the application exists.
 
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     {
         TestKeptPage keptPage;
         failures += QTest::qExec(&keptPage, argc, argv);
+        TestHelpPage helpPage;
+        failures += QTest::qExec(&helpPage, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }
