@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // A text file larger than this is refused instead of read (a document of tens of megabytes is ordinary).
 constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
@@ -12,6 +13,13 @@ extern const QString kMissing;     // "Het bestand bestaat niet."
 extern const QString kNotAFile;    // "Dit is geen bestand."
 QString TooLarge(qint64 maxBytes); // "Het bestand is groter dan N MB."
 } // namespace ReadTexts
+
+// Why a text of `bytes` bytes is not taken in: empty within `maxBytes`, else ReadTexts::TooLarge. The one
+// size rule for a file that is read and for a text that comes in otherwise (the clipboard, typed text).
+QString RefusedSize(qint64 bytes, qint64 maxBytes = kMaxTextFileBytes);
+
+// The size of `text` in UTF-8, the bytes it would have in a file; counted without making the copy.
+qint64 Utf8Size(QStringView text);
 
 // The one rule for every file a user names to be read: only a regular file, or a link to one, is
 // opened. Anything else is refused before it is opened: opening a FIFO waits for a writer for good,

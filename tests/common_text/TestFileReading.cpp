@@ -103,3 +103,29 @@ TEST(RefusedSource, OnlyARegularFileIsOpened) {
     EXPECT_EQ(RefusedSource(dir.filePath("fifo")), ReadTexts::kNotAFile);
     EXPECT_EQ(RefusedSource(dir.filePath("plain.txt")), QString());
 }
+
+TEST(Utf8Size, CountsTheBytesTheTextHasInUtf8) {
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("plain <br>"),
+        QStringLiteral("Crème brûlée"),
+        QStringLiteral("€ ω ☉ 星"),
+        QStringLiteral("𝄞 and 🂡"),
+        QString(u'\u007F') + QChar(0x0080) + QChar(0x07FF) + QChar(0x0800) + QChar(0xFFFF),
+        // Surrogates without their partner, at the end, in the middle, in the wrong order.
+        QString(QChar(0xD834)),
+        QString(QChar(0xDD1E)) + u'a',
+        QString(QChar(0xDD1E)) + QChar(0xD834) + u'b',
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(Utf8Size(text), text.toUtf8().size());
+    }
+}
+
+TEST(RefusedSize, IsTheRuleOfTheFileLimit) {
+    EXPECT_EQ(RefusedSize(kMaxTextFileBytes), "");
+    EXPECT_EQ(RefusedSize(kMaxTextFileBytes + 1), "Het bestand is groter dan 256 MB.");
+    EXPECT_EQ(RefusedSize(5, 5), "");
+    EXPECT_EQ(RefusedSize(6, 5), ReadTexts::TooLarge(5));
+}

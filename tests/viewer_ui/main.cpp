@@ -4,6 +4,8 @@
 
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestHelpPage.h"
+#include "tests/viewer_ui/TestKeptPage.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
@@ -27,7 +29,8 @@ template <class TTest> int Run(int argc, char** argv) {
 // The classes, the longest first, so that the parts take about as long.
 const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestCardFolder>,
-    &Run<TestDesktop>,          &Run<TestSaveDialogs>,  &Run<TestViewerStart>,
+    &Run<TestViewerStart>,      &Run<TestKeptPage>,     &Run<TestSaveDialogs>,      &Run<TestDesktop>,
+    &Run<TestHelpPage>,
 };
 
 } // namespace

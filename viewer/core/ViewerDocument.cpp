@@ -56,10 +56,11 @@ private:
 };
 
 TViewerDocument::TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
-                                 IViewerWindow& window, IViewerUser& user, const QString& workingFolder)
+                                 IViewerWindow& window, IViewerUser& user, const QString& workingFolder,
+                                 qint64 maxTextBytes)
     : m_display(display), m_clipboard(clipboard), m_files(files), m_window(window), m_user(user),
-      m_workingFolder(workingFolder), m_bodyLine(ColourScheme(1).BodyLine), m_documentBase(workingFolder),
-      m_shownBase(workingFolder) {}
+      m_workingFolder(workingFolder), m_maxTextBytes(maxTextBytes), m_bodyLine(ColourScheme(1).BodyLine),
+      m_documentBase(workingFolder), m_shownBase(workingFolder) {}
 
 void TViewerDocument::SetShown(const QString& text) {
     m_shown = text;
@@ -121,8 +122,13 @@ void TViewerDocument::AdoptDocument(const QString& caption) {
         m_window.ShowTransparentBacks(true);
         TransparentBacksChanged();
     }
-    m_window.SetCaption(caption);
+    SetCaption(caption);
     ApplyZeroCard();
+}
+
+void TViewerDocument::SetCaption(const QString& caption) {
+    m_caption = caption;
+    m_window.SetCaption(caption);
 }
 
 void TViewerDocument::ApplyZeroCard() {
@@ -149,6 +155,8 @@ void TViewerDocument::NormaliseDocumentEnd() {
 }
 
 void TViewerDocument::AppendClipboardText(const QString& added) {
+    if (RefusedAsTooLarge(Utf8Size(m_shown) + Utf8Size(added)))
+        return;
     SetShown(AppendedText(m_shown, added));
     m_work = m_shown;
     ApplyZeroCard();
@@ -161,12 +169,20 @@ bool TViewerDocument::Refused(bool refused, const QString& message) {
     return refused;
 }
 
+// A text larger than a file the viewer opens is refused as such a file is, with the same message.
+bool TViewerDocument::RefusedAsTooLarge(qint64 bytes) {
+    const QString refused = RefusedSize(bytes, m_maxTextBytes);
+    if (!refused.isEmpty())
+        User().ShowError(refused);
+    return !refused.isEmpty();
+}
+
 void TViewerDocument::Paste() {
     TUpdate update(*this);
     // A clipboard without text (empty, or holding only a picture) would leave an empty document and
     // lose the shown one for good, as Reset+Clip brings back only what was pasted.
     const QString pasted = m_clipboard.Text();
-    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText))
+    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText) || RefusedAsTooLarge(Utf8Size(pasted)))
         return;
     m_documentBase = m_workingFolder;
     m_fileName.clear();
@@ -260,7 +276,7 @@ void TViewerDocument::Save() {
         User().ShowError(Failure(QStringLiteral("Kan het bestand niet bewaren"), fileName, reason));
         return;
     }
-    m_window.SetCaption(fileName);
+    SetCaption(fileName);
 }
 
 QString TViewerDocument::PageText() const {
@@ -293,6 +309,7 @@ void TViewerDocument::Refresh() {
 void TViewerDocument::ChooseColourScheme(int number) {
     TUpdate update(*this);
     const TColourScheme& scheme = ColourScheme(number);
+    m_colourScheme = number;
     m_bodyLine = scheme.BodyLine;
     m_display.SetDefaultBackground(scheme.Background);
     ApplyBodyLine();
@@ -361,4 +378,28 @@ void TViewerDocument::AppendTypedText() {
     typed.truncate(ViewerTexts::TypedTextMaxLength);
     m_clipboard.SetText(typed);
     AppendClipboardText(typed);
+}
+
+std::optional<TKeptPage> TViewerDocument::PageToKeep() const {
+    if (m_work.isEmpty() && m_original.isEmpty())
+        return std::nullopt;
+    return TKeptPage{m_shown,     m_original, m_colourScheme, m_bodyLine, m_transparentBacks,
+                     m_shownBase, m_caption};
+}
+
+void TViewerDocument::RestorePage(const TKeptPage& page) {
+    TUpdate update(*this);
+    m_colourScheme = page.ColourScheme;
+    const TColourScheme& scheme = ColourScheme(m_colourScheme);
+    m_display.SetDefaultBackground(scheme.Background);
+    m_bodyLine = BodyLineFrom(page.BodyLine, scheme.BodyLine);
+    if (m_transparentBacks != page.TransparentBacks) {
+        m_transparentBacks = page.TransparentBacks;
+        m_window.ShowTransparentBacks(m_transparentBacks);
+    }
+    m_documentBase = page.PictureFolder.isEmpty() ? m_workingFolder : page.PictureFolder;
+    m_original = page.Original;
+    m_work = page.Shown;
+    SetShown(page.Shown);
+    SetCaption(page.Caption);
 }

@@ -3,11 +3,16 @@
 // viewer window on them. The window only passes the user's actions in; what the texts become is
 // decided here, over the interfaces of ViewerInterfaces.h.
 
+#include "viewer/core/KeptPage.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerInterfaces.h"
 
+#include "common/text/FileReading.h"
+
 #include <QString>
+
+#include <optional>
 
 // The fixed texts of the viewer that the user sees.
 namespace ViewerTexts {
@@ -29,9 +34,12 @@ extern const QString DeclinedHelpName; // its name once the user declined it
 
 class TViewerDocument {
 public:
-    // Relative file names and the pictures of a pasted document start at `workingFolder`.
+    // Relative file names and the pictures of a pasted document start at `workingFolder`. A pasted text,
+    // and the shown text together with an appended one, may be as large as a file that is opened:
+    // `maxTextBytes` in UTF-8.
     TViewerDocument(IViewerDisplay& display, IViewerClipboard& clipboard, IViewerFiles& files,
-                    IViewerWindow& window, IViewerUser& user, const QString& workingFolder);
+                    IViewerWindow& window, IViewerUser& user, const QString& workingFolder,
+                    qint64 maxTextBytes = kMaxTextFileBytes);
 
     // The document texts.
     const QString& ShownText() const { return m_shown; }
@@ -81,6 +89,12 @@ public:
     void AppendClipboard(); // btVoegToe
     void AppendTypedText(); // btVoegText
 
+    // The page to keep for the next session when the window closes; none while nothing of the user's
+    // has come in (the help page at start is not the user's).
+    std::optional<TKeptPage> PageToKeep() const;
+    // Shows a kept page as it was left. Its picture folder, when empty, is the working folder.
+    void RestorePage(const TKeptPage& page);
+
 private:
     class TUpdate;
 
@@ -94,6 +108,7 @@ private:
     bool LoadFromFile(const QString& fileName, const QString& shownName = {}, const QString& folder = {});
     void OpenDocument(const QString& fileName);
     void AdoptDocument(const QString& caption);
+    void SetCaption(const QString& caption);
     void TransparentBacksChanged();
     void ApplyZeroCard();
     void ApplyTableBorders();
@@ -101,6 +116,7 @@ private:
     void NormaliseDocumentEnd();
     void AppendClipboardText(const QString& added);
     bool Refused(bool refused, const QString& message);
+    bool RefusedAsTooLarge(qint64 bytes);
 
     IViewerDisplay& m_display;
     IViewerClipboard& m_clipboard;
@@ -108,11 +124,14 @@ private:
     IViewerWindow& m_window;
     IViewerUser& m_user;
     QString m_workingFolder;
+    qint64 m_maxTextBytes;
 
     QString m_shown;
     QString m_work;
     QString m_original;
     QString m_bodyLine;
+    int m_colourScheme = 1;
+    QString m_caption;
     bool m_transparentBacks = true;
     bool m_hideTableBorders = true;
     QString m_documentBase; // the opened file's folder, else the working folder

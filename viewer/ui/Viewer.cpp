@@ -5,8 +5,10 @@
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/ui/CardFolder.h"
+#include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
+#include "viewer/ui/PageKeeper.h"
 #include "viewer/ui/WebsiteFolder.h"
 #include "viewer/ui/WindowPlace.h"
 
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +43,9 @@ constexpr int kClientWidth = 986;
 constexpr int kClientHeight = 842;
 constexpr int kPageLeft = 80;
 constexpr int kPageTop = 45;
+// The left column of buttons, below the top row and left of the display.
+constexpr int kColumnTop = 26;
+constexpr int kColumnRight = 83;
 const QSize kMinimumClient(420, 265);
 const QSize kMaximumClient(1400, QWIDGETSIZE_MAX);
 // The window manager's frame is unknown before the window is shown; the frame of the system that the
@@ -147,6 +153,7 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
                                                    setup.WorkingFolder);
     SetCardFolder(CardFolderOfRun(setup.CardsOption, setup.SettingsFile, setup.DemoDeck));
     CreateDisplayActions();
+    m_pageKeeper = new TPageKeeper(*HtmlViewer, *m_document, *m_user, setup.DataFolder);
     qApp->installEventFilter(this);
 }
 
@@ -187,12 +194,14 @@ void TForm1::CreateControls() {
     page->setObjectName(QStringLiteral("ClientPage"));
     m_clientArea->setWidget(page);
     CreatePageControls(page);
-    // The page needs room for the buttons only: the display is sized by the resize rule.
+    // The page needs the width of the buttons only: the display is sized by the resize rule, and the
+    // left column scrolls on its own.
     QRect controls;
     for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != HtmlViewer)
+        if (control != HtmlViewer && control != m_messageBar)
             controls |= control->geometry();
-    page->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+    page->setMinimumWidth(controls.right() + 1);
+    m_column = new TControlColumn(page, QRect(QPoint(0, kColumnTop), QPoint(kColumnRight, QWIDGETSIZE_MAX)));
 }
 
 void TForm1::CreatePageControls(QWidget* page) {
@@ -451,6 +460,11 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    m_pageKeeper->Keep();
+    QWidget::closeEvent(event);
+}
+
 void TForm1::FormActivate() {
     m_document->Activate(m_setup.HelpFolder);
     m_activated = true;
@@ -524,12 +538,17 @@ void TForm1::SetText(const QString& text) {
 }
 
 QImage TForm1::CapturePage() {
-    // The picture is the page's: the message bar stays out of it.
-    const bool barShown = m_messageBar->isVisible();
+    // The picture is the page's: the message bar stays out of it, and so does the column's scroll bar,
+    // which stands over the display's edge in a low window.
+    QScrollBar* columnBar = m_column->ScrollBar();
+    const bool messageBarShown = m_messageBar->isVisible();
+    const bool columnBarShown = columnBar->isVisible();
     m_messageBar->hide();
+    columnBar->hide();
     const QImage picture =
         grab(QRect(kPageLeft, kPageTop, width() - kPageLeft, height() - kPageTop)).toImage();
-    m_messageBar->setVisible(barShown);
+    m_messageBar->setVisible(messageBarShown);
+    columnBar->setVisible(columnBarShown);
     return picture;
 }
 

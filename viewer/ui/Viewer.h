@@ -23,6 +23,8 @@
 class QCheckBox;
 class QDropEvent;
 class QScrollArea;
+class TControlColumn;
+class TPageKeeper;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -36,6 +38,7 @@ struct TViewerSetup {
     QString DemoDeck; // the demo deck that came with the program: the card folder until one is chosen
     // Code another program handed over at the start (ViewerService.h), shown as pasted.
     std::optional<QString> HandedCode;
+    QString DataFolder;         // where the page is kept for the next session; empty: nowhere
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
@@ -73,6 +76,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -108,11 +112,13 @@ private:
     std::unique_ptr<IFormUser> m_ownUser;
     IFormUser* m_user;
     QScrollArea* m_clientArea = nullptr;
+    TControlColumn* m_column = nullptr;
     TDisplayView* HtmlViewer = nullptr;
     QCheckBox* cbTabel = nullptr;
     QCheckBox* cbTrans = nullptr;
     TDiskFiles m_diskFiles;
     std::unique_ptr<TViewerDocument> m_document;
+    TPageKeeper* m_pageKeeper = nullptr;
     TCompanions m_companions;
     TMessageBar* m_messageBar = nullptr;
     QString m_cardFolder;

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -87,6 +88,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
     setup.WorkingFolder = QDir::currentPath();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
+    setup.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     setup.CardsOption = cards;
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
     if (!start.HandOverFile.isEmpty()) {

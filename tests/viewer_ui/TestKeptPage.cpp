@@ -1,0 +1,170 @@
+#include "tests/viewer_ui/TestKeptPage.h"
+
+#include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/ScriptedUser.h"
+#include "viewer/core/ColourSchemes.h"
+#include "viewer/core/KeptPage.h"
+#include "viewer/core/ViewerDocument.h"
+#include "viewer/ui/Viewer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+const QString kSpread =
+    QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
+                   "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.jpg\"><br>\r\n");
+
+// One session of the viewer: a window on a working folder, keeping its page in a data folder.
+class TSession {
+public:
+    TSession(const QString& folder, const QString& dataFolder, const QString& helpFolder = {}) {
+        TViewerSetup setup;
+        setup.WorkingFolder = folder;
+        setup.HelpFolder = helpFolder.isEmpty() ? QDir(folder).filePath("no-help") : helpFolder;
+        setup.ProgramFolder = folder;
+        setup.DataFolder = dataFolder;
+        Form = std::make_unique<TForm1>(setup, &User);
+    }
+
+    bool Start() {
+        Form->show();
+        Form->activateWindow();
+        return QTest::qWaitForWindowActive(Form.get()) &&
+               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
+    }
+    bool WaitRendered() {
+        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kTimeoutMs);
+    }
+    void Click(const char* name) {
+        QTest::mouseClick(Form->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    }
+    // Ctrl+Shift+R, pressed in the display.
+    void PressRestoreKey() {
+        TDisplayView& display = Form->Display();
+        QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, Qt::Key_R,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    TScriptedUser User;
+    std::unique_ptr<TForm1> Form;
+};
+
+} // namespace
+
+void TestKeptPage::restyledPageComesBackInTheNextSession() {
+    QTemporaryDir folder;
+    const QString data = folder.filePath("data/Vistarel");
+    QString shown;
+    {
+        TSession first(folder.path(), data);
+        QVERIFY(first.Start());
+        QGuiApplication::clipboard()->setText(kSpread);
+        first.Click("btPlak");
+        first.Click("btKleur6");
+        first.Click("btTar4");
+        QVERIFY(first.WaitRendered());
+        shown = first.Form->Document().ShownText();
+        QVERIFY(shown.contains(QStringLiteral("tar/taro4/00.gif")));
+        QVERIFY(shown.contains(ColourScheme(6).BodyLine));
+        // Closing asks nothing.
+        QVERIFY(first.Form->close());
+        QVERIFY(first.User.Asked.isEmpty() && first.User.Messages.isEmpty() && first.User.Errors.isEmpty());
+    }
+    QVERIFY(QFile::exists(KeptPagePath(data)));
+
+    TSession next(folder.path(), data);
+    QVERIFY(next.Start());
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    // The entry on the display's context menu, with its key.
+    QAction* restore = next.Form->Display().findChild<QAction*>(QStringLiteral("acRestorePage"));
+    QVERIFY(restore);
+    QVERIFY(next.Form->Display().actions().contains(restore));
+    QCOMPARE(restore->text(), QStringLiteral("Vorige pagina terughalen"));
+    QCOMPARE(restore->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+
+    next.PressRestoreKey();
+    QVERIFY(next.WaitRendered());
+    QCOMPARE(next.Form->Document().ShownText(), shown);
+    QCOMPARE(next.Form->Display().Text(), shown);
+    QCOMPARE(next.Form->Display().BaseFolder(), folder.path());
+    QCOMPARE(next.Form->Display().page()->backgroundColor(), QColor(ColourScheme(6).Background));
+    QCOMPARE(next.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
+    QVERIFY(next.User.Messages.isEmpty() && next.User.Errors.isEmpty());
+    // Reset+Clip brings back the spread as it was pasted in the first session.
+    next.Click("btClep");
+    QCOMPARE(next.Form->Document().ShownText(), kSpread);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+}
+
+void TestKeptPage::nothingKeptIsSaid() {
+    QTemporaryDir folder;
+    TSession session(folder.path(), folder.filePath("data"));
+    QVERIFY(session.Start());
+    const QString shown = session.Form->Document().ShownText();
+    session.PressRestoreKey();
+    QCOMPARE(session.User.Messages, QStringList{QStringLiteral("Er is geen vorige pagina bewaard.")});
+    QCOMPARE(session.Form->Document().ShownText(), shown);
+
+    // A damaged page is said with its file and changes nothing either.
+    QDir().mkpath(folder.filePath("data"));
+    QVERIFY(WriteBytes(KeptPagePath(folder.filePath("data")), "damaged"));
+    session.PressRestoreKey();
+    QCOMPARE(session.User.Errors.size(), 1);
+    QVERIFY(session.User.Errors.constFirst().contains(
+        QDir::toNativeSeparators(KeptPagePath(folder.filePath("data")))));
+    QVERIFY(session.User.Errors.constFirst().endsWith(KeptPageTexts::kDamaged));
+    QCOMPARE(session.Form->Document().ShownText(), shown);
+}
+
+void TestKeptPage::closingIsNotHeldUpWhenThePageCannotBeKept() {
+    QTemporaryDir folder;
+    const QString data = folder.filePath("data");
+    QDir().mkpath(data);
+    const QByteArray earlier =
+        KeptPageBytes(TKeptPage{QStringLiteral("earlier"), QString(), 1, {}, true, {}, {}});
+    QVERIFY(WriteBytes(KeptPagePath(data), earlier));
+    QVERIFY(WriteBytes(QDir(data).filePath(ViewerTexts::HelpFileName), "help"));
+    // Read-only: the atomic save refuses it, for root too.
+    QVERIFY(QFile::setPermissions(KeptPagePath(data), QFile::ReadOwner));
+
+    TSession session(folder.path(), data);
+    QVERIFY(session.Start());
+    QGuiApplication::clipboard()->setText(kSpread);
+    session.Click("btPlak");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot keep the page")));
+    QVERIFY(session.Form->close());
+    QVERIFY(!session.Form->isVisible());
+    QVERIFY(session.User.Asked.isEmpty() && session.User.Messages.isEmpty() && session.User.Errors.isEmpty());
+    QCOMPARE(ReadBytes(KeptPagePath(data)), earlier);
+    QCOMPARE(ReadBytes(QDir(data).filePath(ViewerTexts::HelpFileName)), QByteArray("help"));
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestKeptPage::theHelpPageAloneLeavesTheKeptPage() {
+    QTemporaryDir folder;
+    const QString data = folder.filePath("data");
+    QDir().mkpath(data);
+    const QByteArray earlier =
+        KeptPageBytes(TKeptPage{QStringLiteral("earlier"), QString(), 1, {}, true, {}, {}});
+    QVERIFY(WriteBytes(KeptPagePath(data), earlier));
+    QVERIFY(WriteBytes(folder.filePath(ViewerTexts::HelpFileName), "<html><body>help</body></html>"));
+
+    TSession session(folder.path(), data, folder.path());
+    QVERIFY(session.Start());
+    QCOMPARE(session.Form->Document().ShownText(), QStringLiteral("<html><body>help</body></html>"));
+    QVERIFY(session.Form->close());
+    QCOMPARE(ReadBytes(KeptPagePath(data)), earlier);
+}
