@@ -4,6 +4,7 @@
 
 #include "tests/generator_ui/EditionWindows.h"
 #include "tests/generator_ui/FakeDesktop.h"
+#include "tests/shared/SessionProcesses.h"
 
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
@@ -91,18 +92,6 @@ QStringList MarkerLines(const QString& marker) {
     QFile file(marker);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
                                           : QStringList();
-}
-
-QList<qint64> ProcessesOf(const QString& program) {
-    QList<qint64> found;
-    const QString target = QFileInfo(program).canonicalFilePath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == target)
-            found << pid;
-    }
-    return found;
 }
 
 // A generator window of one edition with its grid laid, in a working folder, with a temporary folder
@@ -296,7 +285,7 @@ private Q_SLOTS:
     void theRealViewerStartsOnceAndTakesTheNextCode() {
         const QString viewerProgram = QDir(QStringLiteral(VISTAREL_FOLDER)).filePath("Vistarel");
         QVERIFY(QFileInfo(viewerProgram).isExecutable());
-        QVERIFY(ProcessesOf(viewerProgram).isEmpty());
+        QVERIFY(SessionProcessesOf(viewerProgram).isEmpty());
         // The generator draws offscreen; the viewer it starts, on the X display.
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -308,7 +297,7 @@ private Q_SLOTS:
         QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
         QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(kService), 60000);
         const qint64 viewer = bus->servicePid(kService).value();
-        QCOMPARE(ProcessesOf(viewerProgram), QList<qint64>{viewer});
+        QCOMPARE(SessionProcessesOf(viewerProgram), QList<qint64>{viewer});
         QTRY_VERIFY_WITH_TIMEOUT(HandOverFolders().isEmpty(), 20000);
 
         QTest::keyClicks(m_form->Cell(2), QStringLiteral("25"));
@@ -316,10 +305,10 @@ private Q_SLOTS:
 
         QVERIFY(m_desktop->Errors.isEmpty());
         QVERIFY(HandOverFolders().isEmpty());
-        QCOMPARE(ProcessesOf(viewerProgram), QList<qint64>{viewer});
+        QCOMPARE(SessionProcessesOf(viewerProgram), QList<qint64>{viewer});
         QCOMPARE(qint64(bus->servicePid(kService).value()), viewer);
         ::kill(pid_t(viewer), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessesOf(viewerProgram).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(SessionProcessesOf(viewerProgram).isEmpty(), 20000);
     }
 };
 

@@ -2,6 +2,7 @@
 // over the bus shows in the running window, a second start brings its page there and ends, and a start
 // with handed-over code shows it, takes the name and removes the private file.
 
+#include "tests/shared/SessionProcesses.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/ui/DisplayView.h"
@@ -75,17 +76,9 @@ QStringList WindowTitles() {
     return titles;
 }
 
-// The processes of the built Vistarel that run now.
+// The processes of the built Vistarel that run now in this test's session.
 QList<qint64> ViewerProcesses() {
-    QList<qint64> found;
-    const QString program = QFileInfo(QStringLiteral(VISTAREL)).canonicalFilePath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == program)
-            found << pid;
-    }
-    return found;
+    return SessionProcessesOf(QStringLiteral(VISTAREL));
 }
 
 // A hand-over as a generator leaves it: the code in a file of its own in a folder of its own.
