@@ -104,6 +104,8 @@ private Q_SLOTS:
     void failuresExitTwoAndLeaveTheOldFile_data();
     void failuresExitTwoAndLeaveTheOldFile();
     void anExistingFileIsReplacedWhole();
+    void aRefreshIsIgnored_data();
+    void aRefreshIsIgnored();
 };
 
 void TestPageExportCommandLine::optionsAreRead_data() {
@@ -395,6 +397,36 @@ void TestPageExportCommandLine::anExistingFileIsReplacedWhole() {
     QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > 800 * 290);
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"page.htm", "page.png"}));
+}
+
+void TestPageExportCommandLine::aRefreshIsIgnored_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");
+    for (const char* option : {"--pdf", "--png"})
+        for (const char* target : {"plain.htm", "refresh.htm", "about:blank"})
+            QTest::addRow("%s to %s", option, target) << option << target;
+}
+
+void TestPageExportCommandLine::aRefreshIsIgnored() {
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    TDemoFolder folder;
+    WriteFile(folder.File("plain.htm"), "<body style=\"background:#0000FF;height:600px\">plain</body>");
+    WriteFile(folder.File("refresh.htm"),
+              QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
+                             "<body style=\"background:#FF0000;height:600px\">refresh</body>")
+                  .arg(target)
+                  .toUtf8());
+    const QString output = option == QStringLiteral("--pdf") ? QStringLiteral("out.pdf") : "out.png";
+    const TRun run = RunVistarel({option, output, "refresh.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QImage picture = option == QStringLiteral("--pdf")
+                               ? PdfPages(folder.File(output), folder.File("page")).value(0)
+                               : QImage(folder.File(output));
+    QVERIFY(!picture.isNull());
+    // The page as it was given, not the one the refresh names.
+    QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > picture.width() * picture.height() / 4);
+    QCOMPARE(CountNear(picture, QColor(0, 0, 0xFF), 3), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPageExportCommandLine)

@@ -2,6 +2,7 @@
 
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
+#include "tests/viewer_ui/TestPageRefresh.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
 #include "viewer/ui/DisplayView.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
         failures += QTest::qExec(&saveDialogs, argc, argv);
         TestPageExportWindow exports;
         failures += QTest::qExec(&exports, argc, argv);
+    }
+    {
+        TestPageRefresh refresh;
+        failures += QTest::qExec(&refresh, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }
