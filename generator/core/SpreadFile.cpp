@@ -1,6 +1,6 @@
 #include "generator/core/SpreadFile.h"
 
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 
 namespace {
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
