@@ -1,8 +1,10 @@
 #include "viewer/ui/PageExportMain.h"
 
 #include "common/text/AtomicSave.h"
+#include "common/text/MessageText.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
+#include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -59,14 +62,32 @@ void PrintError(const QString& message) {
     for (QString& line : lines)
         if (line.endsWith(u':'))
             line.chop(1);
-    std::fprintf(stderr, "Vistarel: %s\n", lines.join(QStringLiteral(": ")).toLocal8Bit().constData());
+    // A file name in the message may hold control characters, which must not reach the terminal.
+    std::fprintf(stderr, "Vistarel: %s\n",
+                 EscapedText(lines.join(QStringLiteral(": "))).toUtf8().constData());
 }
 
-QStringList ArgumentsOf(int argc, char** argv) {
-    QStringList arguments;
+QList<QByteArray> ArgumentsOf(int argc, char** argv) {
+    QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << QByteArray(argv[i]);
     return arguments;
+}
+
+QStringList NamesOf(const QList<QByteArray>& arguments) {
+    QStringList names;
+    for (const QByteArray& argument : arguments)
+        names << QFile::decodeName(argument);
+    return names;
+}
+
+// An option given as --option=value: the option, and the value in `value`.
+QString OptionOf(const QString& argument, std::optional<QByteArray>& value, const QByteArray& bytes) {
+    const qsizetype equals = argument.indexOf(u'=');
+    if (!argument.startsWith(QStringLiteral("--")) || equals < 0)
+        return argument;
+    value = bytes.mid(bytes.indexOf('=') + 1);
+    return argument.left(equals);
 }
 
 // Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
@@ -85,53 +106,66 @@ bool IsPageExport(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == kEndOfOptions)
             return false;
-        if (argument == kPdfOption || argument == kPngOption)
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == kPdfOption || option == kPngOption)
             return true;
     }
     return false;
 }
 
 bool IsPageExport(int argc, char** argv) {
-    return IsPageExport(ArgumentsOf(argc, argv));
+    return IsPageExport(NamesOf(ArgumentsOf(argc, argv)));
 }
 
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return ParseExportArguments(bytes, request);
+}
+
+QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request) {
     bool formatGiven = false;
     bool widthGiven = false;
     bool optionsEnded = false;
-    QStringList files;
+    QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+        const QByteArray& bytes = arguments[i];
+        const QString argument = QFile::decodeName(bytes);
         if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
-            files << argument;
+            files << bytes;
             continue;
         }
         if (argument == kEndOfOptions) {
             optionsEnded = true;
             continue;
         }
-        if (argument != kPdfOption && argument != kPngOption && argument != kWidthOption)
-            return QStringLiteral("unknown option '%1'").arg(argument);
-        if (i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(argument);
-        const QString value = arguments[++i];
-        if (argument == kWidthOption) {
+        std::optional<QByteArray> given;
+        const QString option = OptionOf(argument, given, bytes);
+        if (option != kPdfOption && option != kPngOption && option != kWidthOption)
+            return QStringLiteral("unknown option '%1'")
+                .arg(ShownBytes(given ? bytes.left(bytes.indexOf('=')) : bytes));
+        if (!given && i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(option);
+        const QByteArray value = given ? *given : arguments[++i];
+        if (option == kWidthOption) {
             if (widthGiven)
-                return QStringLiteral("%1 given twice").arg(argument);
+                return QStringLiteral("%1 given twice").arg(option);
             widthGiven = true;
             bool ok = false;
-            request.Width = value.toInt(&ok);
+            request.Width = QFile::decodeName(value).toInt(&ok);
             if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
                 return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
-                    .arg(value, QString::number(PageExport::kMinimumWidth),
+                    .arg(ShownBytes(value), QString::number(PageExport::kMinimumWidth),
                          QString::number(PageExport::kMaximumWidth));
             continue;
         }
         if (formatGiven)
             return QStringLiteral("--pdf and --png exclude each other, and each is given once");
         formatGiven = true;
-        request.Format = argument == kPdfOption ? TExportRequest::TFormat::Pdf : TExportRequest::TFormat::Png;
-        request.Output = value;
+        request.Format = option == kPdfOption ? TExportRequest::TFormat::Pdf : TExportRequest::TFormat::Png;
+        request.OutputName = value;
+        request.Output = QFile::decodeName(value);
     }
     if (!formatGiven)
         return QStringLiteral("choose one of --pdf and --png");
@@ -142,7 +176,8 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
-    request.Input = files.constFirst();
+    request.InputName = files.constFirst();
+    request.Input = QFile::decodeName(request.InputName);
     return {};
 }
 
@@ -180,7 +215,7 @@ int PageExportMain(int argc, char** argv) {
         std::fprintf(stderr,
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf FILE\n"
                      "       Vistarel --png OUT.png [--width N] FILE\n",
-                     mistake.toLocal8Bit().constData());
+                     EscapedText(mistake).toUtf8().constData());
         return 2;
     }
 
@@ -193,9 +228,16 @@ int PageExportMain(int argc, char** argv) {
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
-    document.OpenCommandLine(request.Input);
+    document.OpenCommandLine(StartFileOf(request.InputName));
     if (!window.Errors.isEmpty()) {
         PrintError(window.Errors.constFirst());
+        return 2;
+    }
+    // The file is written by its name as text: a name that does not come back from it would name another
+    // file.
+    if (QFile::encodeName(request.Output) != request.OutputName) {
+        PrintError(ShownBytes(request.OutputName) +
+                   QStringLiteral(": cannot write a file whose name is not UTF-8"));
         return 2;
     }
     const QString problem = OutputProblem(request.Output);

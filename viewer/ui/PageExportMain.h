@@ -6,6 +6,8 @@
 // the window's own display (no script runs, nothing loads from the network). The output is written
 // at once or not at all. Exit status 0, or 2 with a message on standard error.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,8 @@ struct TExportRequest {
     TFormat Format = TFormat::Pdf;
     QString Output;
     QString Input;
+    QByteArray OutputName; // the names by their bytes, as given
+    QByteArray InputName;
     int Width = 900; // the display's width at the window's start size
 };
 
@@ -26,7 +30,9 @@ inline constexpr int kMaximumWidth = 3000;
 bool IsPageExport(const QStringList& arguments);
 bool IsPageExport(int argc, char** argv);
 
-// Reads the arguments after the program's name; on a mistake returns what is wrong.
+// Reads the arguments after the program's name (an option's value after it or after "="); on a
+// mistake returns what is wrong, with what the user gave escaped.
+QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request);
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request);
 
 // Why `fileName` cannot be written, or an empty text. Leaves an existing file as it is.
