@@ -5,7 +5,7 @@
 #include "generator/core/Assemble.h"
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 #include "generator/core/SpreadFile.h"
 #include "generator/core/TextFile.h"
 

@@ -1,7 +1,7 @@
 #include "generator/core/SpreadFile.h"
 
 #include "common/text/FileReading.h"
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 
 #include <QDir>
 #include <QFile>

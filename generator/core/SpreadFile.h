@@ -13,7 +13,7 @@
 // are "program", "kind" (a kind's command-line name) and "time" (YYYY-MM-DDTHH:MM:SS). The
 // first of each counts; other comments are skipped unread.
 
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 #include "generator/core/SpreadGrid.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "common/text/AtomicSave.h"
 #include "generator/core/Draw.h"
 #include "generator/core/KeptGrid.h"
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 #include "generator/core/SpreadFile.h"
 #include "generator/core/SpreadFileWriter.h"
 #include "generator/core/TextFile.h"

@@ -32,6 +32,32 @@ TEST(DisplayPage, TheBaseGoesInFrontOfAFragment) {
     EXPECT_EQ(DisplayPageBytes("<!-- open", "/spreads/my deck"), kBom + kBase + "<!-- open");
 }
 
+TEST(DisplayPage, ARefreshIsTurnedOff) {
+    struct TCase {
+        const char* Text;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {R"(<meta http-equiv="refresh" content="0;url=plain.htm">)",
+         R"(<meta data-http-equiv="refresh" content="0;url=plain.htm">)"},
+        {"<META content='0' HTTP-EQUIV = ' Refresh '><p>",
+         "<META content='0' data-HTTP-EQUIV = ' Refresh '><p>"},
+        {"<meta http-equiv=refresh content=0><meta/http-equiv=REFRESH>",
+         "<meta data-http-equiv=refresh content=0><meta/data-http-equiv=REFRESH>"},
+        // Other meta elements and look-alikes stay as they are.
+        {R"(<meta http-equiv="content-type" content="text/html"><meta name="refresh">)",
+         R"(<meta http-equiv="content-type" content="text/html"><meta name="refresh">)"},
+        {R"(<metadata http-equiv="refresh"><meta title="http-equiv=refresh">)",
+         R"(<metadata http-equiv="refresh"><meta title="http-equiv=refresh">)"},
+        {R"(<meta http-equiv="refresh)", R"(<meta data-http-equiv="refresh)"},
+        {"<meta http-equiv=refresh", "<meta data-http-equiv=refresh"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(WithoutRefresh(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Shown)) << c.Text;
+        EXPECT_EQ(DisplayPageBytes(QString::fromUtf8(c.Text), QString()), kBom + c.Shown) << c.Text;
+    }
+}
+
 TEST(DisplayPage, TheFolderIsEscapedForTheAttribute) {
     EXPECT_EQ(DisplayPageBytes("x", "/a&b\"c"), kBom + "<base href=\"file:///a&amp;b%22c/\">x");
 }

@@ -7,6 +7,7 @@
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/PageExportMain.h"
+#include "viewer/ui/VistarelMain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kRunTimeoutMs = 120000;
@@ -33,18 +36,7 @@ struct TRun {
     QString Errors;
 };
 
-// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen.
-TRun RunVistarel(const QStringList& arguments, const QString& folder,
-                 const QStringList& extraEnvironment = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    for (const QString& setting : extraEnvironment)
-        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(VISTAREL), arguments);
+TRun Finished(QProcess& process) {
     TRun run;
     if (!process.waitForFinished(kRunTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -55,6 +47,38 @@ TRun RunVistarel(const QStringList& arguments, const QString& folder,
     run.ExitCode = process.exitCode();
     run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen.
+TRun RunVistarel(const QStringList& arguments, const QString& folder,
+                 const QStringList& extraEnvironment = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    // "NAME=" takes NAME out of the environment.
+    for (const QString& setting : extraEnvironment)
+        if (setting.section(u'=', 1).isEmpty())
+            environment.remove(setting.section(u'=', 0, 0));
+        else
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(VISTAREL), arguments);
+    return Finished(process);
+}
+
+// Vistarel as the shell starts it from `command`, in which "$0" is Vistarel: for names by their bytes,
+// and for standard outputs that QProcess cannot give (full, closed).
+TRun RunVistarelInShell(const QByteArray& command, const QString& folder) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {"-c", QString::fromLatin1(command), QStringLiteral(VISTAREL)});
+    return Finished(process);
 }
 
 bool RunGenerator(const QString& program, const QStringList& arguments) {
@@ -98,6 +122,9 @@ private Q_SLOTS:
     void paperFollowsTheCountry_data();
     void paperFollowsTheCountry();
     void grandTableauPdfShowsTheCardsColours();
+    void paperLocaleFollowsTheSettings_data();
+    void paperLocaleFollowsTheSettings();
+    void pdfPaperFollowsTheUsersCountry_data();
     void pdfPaperFollowsTheUsersCountry();
     void twelveHousesPictureHoldsTheWholePage();
     void pictureOfAVeryTallPageIsCutAtTheCap();
@@ -112,6 +139,16 @@ private Q_SLOTS:
     void picturesComeFromTheCardFolderAndMissingOnesExitThree();
     void publishWritesThePageAndExactlyItsPictures();
     void publishIntoAFolderThatIsNotEmptyChangesNothing();
+    void aRefreshIsIgnored_data();
+    void aRefreshIsIgnored();
+    void optionValuesAfterAnEqualsSign_data();
+    void optionValuesAfterAnEqualsSign();
+    void namesByTheirBytesAndOutputsThatFail_data();
+    void namesByTheirBytesAndOutputsThatFail();
+    void displayIsFoundFromTheEnvironment_data();
+    void displayIsFoundFromTheEnvironment();
+    void withoutADisplayTheWindowIsNotOpened_data();
+    void withoutADisplayTheWindowIsNotOpened();
 };
 
 void TestPageExportCommandLine::optionsAreRead_data() {
@@ -173,6 +210,25 @@ void TestPageExportCommandLine::optionsAreRead_data() {
                                     << "" << 0;
     QTest::newRow("empty output") << QStringList{"--pdf", "", "s.htm"} << true << "empty" << 0 << ""
                                   << "" << 0;
+    QTest::newRow("png=") << QStringList{"--png=a.png", "--width=1200", "s.htm"} << true << "" << png
+                          << "a.png"
+                          << "s.htm" << 1200;
+    QTest::newRow("pdf=") << QStringList{"s.htm", "--pdf=a=b.pdf"} << true << "" << pdf << "a=b.pdf"
+                          << "s.htm" << 900;
+    QTest::newRow("pdf= empty") << QStringList{"--pdf=", "s.htm"} << true << "empty" << 0 << ""
+                                << "" << 0;
+    QTest::newRow("unknown option=") << QStringList{"--png=a.png", "--widht=5", "s.htm"} << true
+                                     << "unknown option '--widht'" << 0 << ""
+                                     << "" << 0;
+    // What the user gave cannot steer the terminal.
+    QTest::newRow("control characters in an option")
+        << QStringList{"--png", "a.png", "--\x1b[31mIN\x07", "s.htm"} << true
+        << "unknown option '--\\x1b[31mIN\\x07'" << 0 << ""
+        << "" << 0;
+    QTest::newRow("control characters in the width")
+        << QStringList{"--png", "a.png", "--width=\x1b[2J", "s.htm"} << true
+        << "--width '\\x1b[2J' is not a number" << 0 << ""
+        << "" << 0;
 }
 
 void TestPageExportCommandLine::optionsAreRead() {
@@ -245,15 +301,57 @@ void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     QVERIFY(CountNear(pages[0], kCream, 3) > pages[0].width() * pages[0].height() / 3);
 }
 
+void TestPageExportCommandLine::paperLocaleFollowsTheSettings_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcPaper");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<int>("paper");
+    const int a4 = int(QPageSize::A4);
+    const int letter = int(QPageSize::Letter);
+    QTest::newRow("LC_ALL first") << QByteArray("en_US.UTF-8") << QByteArray("nl_NL.UTF-8")
+                                  << QByteArray("nl_NL") << letter;
+    QTest::newRow("LC_ALL over LC_PAPER")
+        << QByteArray("de_DE@euro") << QByteArray("en_US.UTF-8") << QByteArray("en_US") << a4;
+    QTest::newRow("LC_PAPER over LANG")
+        << QByteArray() << QByteArray("en_CA.UTF-8") << QByteArray("nl_NL.UTF-8") << letter;
+    QTest::newRow("LC_PAPER over LANG, A4")
+        << QByteArray() << QByteArray("nl_NL.UTF-8") << QByteArray("en_US.UTF-8") << a4;
+    QTest::newRow("LANG last") << QByteArray() << QByteArray() << QByteArray("es_MX.UTF-8") << letter;
+    QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << a4;
+    QTest::newRow("C") << QByteArray() << QByteArray("C") << QByteArray("en_US.UTF-8") << a4;
+}
+
+void TestPageExportCommandLine::paperLocaleFollowsTheSettings() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcPaper);
+    QFETCH(QByteArray, lang);
+    QFETCH(int, paper);
+    QCOMPARE(int(PageExport::PaperLayout(PageExport::PaperLocale(lcAll, lcPaper, lang)).pageSize().id()),
+             paper);
+}
+
+void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QSize>("size"); // at 50 dots an inch
+    const QSize letter(425, 550);
+    const QSize a4(413, 585);
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=en_US.UTF-8"} << letter;
+    QTest::newRow("LC_PAPER") << QStringList{"LC_ALL=", "LC_PAPER=en_US.UTF-8", "LANG=nl_NL.UTF-8"} << letter;
+    QTest::newRow("LC_PAPER, A4") << QStringList{"LC_ALL=", "LC_PAPER=nl_NL.UTF-8", "LANG=en_US.UTF-8"} << a4;
+    QTest::newRow("LANG") << QStringList{"LC_ALL=", "LC_PAPER=", "LANG=en_CA.UTF-8"} << letter;
+}
+
 void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry() {
+    QFETCH(QStringList, environment);
+    QFETCH(QSize, size);
     TDemoFolder folder;
     WriteFile(folder.File("page.htm"), "<p>Letter</p>");
-    const TRun run = RunVistarel({"--pdf", "page.pdf", "page.htm"}, folder.Path(), {"LC_ALL=en_US.UTF-8"});
+    const TRun run = RunVistarel({"--pdf", "page.pdf", "page.htm"}, folder.Path(), environment);
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     const QList<QImage> pages = PdfPages(folder.File("page.pdf"), folder.File("page"));
     QCOMPARE(pages.size(), 1);
-    // Letter, 8.5 by 11 inches, at 50 dots an inch.
-    QVERIFY(qAbs(pages[0].width() - 425) <= 1 && qAbs(pages[0].height() - 550) <= 1);
+    QVERIFY2(qAbs(pages[0].width() - size.width()) <= 1 && qAbs(pages[0].height() - size.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2").arg(pages[0].width()).arg(pages[0].height())));
 }
 
 void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
@@ -367,6 +465,12 @@ void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {
                                         << "";
     QTest::newRow("usage") << QStringList{"--png", "old.png", "--width", "1", "page.htm"} << "Usage"
                            << "old.png";
+    QTest::newRow("control characters in the file name")
+        << QStringList{"--png", "old.png", "/nonexist/\x1b[31mIN\x07.htm"} << "/nonexist/\\x1b[31mIN\\x07.htm"
+        << "old.png";
+    QTest::newRow("control characters in the output name")
+        << QStringList{"--png", "no-such-folder/\x1b]0;t\x07.png", "page.htm"} << "\\x1b]0;t\\x07.png"
+        << "";
 }
 
 void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile() {
@@ -386,6 +490,8 @@ void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile() {
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: ")) && run.Errors.contains(message),
              qPrintable(run.Errors));
+    for (const QChar c : run.Errors)
+        QVERIFY2(c == u'\n' || (c >= u' ' && c != QChar(0x7F)), qPrintable(run.Errors));
     if (!kept.isEmpty())
         QCOMPARE(ReadBytes(folder.File(kept)), old);
     // Nothing new is left behind, no temporary file either.
@@ -566,6 +672,188 @@ void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing()
         QCOMPARE(ReadBytes(folder.File("site/index.htm")), QByteArray("mine"));
         QCOMPARE(ReadBytes(folder.File("file")), QByteArray("a file"));
     }
+void TestPageExportCommandLine::aRefreshIsIgnored_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");
+    for (const char* option : {"--pdf", "--png"})
+        for (const char* target : {"plain.htm", "refresh.htm", "about:blank"})
+            QTest::addRow("%s to %s", option, target) << option << target;
+}
+
+void TestPageExportCommandLine::aRefreshIsIgnored() {
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    TDemoFolder folder;
+    WriteFile(folder.File("plain.htm"), "<body style=\"background:#0000FF;height:600px\">plain</body>");
+    WriteFile(folder.File("refresh.htm"),
+              QStringLiteral("<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
+                             "<body style=\"background:#FF0000;height:600px\">refresh</body>")
+                  .arg(target)
+                  .toUtf8());
+    const QString output = option == QStringLiteral("--pdf") ? QStringLiteral("out.pdf") : "out.png";
+    const TRun run = RunVistarel({option, output, "refresh.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QImage picture = option == QStringLiteral("--pdf")
+                               ? PdfPages(folder.File(output), folder.File("page")).value(0)
+                               : QImage(folder.File(output));
+    QVERIFY(!picture.isNull());
+    // The page as it was given, not the one the refresh names.
+    QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > picture.width() * picture.height() / 4);
+    QCOMPARE(CountNear(picture, QColor(0, 0, 0xFF), 3), 0);
+}
+
+void TestPageExportCommandLine::optionValuesAfterAnEqualsSign_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("width"); // of the picture; 0 for a PDF
+    QTest::newRow("png") << QStringList{"--png=out.png", "page.htm"} << "out.png" << 900;
+    QTest::newRow("png width") << QStringList{"--width=300", "--png=out.png", "page.htm"} << "out.png" << 300;
+    QTest::newRow("pdf") << QStringList{"page.htm", "--pdf=out.pdf"} << "out.pdf" << 0;
+}
+
+void TestPageExportCommandLine::optionValuesAfterAnEqualsSign() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, width);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p style=\"background:#FF0000;height:300px\">page</p>");
+    const TRun run = RunVistarel(arguments, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    const QImage picture = width == 0 ? PdfPages(folder.File(output), folder.File("page")).value(0)
+                                      : QImage(folder.File(output));
+    QVERIFY(!picture.isNull());
+    if (width != 0)
+        QCOMPARE(picture.width(), width);
+    QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 3) > 1000);
+}
+
+void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail_data() {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // a part of standard error; empty: nothing from Vistarel
+    QTest::addColumn<QString>("written"); // the file that must be written; empty for none
+    QTest::newRow("--version to a full disk")
+        << QByteArray("\"$0\" --version >/dev/full") << 1 << "Vistarel: cannot write to standard output: "
+        << "";
+    QTest::newRow("--help to a full disk")
+        << QByteArray("\"$0\" --help >/dev/full") << 1 << "Vistarel: cannot write to standard output: "
+        << "";
+    QTest::newRow("--help to a closed output")
+        << QByteArray("\"$0\" --help >&-") << 1 << "Vistarel: cannot write to standard output: "
+        << "";
+    QTest::newRow("--version answered") << QByteArray("\"$0\" --version >version.txt") << 0 << ""
+                                        << "version.txt";
+    QTest::newRow("input not UTF-8") << QByteArray("\"$0\" --png out.png \"$(printf '\\377.htm')\"") << 0
+                                     << ""
+                                     << "out.png";
+    QTest::newRow("output not UTF-8") << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
+                                      << "Vistarel: \\xfe.png: cannot write a file whose name is not UTF-8"
+                                      << "";
+}
+
+void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail() {
+    QFETCH(QByteArray, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p>page</p>");
+    // A page whose name is the one byte 0xFF and ".htm", made by the bytes of its name.
+    const QByteArray notText = QFile::encodeName(folder.Path()) + "/\xff.htm";
+    FILE* file = std::fopen(notText.constData(), "wb");
+    QVERIFY(file);
+    QCOMPARE(std::fputs("<p style=\"background:#FF0000;height:300px\">not text</p>", file) >= 0, true);
+    QCOMPARE(std::fclose(file), 0);
+    const QStringList before =
+        QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const TRun run = RunVistarelInShell(command, folder.Path());
+    QVERIFY2(run.ExitCode == exitCode, qPrintable(run.Errors));
+    if (message.isEmpty())
+        QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
+    else
+        QVERIFY2(run.Errors.contains(message), qPrintable(run.Errors));
+    QStringList after = QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!written.isEmpty()) {
+        QVERIFY2(after.removeOne(written), qPrintable(after.join(u' ')));
+        QVERIFY(QFileInfo(folder.File(written)).size() > 0);
+        if (written.endsWith(QStringLiteral(".png")))
+            QVERIFY(CountNear(QImage(folder.File(written)), QColor(0xFF, 0, 0), 3) > 1000);
+    }
+    QCOMPARE(after, before);
+}
+
+void TestPageExportCommandLine::displayIsFoundFromTheEnvironment_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << QStringList() << false;
+    QTest::newRow("X11") << QByteArray(":0") << QByteArray() << QByteArray() << QStringList() << true;
+    QTest::newRow("Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QStringList()
+                             << true;
+    QTest::newRow("offscreen") << QByteArray() << QByteArray() << QByteArray("offscreen") << QStringList()
+                               << true;
+    QTest::newRow("minimal") << QByteArray() << QByteArray() << QByteArray("minimal") << QStringList()
+                             << true;
+    QTest::newRow("xcb without X11") << QByteArray() << QByteArray("wayland-0") << QByteArray("xcb")
+                                     << QStringList() << false;
+    QTest::newRow("wayland without Wayland")
+        << QByteArray(":0") << QByteArray() << QByteArray("wayland") << QStringList() << false;
+    QTest::newRow("a list") << QByteArray(":0") << QByteArray() << QByteArray("wayland;xcb") << QStringList()
+                            << true;
+    QTest::newRow("-platform offscreen")
+        << QByteArray() << QByteArray() << QByteArray("xcb") << QStringList{"-platform", "offscreen"} << true;
+    QTest::newRow("-platform xcb") << QByteArray() << QByteArray() << QByteArray("offscreen")
+                                   << QStringList{"s.htm", "-platform", "xcb"} << false;
+}
+
+void TestPageExportCommandLine::displayIsFoundFromTheEnvironment() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, found);
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const QByteArray values[] = {display, wayland, platform};
+    QByteArray kept[3];
+    bool wasSet[3];
+    for (int i = 0; i < 3; ++i) {
+        wasSet[i] = qEnvironmentVariableIsSet(names[i]);
+        kept[i] = qgetenv(names[i]);
+        if (values[i].isEmpty())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], values[i]);
+    }
+    const bool has = HasDisplay(arguments);
+    for (int i = 0; i < 3; ++i)
+        if (wasSet[i])
+            qputenv(names[i], kept[i]);
+        else
+            qunsetenv(names[i]);
+    QCOMPARE(has, found);
+}
+
+void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("no display") << QStringList{"page.htm"} << QStringList();
+    QTest::newRow("no arguments") << QStringList() << QStringList();
+    QTest::newRow("xcb without X11") << QStringList{"page.htm"} << QStringList{"QT_QPA_PLATFORM=xcb"};
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb", "page.htm"} << QStringList();
+}
+
+void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p>page</p>");
+    const TRun run = RunVistarel(arguments, folder.Path(), environment);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: no display to open the window on")),
+             qPrintable(run.Errors));
 }
 
 QTEST_GUILESS_MAIN(TestPageExportCommandLine)

@@ -7,6 +7,7 @@
 #include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
+#include "tests/viewer_ui/TestPageRefresh.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
 #include "viewer/ui/DisplayView.h"
@@ -30,7 +31,7 @@ template <class TTest> int Run(int argc, char** argv) {
 const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestCardFolder>,
     &Run<TestViewerStart>,      &Run<TestKeptPage>,     &Run<TestSaveDialogs>,      &Run<TestDesktop>,
-    &Run<TestHelpPage>,
+    &Run<TestHelpPage>,         &Run<TestPageRefresh>,
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -199,7 +200,9 @@ private:
     const TPageBounds& m_bounds;
 };
 
-// A page that stays on the document it was given.
+// A page that stays on the document it was given. Only the display's own loads take the main
+// frame: a meta refresh or a link of the page, even to the page's own address, is refused, and what
+// the engine reports of such a load is no news of the document.
 class TViewerPage : public QWebEnginePage {
 public:
     TViewerPage(const TPageBounds& bounds, QWebEngineProfile* profile, QObject* parent)
@@ -207,22 +210,53 @@ public:
 
     void SetDocumentUrl(const QUrl& url) { m_documentUrl = url; }
 
+    // Loads the document URL, or `html` as a notice when there is none.
+    void LoadOwn(const QString& html = {}) {
+        m_ownLoadAsked = true;
+        if (m_documentUrl.isEmpty())
+            setHtml(html);
+        else
+            load(m_documentUrl);
+    }
+
+    // Whether a load that ended at `url` is one of the display's own, counted off once it ends.
+    bool EndsOwnLoad(const QUrl& url) {
+        const qsizetype at = m_ownLoads.indexOf(OwnAddress(url));
+        if (at < 0)
+            return false;
+        m_ownLoads.remove(at);
+        return true;
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!isMainFrame)
             return m_bounds.Allows(url);
         // Without a document URL the page is the display's own notice, set as data.
-        if (m_documentUrl.isEmpty())
-            return url.scheme() == QStringLiteral("data");
-        return url.adjusted(QUrl::RemoveFragment) == m_documentUrl;
+        const bool own =
+            m_ownLoadAsked && (m_documentUrl.isEmpty() ? url.scheme() == QStringLiteral("data")
+                                                       : url.adjusted(QUrl::RemoveFragment) == m_documentUrl);
+        if (own) {
+            m_ownLoadAsked = false;
+            m_ownLoads.append(OwnAddress(url));
+        }
+        return own;
     }
 
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
                                   const QString&) override {}
 
 private:
+    // A notice's data URL is long and of no interest: all notices are one address.
+    static QUrl OwnAddress(const QUrl& url) {
+        return url.scheme() == QStringLiteral("data") ? QUrl(QStringLiteral("data:"))
+                                                      : url.adjusted(QUrl::RemoveFragment);
+    }
+
     const TPageBounds& m_bounds;
     QUrl m_documentUrl;
+    bool m_ownLoadAsked = false;
+    QList<QUrl> m_ownLoads; // accepted, not yet ended
 };
 
 void TDisplayView::PrepareProcess() {
@@ -273,7 +307,10 @@ TDisplayView::TDisplayView(QWidget* parent)
     setAcceptDrops(false);
 
     SetScrollBars(TScrollBars::Vertical);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &TDisplayView::DocumentLoaded);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && m_page->EndsOwnLoad(info.url()))
+            DocumentLoaded(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) { RendererEnded(int(status)); });
 }
@@ -348,12 +385,9 @@ void TDisplayView::LoadPage() {
         QFile::remove(previousFile);
     m_bounds->Set(m_baseFolder, m_pageFile);
     m_page->SetDocumentUrl(m_documentUrl);
-    if (m_documentUrl.isEmpty())
-        m_page->setHtml(
-            QStringLiteral("<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
-                .arg(QDir::tempPath().toHtmlEscaped()));
-    else
-        m_page->load(m_documentUrl);
+    m_page->LoadOwn(
+        QStringLiteral("<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
+            .arg(QDir::tempPath().toHtmlEscaped()));
 }
 
 void TDisplayView::RendererEnded(int status) {
@@ -361,7 +395,7 @@ void TDisplayView::RendererEnded(int status) {
         return;
     m_documentUrl = QUrl();
     m_page->SetDocumentUrl(m_documentUrl);
-    m_page->setHtml(QStringLiteral("<p>Het beeld kan dit document niet tonen.</p>"));
+    m_page->LoadOwn(QStringLiteral("<p>Het beeld kan dit document niet tonen.</p>"));
     Q_EMIT DocumentFailed();
 }
 

@@ -66,6 +66,22 @@ QPageLayout PaperLayout(const QLocale& locale) {
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF());
 }
 
+QLocale PaperLocale(const QByteArray& lcAll, const QByteArray& lcPaper, const QByteArray& lang) {
+    for (const QByteArray& setting : {lcAll, lcPaper, lang})
+        if (!setting.isEmpty()) {
+            QByteArray name = setting;
+            for (const char end : {'.', '@'})
+                if (const qsizetype at = name.indexOf(end); at >= 0)
+                    name.truncate(at);
+            return QLocale(QString::fromLatin1(name));
+        }
+    return QLocale::c();
+}
+
+QLocale PaperLocale() {
+    return PaperLocale(qgetenv("LC_ALL"), qgetenv("LC_PAPER"), qgetenv("LANG"));
+}
+
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done) {
     // The spread's colours are its backgrounds; a printer leaves them out unless told.
     view.page()->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
@@ -78,7 +94,7 @@ void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(co
             TDiskFiles files;
             done(files.Write(fileName, pdf));
         },
-        PaperLayout(QLocale::system()));
+        PaperLayout(PaperLocale()));
 }
 
 QByteArray PngBytes(const QImage& picture) {

@@ -28,6 +28,11 @@ inline constexpr int kMaximumHeight = 16384;
 // its own: the spread page keeps its own margins, and its background colour fills the sheet.
 QPageLayout PaperLayout(const QLocale& locale);
 
+// The locale that chooses the paper, as the C library's LC_PAPER does: LC_ALL, else LC_PAPER, else
+// LANG, the first that is set ("en_US.UTF-8", "de_DE@euro"); the C locale when none is.
+QLocale PaperLocale(const QByteArray& lcAll, const QByteArray& lcPaper, const QByteArray& lang);
+QLocale PaperLocale(); // from the environment
+
 // Prints the page that `view` shows to a PDF and writes it to `fileName` at once or not at all.
 // `done` gets an empty text, or why nothing was written.
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done);

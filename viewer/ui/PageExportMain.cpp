@@ -1,9 +1,11 @@
 #include "viewer/ui/PageExportMain.h"
 
 #include "common/text/AtomicSave.h"
+#include "common/text/MessageText.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureReferences.h"
+#include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/CardFolder.h"
 #include "viewer/ui/DisplayView.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -74,7 +77,9 @@ void PrintError(const QString& message) {
     for (QString& line : lines)
         if (line.endsWith(u':'))
             line.chop(1);
-    std::fprintf(stderr, "Vistarel: %s\n", lines.join(QStringLiteral(": ")).toLocal8Bit().constData());
+    // A file name in the message may hold control characters, which must not reach the terminal.
+    std::fprintf(stderr, "Vistarel: %s\n",
+                 EscapedText(lines.join(QStringLiteral(": "))).toUtf8().constData());
 }
 
 // The pictures found in neither folder, one a line after a line that counts them; the exit status.
@@ -90,15 +95,31 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
             .toLocal8Bit()
             .constData());
     for (const QString& picture : search.Missing)
-        std::fprintf(stderr, "%s\n", picture.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", EscapedText(picture).toUtf8().constData());
     return kMissingPicturesStatus;
 }
 
-QStringList ArgumentsOf(int argc, char** argv) {
-    QStringList arguments;
+QList<QByteArray> ArgumentsOf(int argc, char** argv) {
+    QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << QByteArray(argv[i]);
     return arguments;
+}
+
+QStringList NamesOf(const QList<QByteArray>& arguments) {
+    QStringList names;
+    for (const QByteArray& argument : arguments)
+        names << QFile::decodeName(argument);
+    return names;
+}
+
+// An option given as --option=value: the option, and the value in `value`.
+QString OptionOf(const QString& argument, std::optional<QByteArray>& value, const QByteArray& bytes) {
+    const qsizetype equals = argument.indexOf(u'=');
+    if (!argument.startsWith(QStringLiteral("--")) || equals < 0)
+        return argument;
+    value = bytes.mid(bytes.indexOf('=') + 1);
+    return argument.left(equals);
 }
 
 // Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
@@ -117,66 +138,79 @@ bool IsPageExport(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == kEndOfOptions)
             return false;
-        if (argument == kPdfOption || argument == kPngOption || argument == kPublishOption)
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == kPdfOption || option == kPngOption || option == kPublishOption)
             return true;
     }
     return false;
 }
 
 bool IsPageExport(int argc, char** argv) {
-    return IsPageExport(ArgumentsOf(argc, argv));
+    return IsPageExport(NamesOf(ArgumentsOf(argc, argv)));
 }
 
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return ParseExportArguments(bytes, request);
+}
+
+QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request) {
     bool formatGiven = false;
     bool widthGiven = false;
     bool cardsGiven = false;
     bool optionsEnded = false;
-    QStringList files;
+    QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+        const QByteArray& bytes = arguments[i];
+        const QString argument = QFile::decodeName(bytes);
         if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
-            files << argument;
+            files << bytes;
             continue;
         }
         if (argument == kEndOfOptions) {
             optionsEnded = true;
             continue;
         }
-        if (argument != kPdfOption && argument != kPngOption && argument != kPublishOption &&
-            argument != kWidthOption && argument != kCardsOption)
-            return QStringLiteral("unknown option '%1'").arg(argument);
-        if (i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(argument);
-        const QString value = arguments[++i];
-        if (argument == kWidthOption) {
+        std::optional<QByteArray> given;
+        const QString option = OptionOf(argument, given, bytes);
+        if (option != kPdfOption && option != kPngOption && option != kPublishOption && option != kWidthOption &&
+            option != kCardsOption)
+            return QStringLiteral("unknown option '%1'")
+                .arg(ShownBytes(given ? bytes.left(bytes.indexOf('=')) : bytes));
+        if (!given && i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(option);
+        const QByteArray value = given ? *given : arguments[++i];
+        if (option == kWidthOption) {
             if (widthGiven)
-                return QStringLiteral("%1 given twice").arg(argument);
+                return QStringLiteral("%1 given twice").arg(option);
             widthGiven = true;
             bool ok = false;
-            request.Width = value.toInt(&ok);
+            request.Width = QFile::decodeName(value).toInt(&ok);
             if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
                 return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
-                    .arg(value, QString::number(PageExport::kMinimumWidth),
+                    .arg(ShownBytes(value), QString::number(PageExport::kMinimumWidth),
                          QString::number(PageExport::kMaximumWidth));
             continue;
         }
-        if (argument == kCardsOption) {
+        if (option == kCardsOption) {
             if (cardsGiven)
-                return QStringLiteral("%1 given twice").arg(argument);
+                return QStringLiteral("%1 given twice").arg(option);
             cardsGiven = true;
             if (value.isEmpty())
                 return QStringLiteral("the card folder's name is empty");
-            request.Cards = value;
+            request.Cards = QFile::decodeName(value);
             continue;
         }
         if (formatGiven)
             return QStringLiteral("--pdf, --png and --publish exclude each other, and each is given once");
         formatGiven = true;
-        request.Format = argument == kPdfOption   ? TExportRequest::TFormat::Pdf
-                         : argument == kPngOption ? TExportRequest::TFormat::Png
-                                                  : TExportRequest::TFormat::Publish;
-        request.Output = value;
+        request.Format = option == kPdfOption   ? TExportRequest::TFormat::Pdf
+                         : option == kPngOption ? TExportRequest::TFormat::Png
+                                                : TExportRequest::TFormat::Publish;
+        request.OutputName = value;
+        request.Output = QFile::decodeName(value);
     }
     if (!formatGiven)
         return QStringLiteral("choose one of --pdf, --png and --publish");
@@ -189,7 +223,8 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
-    request.Input = files.constFirst();
+    request.InputName = files.constFirst();
+    request.Input = QFile::decodeName(request.InputName);
     return {};
 }
 
@@ -228,7 +263,7 @@ int PageExportMain(int argc, char** argv) {
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                      "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                      "       Vistarel --publish DIR [--cards DIR] FILE\n",
-                     mistake.toLocal8Bit().constData());
+                     EscapedText(mistake).toUtf8().constData());
         return 2;
     }
     if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
@@ -270,9 +305,16 @@ int PageExportMain(int argc, char** argv) {
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
-    document.OpenCommandLine(request.Input);
+    document.OpenCommandLine(StartFileOf(request.InputName));
     if (!window.Errors.isEmpty()) {
         PrintError(window.Errors.constFirst());
+        return 2;
+    }
+    // The file is written by its name as text: a name that does not come back from it would name another
+    // file.
+    if (QFile::encodeName(request.Output) != request.OutputName) {
+        PrintError(ShownBytes(request.OutputName) +
+                   QStringLiteral(": cannot write a file whose name is not UTF-8"));
         return 2;
     }
     const QString problem = OutputProblem(request.Output);

@@ -10,6 +10,8 @@
 // on standard error; 3 when pictures of the page were in neither folder: the output is written, and
 // the missing pictures are listed on standard error, one a line.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,8 @@ struct TExportRequest {
     TFormat Format = TFormat::Pdf;
     QString Output;
     QString Input;
+    QByteArray OutputName; // the names by their bytes, as given
+    QByteArray InputName;
     int Width = 900; // the display's width at the window's start size
     QString Cards;   // the card folder that --cards names; empty for none
 };
@@ -31,7 +35,9 @@ inline constexpr int kMaximumWidth = 3000;
 bool IsPageExport(const QStringList& arguments);
 bool IsPageExport(int argc, char** argv);
 
-// Reads the arguments after the program's name; on a mistake returns what is wrong.
+// Reads the arguments after the program's name (an option's value after it or after "="); on a
+// mistake returns what is wrong, with what the user gave escaped.
+QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request);
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request);
 
 // Why `fileName` cannot be written, or an empty text. Leaves an existing file as it is.

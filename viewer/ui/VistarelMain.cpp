@@ -21,6 +21,8 @@
 
 #include <cstdio>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace {
@@ -57,6 +59,26 @@ QString CardsOption(int argc, char** argv, QString& mistake) {
 
 } // namespace
 
+bool HasDisplay(const QStringList& arguments) {
+    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == QStringLiteral("-platform") || arguments[i] == QStringLiteral("--platform"))
+            platforms = arguments[i + 1];
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platforms.isEmpty())
+        return x11 || wayland;
+    // A list of platforms is tried in order; the first that starts is taken.
+    for (const QString& entry : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(u':', 0, 0);
+        if (platform == QStringLiteral("xcb")                ? x11
+            : platform.startsWith(QStringLiteral("wayland")) ? wayland
+                                                             : true)
+            return true;
+    }
+    return false;
+}
+
 void TurnOffSandboxForRoot() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -65,6 +87,15 @@ void TurnOffSandboxForRoot() {
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
     if (IsPageExport(argc, argv))
         return PageExportMain(argc, argv);
+    // Qt would abort the program without a word a user can act on.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!HasDisplay(arguments)) {
+        std::fprintf(stderr, "Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or "
+                             "QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one\n");
+        return 2;
+    }
     const TViewerStart start = TakeViewerStartOptions(argc, argv);
     QString mistake;
     const QString cards = CardsOption(argc, argv, mistake);

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString kDemoSpread = QStringLiteral("grand-tableau.htm");
@@ -115,12 +118,13 @@ QString VistarelUsage() {
                           "Exit status:\n"
                           "  0   the window was closed, --help or --version answered, the Vistarel that\n"
                           "      runs took FILE, or the output of --pdf, --png or --publish was written\n"
-                          "  1   --demo, and the demo deck that came with Vistarel is missing\n"
+                          "  1   --demo, and the demo deck that came with Vistarel is missing; or\n"
+                          "      standard output could not be written\n"
                           "  2   wrong arguments, a FILE that cannot be read, an output that cannot be\n"
-                          "      written, or a --publish DIR that exists and is not empty\n"
+                          "      written, a --publish DIR that exists and is not empty, or no display to\n"
+                          "      open the window on\n"
                           "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
                           "      in neither folder; standard error lists them, one a line\n"
-                          "  134 no display to open the window on: Qt aborts the program\n"
                           "\n"
                           "Examples:\n"
                           "  $ Corbalin --kind grand-tableau --grid spread.txt -o spread.htm\n"
@@ -128,17 +132,26 @@ QString VistarelUsage() {
                           "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");
 }
 
-std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out) {
-    if (arguments.contains(QStringLiteral("--help"))) {
-        Print(out, VistarelUsage());
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--version"))) {
+std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out, FILE* err) {
+    QString answer;
+    if (arguments.contains(QStringLiteral("--help")))
+        answer = VistarelUsage();
+    else if (arguments.contains(QStringLiteral("--version")))
         // The first line is the window caption's version; the second, the suite's.
-        Print(out, QStringLiteral("Vistarel 6.0\nKaartlegging " KAARTLEGGING_VERSION "\n"));
-        return 0;
+        answer = QStringLiteral("Vistarel 6.0\nKaartlegging " KAARTLEGGING_VERSION "\n");
+    else
+        return std::nullopt;
+    // A full disk or a closed output is no success.
+    const QByteArray bytes = answer.toUtf8();
+    errno = 0;
+    if (fwrite(bytes.constData(), 1, size_t(bytes.size()), out) != size_t(bytes.size()) || fflush(out) != 0 ||
+        ferror(out)) {
+        const int error = errno ? errno : EIO;
+        Print(err, QStringLiteral("Vistarel: cannot write to standard output: %1\n")
+                       .arg(QString::fromLocal8Bit(std::strerror(error))));
+        return 1;
     }
-    return std::nullopt;
+    return 0;
 }
 
 QString DemoSpreadFile(const QString& programFolder) {

@@ -13,8 +13,9 @@
 QString VistarelUsage();
 
 // With --help or --version among `arguments` (the program's name left out): prints the answer to
-// `out` and returns the exit status. Without them: nothing.
-std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out);
+// `out` and returns the exit status, 1 with a message on `err` when `out` cannot be written (a full
+// disk, a closed output). Without them: nothing.
+std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out, FILE* err);
 
 // The demo spread that came with the program in `programFolder`: in the installed data folder, else
 // in the build tree's demo deck. Empty when neither is there.

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = AnswerInfoOption(arguments.mid(1), stdout))
+    if (const std::optional<int> status = AnswerInfoOption(arguments.mid(1), stdout, stderr))
         return *status;
     if (!arguments.mid(1).contains(QStringLiteral("--demo")))
         return VistarelMain(argc, argv);

@@ -1,4 +1,4 @@
-#include "generator/core/MessageText.h"
+#include "common/text/MessageText.h"
 
 #include <QList>
 #include <QStringDecoder>
