@@ -9,7 +9,29 @@
 namespace {
 constexpr int kWindowFontPixels = 12;
 constexpr int kMemoFontPixels = 13;
+
+// The keys of the window beyond its buttons, as README's key table has them, after the designed text.
+const char* const kKeyLines[] = {
+    "",
+    "Toetsen, naast de knoppen:",
+    "  Ctrl+Z  Ongedaan maken: de laatste wijziging van het raster terug",
+    "  Ctrl+Y, Ctrl+Shift+Z  Opnieuw: wat ongedaan is gemaakt, weer doen",
+    "  Ctrl+Shift+R  Vorige legging terughalen: het raster van de vorige keer, met zijn soort code",
+    "  Ctrl+R  Kaarten trekken: een willekeurige kaart in elke kaartachterkant van het raster",
+    "  Ctrl+S  Legging bewaren: het raster als leggingbestand, met zijn soort code",
+    "  Ctrl+O  Legging openen: een leggingbestand in het raster",
+    "  Ctrl+Enter  Toon in Vistarel: de code kopi\u00EBren zoals Enter, en tonen in Vistarel",
+    "  Ctrl+Tab, Ctrl+Shift+Tab  het raster uit naar de andere knoppen, en weer terug",
+    "Deze opdrachten staan ook in het menu onder de rechtermuisknop in het raster.",
+};
 } // namespace
+
+QStringList HelpKeyLines() {
+    QStringList lines;
+    for (const char* line : kKeyLines)
+        lines << QString::fromUtf8(line);
+    return lines;
+}
 
 TFormHelp::TFormHelp(const QStringList& helpLines, const TWindowProfile& window, QWidget* mainForm)
     : QWidget(mainForm, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -30,7 +52,7 @@ TFormHelp::TFormHelp(const QStringList& helpLines, const TWindowProfile& window,
     // With a horizontal scroll bar the lines keep their own breaks; without one they wrap.
     Memo1->setLineWrapMode(window.HelpMemoScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     Memo1->setFocusPolicy(window.HelpMemoTabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    Memo1->setPlainText(helpLines.join(u'\n'));
+    Memo1->setPlainText((helpLines + HelpKeyLines()).join(u'\n'));
 
     btSluit = new QPushButton(QStringLiteral("Sluit"), this);
     btSluit->setObjectName(QStringLiteral("btSluit"));

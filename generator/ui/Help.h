@@ -10,6 +10,9 @@ class QPlainTextEdit;
 class QPushButton;
 struct TWindowProfile;
 
+// The part after the edition's help text: the keys of the window beyond its buttons, one a line.
+QStringList HelpKeyLines();
+
 class TFormHelp : public QWidget {
     Q_OBJECT
 public:

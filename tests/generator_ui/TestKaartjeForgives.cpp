@@ -8,6 +8,7 @@
 #include "tests/shared/TestFiles.h"
 
 #include "generator/core/KeptGrid.h"
+#include "generator/ui/Help.h"
 #include "generator/ui/Kaartje.h"
 #include "generator/ui/QtDutch.h"
 
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -586,6 +588,31 @@ private Q_SLOTS:
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Form->Cell(0)->text(), QString());
         QCOMPARE(Form->Cell(50)->text(), QStringLiteral("4"));
+    }
+
+    // The help window shows the edition's help text as designed, then the keys of README's key table.
+    void helpWindowListsTheKeys_data() { AddEditionRows(); }
+    void helpWindowListsTheKeys() {
+        QFETCH(QString, edition);
+        Open(edition);
+        QFile readme(QStringLiteral(SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+        const qsizetype header = lines.indexOf(QStringLiteral("| key | menu entry | what it does |"));
+        QVERIFY(header >= 0);
+        QStringList keys;
+        for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+            keys += lines[i].section(u'|', 1, 1).trimmed();
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+Enter")));
+
+        const QString designed = EditionNamed(edition).Profile().HelpLines.join(u'\n');
+        const QString shown = Form->FormHelp()->Memo1->toPlainText();
+        QVERIFY(shown.startsWith(designed + u'\n'));
+        QStringList listed;
+        for (const QString& line : shown.mid(designed.size()).split(u'\n'))
+            if (line.startsWith(QStringLiteral("  Ctrl")))
+                listed += line.trimmed().section(QStringLiteral("  "), 0, 0);
+        QCOMPARE(listed, keys);
     }
 
     // The kind chosen when the window closed comes back with the grid, without its preset's question.

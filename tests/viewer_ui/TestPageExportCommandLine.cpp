@@ -672,6 +672,8 @@ void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing()
         QCOMPARE(ReadBytes(folder.File("site/index.htm")), QByteArray("mine"));
         QCOMPARE(ReadBytes(folder.File("file")), QByteArray("a file"));
     }
+}
+
 void TestPageExportCommandLine::aRefreshIsIgnored_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("target");
