@@ -13,6 +13,9 @@ set(kaartlegging_webengine_headers ${kaartlegging_widgets_headers}
     <QWebEnginePage> <QWebEngineProfile> <QWebEngineView>)
 
 # kaartlegging_precompile(TARGET core|widgets|webengine|gtest|qtest|qtest-webengine)
+# A precompiled header takes about 10 s of CPU to build and saves about 1 s on each source that
+# includes only Qt Core, 3 to 6 s on a widgets or WebEngine source: it pays for itself from about a
+# dozen core sources or a few window sources, and a smaller target is better off without one.
 function(kaartlegging_precompile target kind)
     if(kind STREQUAL "gtest")
         set(headers ${kaartlegging_core_headers} <gtest/gtest.h>)

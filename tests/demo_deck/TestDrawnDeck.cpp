@@ -4,6 +4,7 @@
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "tests/demo_deck/Helpers.h"
+#include "tests/shared/BuildPaths.h"
 #include "tools/demo-deck/DemoDeck.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ const TExpectedSet ExpectedSets[] = {
 };
 
 QString DeckPath(const QString& relative) {
-    return QStringLiteral(DEMO_DECK_DIR "/") + relative;
+    return BuildPaths::DemoDeckFolder() + u'/' + relative;
 }
 
 QString CardFile(const char* folder, int number) {

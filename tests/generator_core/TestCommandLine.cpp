@@ -1,4 +1,5 @@
 #include "tests/generator_core/Helpers.h"
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/FifoPeer.h"
 
 #include "cmake/KaartleggingVersion.h"
@@ -424,7 +425,7 @@ TEST(CommandLine, OutputOntoALinkLoopIsRefused) {
 // --help, and the manual page made from it, lists every key of the README's key table of the
 // windows, each with a line of its own.
 TEST(CommandLine, HelpListsTheKeysOfTheWindows) {
-    QFile readme(QStringLiteral(SOURCE_DIR "/README.md"));
+    QFile readme(BuildPaths::SourceFolder() + QStringLiteral("/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
     const qsizetype header = lines.indexOf(QStringLiteral("| key | menu entry | what it does |"));

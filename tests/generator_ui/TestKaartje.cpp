@@ -1,6 +1,7 @@
 // The generator windows of the three editions, driven with key and mouse events.
 
 #include "tests/generator_ui/WindowFixture.h"
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/CaseTable.h"
 
 #include "generator/core/Assemble.h"
@@ -648,7 +649,7 @@ private Q_SLOTS:
         arguments << QStringLiteral("--grid") << grid.fileName() << QStringLiteral("--time")
                   << Desktop->Clock.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
         QProcess program;
-        program.start(QStringLiteral(GENERATOR_PROGRAMS "/%1").arg(edition), arguments);
+        program.start((BuildPaths::ProgramFolder() + QStringLiteral("/%1")).arg(edition), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), Clipboard());
@@ -923,7 +924,8 @@ private Q_SLOTS:
         QCOMPARE(shown, 1);
         QCOMPARE(help->windowTitle(), QStringLiteral("Help Info"));
         QCOMPARE(help->size(), QSize(500, 365));
-        QCOMPARE(help->Memo1->toPlainText(), (PlayingEdition().Profile().HelpLines + HelpKeyLines()).join(u'\n'));
+        QCOMPARE(help->Memo1->toPlainText(),
+                 (PlayingEdition().Profile().HelpLines + HelpKeyLines()).join(u'\n'));
         QVERIFY(help->Memo1->isReadOnly());
 
         QScrollBar* scroll = help->Memo1->verticalScrollBar();

@@ -3,6 +3,7 @@
 // out of the grid and back, the card's name over its cell and Qt's own texts in Dutch.
 
 #include "tests/generator_ui/WindowFixture.h"
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/CaseTable.h"
 #include "tests/shared/FifoPeer.h"
 #include "tests/shared/TestFiles.h"
@@ -595,7 +596,7 @@ private Q_SLOTS:
     void helpWindowListsTheKeys() {
         QFETCH(QString, edition);
         Open(edition);
-        QFile readme(QStringLiteral(SOURCE_DIR "/README.md"));
+        QFile readme(BuildPaths::SourceFolder() + QStringLiteral("/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
         const qsizetype header = lines.indexOf(QStringLiteral("| key | menu entry | what it does |"));

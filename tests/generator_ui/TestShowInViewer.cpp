@@ -4,6 +4,7 @@
 
 #include "tests/generator_ui/EditionWindows.h"
 #include "tests/generator_ui/FakeDesktop.h"
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
 
 #include "editions/lenormand/LenormandEdition.h"
@@ -283,13 +284,13 @@ private Q_SLOTS:
     // file and takes the bus's name; the next Ctrl+Enter goes to that same process, and no second one
     // starts.
     void theRealViewerStartsOnceAndTakesTheNextCode() {
-        const QString viewerProgram = QDir(QStringLiteral(VISTAREL_FOLDER)).filePath("Vistarel");
+        const QString viewerProgram = QDir(BuildPaths::ViewerFolder()).filePath("Vistarel");
         QVERIFY(QFileInfo(viewerProgram).isExecutable());
         QVERIFY(SessionProcessesOf(viewerProgram).isEmpty());
         // The generator draws offscreen; the viewer it starts, on the X display.
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         qputenv("QT_QPA_PLATFORM", "xcb");
-        Open("Corbalin", QStringLiteral(VISTAREL_FOLDER));
+        Open("Corbalin", BuildPaths::ViewerFolder());
 
         Ask(TAsk::Key);
         qputenv("QT_QPA_PLATFORM", platform);

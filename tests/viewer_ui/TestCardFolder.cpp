@@ -1,5 +1,6 @@
 #include "tests/viewer_ui/TestCardFolder.h"
 
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
@@ -224,9 +225,9 @@ void TestCardFolder::chosenCardFolderIsRememberedForTheNextStart() {
 
 void TestCardFolder::freshStartUsesTheDemoDeckAndSaysSoOncePerDocument() {
     TFolders folders;
-    TCardWindow window(folders.Page(), {}, folders.Settings(), QStringLiteral(DEMO_DECK_DIR));
+    TCardWindow window(folders.Page(), {}, folders.Settings(), BuildPaths::DemoDeckFolder());
     QVERIFY(window.Start());
-    QCOMPARE(window.Form->CardFolder(), QStringLiteral(DEMO_DECK_DIR));
+    QCOMPARE(window.Form->CardFolder(), BuildPaths::DemoDeckFolder());
     const QString spread = QStringLiteral("<br>Grand Tableau<br><img src=\"len/leno1/25.jpg\">"
                                           "<img src=\"len/leno1/24.jpg\"><br>");
     QVERIFY(window.Paste(spread));
@@ -285,14 +286,14 @@ void TestCardFolder::theBarListsExactlyTheMissingPictures() {
     QVERIFY(window.User.Errors.isEmpty());
 }
 
-void TestCardFolder::aPicturePutInPlaceShowsOnTheNextLoad_data() {
+void TestPicturesAndWebsite::aPicturePutInPlaceShowsOnTheNextLoad_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("paste") << "paste";
     QTest::newRow("open") << "open";
     QTest::newRow("F5") << "F5";
 }
 
-void TestCardFolder::aPicturePutInPlaceShowsOnTheNextLoad() {
+void TestPicturesAndWebsite::aPicturePutInPlaceShowsOnTheNextLoad() {
     QFETCH(QString, how);
     TFolders folders;
     const QString page = Spread(QStringLiteral("len/leno3"));
@@ -318,7 +319,7 @@ void TestCardFolder::aPicturePutInPlaceShowsOnTheNextLoad() {
     QVERIFY(!window.BarShown());
 }
 
-void TestCardFolder::nothingComesFromOutsideTheTwoFolders_data() {
+void TestPicturesAndWebsite::nothingComesFromOutsideTheTwoFolders_data() {
     QTest::addColumn<bool>("large");
     QTest::newRow("small page") << false;
     QTest::newRow("large page") << true;
@@ -326,7 +327,7 @@ void TestCardFolder::nothingComesFromOutsideTheTwoFolders_data() {
 
 // Beside the pictures of both folders, pictures outside them in magenta, named every way a page can,
 // and pictures on the network: none of the latter may show or be asked for.
-void TestCardFolder::nothingComesFromOutsideTheTwoFolders() {
+void TestPicturesAndWebsite::nothingComesFromOutsideTheTwoFolders() {
     QFETCH(bool, large);
     TNetworkTrap server;
     QVERIFY(server.Listen());
@@ -376,7 +377,7 @@ void TestCardFolder::theBarStaysOutOfTheSavedPicture() {
     QVERIFY(window.BarShown());
 }
 
-void TestCardFolder::publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame() {
+void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame() {
     TFolders folders;
     // A card from the page's folder, one from the card folder through a link, and one that is missing.
     WritePicture(folders.Page("tar/taro1/01.jpg"), kCard1);
@@ -446,7 +447,7 @@ void TestCardFolder::publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame() 
     QCOMPARE(reopened.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }
 
-void TestCardFolder::publishingIntoAFolderThatIsNotEmptyChangesNothing() {
+void TestPicturesAndWebsite::publishingIntoAFolderThatIsNotEmptyChangesNothing() {
     TFolders folders;
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());

@@ -1,6 +1,6 @@
 #pragma once
 // The card folder, the message bar of missing pictures and the folder for the website, in the real
-// window with Qt WebEngine.
+// window with Qt WebEngine. Two classes, so that the window tests' parts take about as long.
 
 #include <QObject>
 
@@ -12,11 +12,17 @@ private Q_SLOTS:
     void chosenCardFolderIsRememberedForTheNextStart();
     void freshStartUsesTheDemoDeckAndSaysSoOncePerDocument();
     void theBarListsExactlyTheMissingPictures();
+    void theBarStaysOutOfTheSavedPicture();
+};
+
+// Where a page's pictures come from, and the folder for the website.
+class TestPicturesAndWebsite : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
     void aPicturePutInPlaceShowsOnTheNextLoad_data();
     void aPicturePutInPlaceShowsOnTheNextLoad();
     void nothingComesFromOutsideTheTwoFolders_data();
     void nothingComesFromOutsideTheTwoFolders();
-    void theBarStaysOutOfTheSavedPicture();
     void publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame();
     void publishingIntoAFolderThatIsNotEmptyChangesNothing();
 };

@@ -1,5 +1,6 @@
 #include "tests/viewer_ui/TestHelpPage.h"
 
+#include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/Viewer.h"
@@ -15,7 +16,9 @@
 // shows here.
 void TestHelpPage::helpPageNamesEveryKeyOfTheWindow() {
     QTemporaryDir folder;
-    QVERIFY(QFile::copy(QStringLiteral(VISTAREL_HELP_PAGE), folder.filePath(ViewerTexts::HelpFileName)));
+    QVERIFY(
+        QFile::copy(BuildPaths::SourceFolder() + QStringLiteral("/viewer/help/HELP-HTML-RozarOdudiri.html"),
+                    folder.filePath(ViewerTexts::HelpFileName)));
     TViewerSetup setup;
     setup.WorkingFolder = folder.path();
     setup.HelpFolder = folder.path();

@@ -1,7 +1,9 @@
 // Vistarel --pdf and --png, run as the user runs them: a process without a display, on spread pages
 // that the generators write for the demo deck. Besides, the reading of the options and the paper size.
 
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
+#include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
@@ -64,7 +66,7 @@ TRun RunVistarel(const QStringList& arguments, const QString& folder,
             environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(VISTAREL), arguments);
+    process.start(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel"), arguments);
     return Finished(process);
 }
 
@@ -77,7 +79,8 @@ TRun RunVistarelInShell(const QByteArray& command, const QString& folder) {
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral("/bin/sh"), {"-c", QString::fromLatin1(command), QStringLiteral(VISTAREL)});
+    process.start(QStringLiteral("/bin/sh"), {"-c", QString::fromLatin1(command),
+                                              BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel")});
     return Finished(process);
 }
 
@@ -101,7 +104,7 @@ QColor SetColour(const QString& folder) {
 struct TDemoFolder {
     TDemoFolder() {
         for (const char* deck : {"len", "tar", "spk"})
-            QFile::link(QStringLiteral(DEMO_DECK_DIR "/") + deck, Dir.filePath(deck));
+            QFile::link(BuildPaths::DemoDeckFolder() + QStringLiteral("/") + deck, Dir.filePath(deck));
     }
     QString Path() const { return Dir.path(); }
     QString File(const QString& name) const { return Dir.filePath(name); }
@@ -277,9 +280,11 @@ void TestPageExportCommandLine::paperFollowsTheCountry() {
 
 void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     TDemoFolder folder;
-    QVERIFY(RunGenerator(QStringLiteral(CORBALIN), {"--kind", "grand-tableau", "--grid",
-                                                    QStringLiteral(SPREADS_DIR "/grand-tableau.txt"), "-o",
-                                                    folder.File("grand-tableau.htm")}));
+    QVERIFY(RunGenerator(
+        BuildPaths::ProgramFolder() + QStringLiteral("/Corbalin"),
+        {"--kind", "grand-tableau", "--grid",
+         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/grand-tableau.txt"), "-o",
+         folder.File("grand-tableau.htm")}));
     QElapsedTimer timer;
     timer.start();
     const TRun run =
@@ -356,9 +361,11 @@ void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry() {
 
 void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
     TDemoFolder folder;
-    QVERIFY(RunGenerator(QStringLiteral(MIRAVOX), {"--kind", "twelve-houses", "--grid",
-                                                   QStringLiteral(SPREADS_DIR "/twelve-houses.txt"), "-o",
-                                                   folder.File("twelve-houses.htm")}));
+    QVERIFY(RunGenerator(
+        BuildPaths::ProgramFolder() + QStringLiteral("/Miravox"),
+        {"--kind", "twelve-houses", "--grid",
+         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/twelve-houses.txt"), "-o",
+         folder.File("twelve-houses.htm")}));
     // A journal of four readings in one page: taller than the window shows.
     const QByteArray reading = ReadBytes(folder.File("twelve-houses.htm"));
     WriteFile(folder.File("journal.htm"), reading + reading + reading + reading);
@@ -585,7 +592,7 @@ void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitT
     WriteFile(folder.filePath("page.htm"), page.toUtf8());
     QStringList arguments = {option, "out", "page.htm"};
     if (cardsGiven)
-        arguments << "--cards" << QStringLiteral(DEMO_DECK_DIR);
+        arguments << "--cards" << BuildPaths::DemoDeckFolder();
     const TRun run = RunVistarel(arguments, folder.path(), {"XDG_CONFIG_HOME=" + settings.path()});
     QCOMPARE(run.ExitCode, missing ? 3 : 0);
     // Exactly the missing pictures, one a line, after the line that counts them.
@@ -611,8 +618,8 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
     QDir().mkpath(folder.filePath("tar/taro1"));
-    QVERIFY(
-        QFile::copy(QStringLiteral(DEMO_DECK_DIR "/tar/taro1/05.jpg"), folder.filePath("tar/taro1/05.jpg")));
+    QVERIFY(QFile::copy(BuildPaths::DemoDeckFolder() + QStringLiteral("/tar/taro1/05.jpg"),
+                        folder.filePath("tar/taro1/05.jpg")));
     WriteFile(folder.filePath("week.htm"),
               "<br>Week 3 &amp; meer<br><img src=\"tar/taro1/05.jpg\"><img src=\"len/leno1/25.jpg\">"
               "<img src=\"len/leno1/00.jpg\"><img src=\"http://example.org/x.jpg\"> caf\xE9");
@@ -627,7 +634,7 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     QCOMPARE(files, QStringList({"len/leno1/00.gif", "len/leno1/25.jpg", "tar/taro1/05.jpg", "week.htm"}));
     QVERIFY(!QFileInfo(QDir(site).filePath("len/leno1/25.jpg")).isSymLink());
     QCOMPARE(ReadBytes(QDir(site).filePath("len/leno1/25.jpg")),
-             ReadBytes(QStringLiteral(DEMO_DECK_DIR "/len/leno1/25.jpg")));
+             ReadBytes(BuildPaths::DemoDeckFolder() + QStringLiteral("/len/leno1/25.jpg")));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"site"}));
     const QByteArray bytes = ReadBytes(QDir(site).filePath("week.htm"));
@@ -858,5 +865,9 @@ void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened() {
              qPrintable(run.Errors));
 }
 
-QTEST_GUILESS_MAIN(TestPageExportCommandLine)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TestPageExportCommandLine test;
+    return ExecPart(test, argc, argv);
+}
 #include "TestPageExportCommandLine.moc"

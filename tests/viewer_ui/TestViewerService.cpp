@@ -2,6 +2,7 @@
 // over the bus shows in the running window, a second start brings its page there and ends, and a start
 // with handed-over code shows it, takes the name and removes the private file.
 
+#include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/ScriptedUser.h"
@@ -78,7 +79,7 @@ QStringList WindowTitles() {
 
 // The processes of the built Vistarel that run now in this test's session.
 QList<qint64> ViewerProcesses() {
-    return SessionProcessesOf(QStringLiteral(VISTAREL));
+    return SessionProcessesOf(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel"));
 }
 
 // A hand-over as a generator leaves it: the code in a file of its own in a folder of its own.
@@ -96,7 +97,7 @@ QString WriteHandOver(const QTemporaryDir& parent, const QString& code) {
 
 QProcess* StartViewer(const QStringList& arguments, const QString& workingFolder) {
     auto* process = new QProcess;
-    process->setProgram(QStringLiteral(VISTAREL));
+    process->setProgram(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel"));
     process->setArguments(arguments);
     process->setWorkingDirectory(workingFolder);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -156,7 +157,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
-        QVERIFY(QFileInfo(QStringLiteral(VISTAREL)).isExecutable());
+        QVERIFY(QFileInfo(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel")).isExecutable());
         QCOMPARE(ViewerServiceName(), QStringLiteral("org.example.kaartlegging.Vistarel"));
     }
 

@@ -29,9 +29,9 @@ template <class TTest> int Run(int argc, char** argv) {
 
 // The classes, the longest first, so that the parts take about as long.
 const std::vector<int (*)(int, char**)> kClasses = {
-    &Run<TestViewerPageBounds>, &Run<TestViewerWindow>, &Run<TestPageExportWindow>, &Run<TestCardFolder>,
-    &Run<TestViewerStart>,      &Run<TestKeptPage>,     &Run<TestSaveDialogs>,      &Run<TestDesktop>,
-    &Run<TestHelpPage>,         &Run<TestPageRefresh>,
+    &Run<TestViewerPageBounds>, &Run<TestCardFolder>,  &Run<TestPicturesAndWebsite>, &Run<TestViewerWindow>,
+    &Run<TestPageExportWindow>, &Run<TestViewerStart>, &Run<TestKeptPage>,           &Run<TestPageRefresh>,
+    &Run<TestSaveDialogs>,      &Run<TestDesktop>,     &Run<TestHelpPage>,
 };
 
 } // namespace
