@@ -34,6 +34,7 @@ const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
 struct TRun {
     int ExitCode = -1;
     QString Errors;
+    QString Output;
 };
 
 TRun Finished(QProcess& process) {
@@ -46,6 +47,7 @@ TRun Finished(QProcess& process) {
     }
     run.ExitCode = process.exitCode();
     run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
+    run.Output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
 }
 
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void namesByTheirBytesAndOutputsThatFail();
     void displayIsFoundFromTheEnvironment_data();
     void displayIsFoundFromTheEnvironment();
+    void anExportSaysNothingUnlessItFails_data();
+    void anExportSaysNothingUnlessItFails();
     void withoutADisplayTheWindowIsNotOpened_data();
     void withoutADisplayTheWindowIsNotOpened();
 };
@@ -299,6 +303,14 @@ void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     QVERIFY2(CountNear(pages[0], lenormand, 30) > 36 * 100,
              qPrintable(QString::number(CountNear(pages[0], lenormand, 30))));
     QVERIFY(CountNear(pages[0], kCream, 3) > pages[0].width() * pages[0].height() / 3);
+
+    // The table is wider than the sheet: it is made smaller to fit, with the page's margin on the right
+    // after the table's right border, a line down most of the table.
+    const QList<QImage> fine = PdfPages(folder.File("grand-tableau.pdf"), folder.File("fine"), 150);
+    QCOMPARE(fine.size(), 1);
+    const TRightEdge edge = RightEdge(fine[0], kCream);
+    QVERIFY2(edge.Margin >= 5, qPrintable(QStringLiteral("margin %1").arg(edge.Margin)));
+    QVERIFY2(edge.Drawn > fine[0].height() / 3, qPrintable(QStringLiteral("drawn %1").arg(edge.Drawn)));
 }
 
 void TestPageExportCommandLine::paperLocaleFollowsTheSettings_data() {
@@ -836,6 +848,32 @@ void TestPageExportCommandLine::displayIsFoundFromTheEnvironment() {
         else
             qunsetenv(names[i]);
     QCOMPARE(has, found);
+}
+
+void TestPageExportCommandLine::anExportSaysNothingUnlessItFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors"); // standard error, exactly
+    QTest::newRow("pdf") << QStringList{"--pdf", "page.pdf", "page.htm"} << 0 << "";
+    QTest::newRow("png") << QStringList{"--png", "page.png", "page.htm"} << 0 << "";
+    QTest::newRow("missing file") << QStringList{"--pdf", "page.pdf", "missing.htm"} << 2
+                                  << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+}
+
+// The engine's lines of its own (the user's runtime folder, the sandbox, the graphics) are no news when the
+// export succeeds; a failure still says why.
+void TestPageExportCommandLine::anExportSaysNothingUnlessItFails() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p style=\"background:#FF0000;height:300px\">page</p>");
+    const TRun run = RunVistarel(arguments, folder.Path(), {"XDG_RUNTIME_DIR="});
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors, errors);
+    if (exitCode == 0)
+        QVERIFY(QFileInfo(folder.File(arguments[1])).size() > 0);
 }
 
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened_data() {

@@ -24,7 +24,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +71,87 @@ public:
     void LoadNextAnew() override {}
 };
 
+// The engine's own lines (its set-up, the sandbox, the graphics) are no news on a command line that
+// succeeds: while the export runs, standard error (which the renderer processes inherit) goes to a
+// file of its own, and the program's own messages go to the real standard error. The engine's lines
+// are shown when the export fails, ahead of the program's message.
+class TQuietEngine {
+public:
+    TQuietEngine() {
+        std::fflush(stderr);
+        m_kept = ::dup(STDERR_FILENO);
+        m_lines = std::tmpfile();
+        if (m_kept < 0 || !m_lines || ::dup2(fileno(m_lines), STDERR_FILENO) < 0) {
+            Close();
+            return;
+        }
+        m_messages = ::fdopen(m_kept, "w");
+        if (m_messages) {
+            s_messages = m_messages;
+            s_current = this;
+        }
+    }
+    ~TQuietEngine() {
+        std::fflush(stderr);
+        if (m_messages) {
+            std::fflush(m_messages);
+            ::dup2(m_kept, STDERR_FILENO);
+        }
+        s_messages = stderr;
+        Close();
+    }
+    TQuietEngine(const TQuietEngine&) = delete;
+    TQuietEngine& operator=(const TQuietEngine&) = delete;
+
+    // Where the program's own messages go.
+    static FILE* Messages() { return s_messages; }
+
+    // Writes the engine's lines so far to the real standard error.
+    static void ShowEngineLines() {
+        if (!s_current || !s_current->m_messages)
+            return;
+        std::fflush(stderr);
+        FILE* lines = s_current->m_lines;
+        const long end = std::ftell(lines);
+        std::rewind(lines);
+        char buffer[4096];
+        for (long left = end; left > 0;) {
+            const size_t read = std::fread(buffer, 1, size_t(qMin<long>(left, sizeof buffer)), lines);
+            if (read == 0)
+                break;
+            std::fwrite(buffer, 1, read, s_current->m_messages);
+            left -= long(read);
+        }
+        std::fseek(lines, end, SEEK_SET);
+        std::fflush(s_current->m_messages);
+    }
+
+private:
+    void Close() {
+        if (s_current == this)
+            s_current = nullptr;
+        if (m_messages)
+            std::fclose(m_messages);
+        else if (m_kept >= 0)
+            ::close(m_kept);
+        if (m_lines)
+            std::fclose(m_lines);
+        m_messages = nullptr;
+        m_lines = nullptr;
+        m_kept = -1;
+    }
+
+    int m_kept = -1;
+    FILE* m_lines = nullptr;
+    FILE* m_messages = nullptr;
+    static inline FILE* s_messages = stderr;
+    static inline TQuietEngine* s_current = nullptr;
+};
+
+FILE* Messages() {
+    return TQuietEngine::Messages();
+}
+
 void PrintError(const QString& message) {
     // A message box's lines on one line.
     QStringList lines = message.split(u'\n', Qt::SkipEmptyParts);
@@ -78,7 +162,7 @@ void PrintError(const QString& message) {
         if (line.endsWith(u':'))
             line.chop(1);
     // A file name in the message may hold control characters, which must not reach the terminal.
-    std::fprintf(stderr, "Vistarel: %s\n",
+    std::fprintf(Messages(), "Vistarel: %s\n",
                  EscapedText(lines.join(QStringLiteral(": "))).toUtf8().constData());
 }
 
@@ -87,7 +171,7 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
     if (search.Missing.isEmpty())
         return 0;
     std::fprintf(
-        stderr, "Vistarel: %s\n",
+        Messages(), "Vistarel: %s\n",
         QStringLiteral("%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
             .arg(search.Missing.size())
             .arg(search.Count())
@@ -95,7 +179,7 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
             .toLocal8Bit()
             .constData());
     for (const QString& picture : search.Missing)
-        std::fprintf(stderr, "%s\n", EscapedText(picture).toUtf8().constData());
+        std::fprintf(Messages(), "%s\n", EscapedText(picture).toUtf8().constData());
     return kMissingPicturesStatus;
 }
 
@@ -243,58 +327,77 @@ QString OutputProblem(const QString& fileName) {
     return {};
 }
 
-int PageExportMain(int argc, char** argv) {
-    ChooseOffscreenPlatform(argc, argv);
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
-    UseDutchTexts(app);
-    // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
-    // still turns it on).
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+namespace {
 
-    // Qt has taken its own options (-platform and the like) out of argv by now.
-    TExportRequest request;
-    const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
-    if (!mistake.isEmpty()) {
-        std::fprintf(stderr,
-                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
-                     EscapedText(mistake).toUtf8().constData());
+using TFail = std::function<void(const QString& what, const QString& reason)>;
+
+// --publish: the folder for the website, without a display.
+int PublishPage(const TExportRequest& request, const QString& cardFolder) {
+    TNoDisplay noDisplay;
+    TQuietWindow window;
+    TDiskFiles files;
+    TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
+    document.OpenCommandLine(request.Input);
+    if (!window.Errors.isEmpty()) {
+        PrintError(window.Errors.constFirst());
         return 2;
     }
-    if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
-        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+    document.Activate(QString());
+    const TWebsiteFolder written =
+        WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
+                           {document.ShownBaseFolder(), cardFolder});
+    if (!written.Failure.isEmpty()) {
+        PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
+                       .arg(request.Output, written.Failure));
         return 2;
     }
-    const QString cardFolder =
-        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+    return ExitStatusFor(written.Pictures, cardFolder);
+}
 
-    if (request.Format == TExportRequest::TFormat::Publish) {
-        TNoDisplay noDisplay;
-        TQuietWindow window;
-        TDiskFiles files;
-        TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
-        document.OpenCommandLine(request.Input);
-        if (!window.Errors.isEmpty()) {
-            PrintError(window.Errors.constFirst());
-            return 2;
+// The PDF, written once the display has drawn the page.
+void WritePdfWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
+                       const std::function<void()>& written) {
+    QObject::connect(&view, &TDisplayView::DocumentFailed, qApp, [fail, output] {
+        fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
+    });
+    QObject::connect(&view, &TDisplayView::DocumentRendered, qApp, [&view, fail, output, written](bool ok) {
+        if (!ok) {
+            fail(output, QStringLiteral("De weergave kon het document niet laden."));
+            return;
         }
-        document.Activate(QString());
-        const TWebsiteFolder written =
-            WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
-                               {document.ShownBaseFolder(), cardFolder});
-        if (!written.Failure.isEmpty()) {
-            PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
-                           .arg(request.Output, written.Failure));
-            return 2;
-        }
-        return ExitStatusFor(written.Pictures, cardFolder);
-    }
+        PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
+            if (!reason.isEmpty())
+                fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
+            else
+                written();
+        });
+    });
+}
 
+// The picture of the whole page, written once the display has drawn it.
+void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
+                           const std::function<void()>& written) {
+    view.SetScrollBars(TDisplayView::TScrollBars::None);
+    new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
+        if (result.Picture.isNull()) {
+            fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
+            return;
+        }
+        TDiskFiles pictureFiles;
+        const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
+        if (!reason.isEmpty()) {
+            fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
+            return;
+        }
+        if (result.PageHeight > result.Picture.height())
+            std::fprintf(Messages(), "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
+                         result.PageHeight, result.Picture.height());
+        written();
+    });
+}
+
+// --pdf and --png: the page drawn by the window's display, as at a start with FILE.
+int DrawPage(QApplication& app, const TExportRequest& request, const QString& cardFolder) {
     // The window's display and document, as at a start with FILE: the same page setup and the same
     // rewrites of the text, at the display's start size (the whole-page picture takes its width).
     TDisplayView view;
@@ -325,7 +428,8 @@ int PageExportMain(int argc, char** argv) {
     // The help is never looked for: a start file is shown instead of it.
     document.Activate(QString());
 
-    const auto fail = [](const QString& what, const QString& reason) {
+    const TFail fail = [](const QString& what, const QString& reason) {
+        TQuietEngine::ShowEngineLines();
         PrintError(what + QStringLiteral(": ") + reason);
         QCoreApplication::exit(2);
     };
@@ -339,42 +443,47 @@ int PageExportMain(int argc, char** argv) {
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
         fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
     });
-    if (request.Format == TExportRequest::TFormat::Pdf) {
-        QObject::connect(&view, &TDisplayView::DocumentFailed, &app, [fail, output] {
-            fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
-        });
-        QObject::connect(
-            &view, &TDisplayView::DocumentRendered, &app, [&view, fail, output, written](bool ok) {
-                if (!ok) {
-                    fail(output, QStringLiteral("De weergave kon het document niet laden."));
-                    return;
-                }
-                PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
-                    if (!reason.isEmpty())
-                        fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
-                    else
-                        written();
-                });
-            });
-    } else {
-        view.SetScrollBars(TDisplayView::TScrollBars::None);
-        new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
-            if (result.Picture.isNull()) {
-                fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
-                return;
-            }
-            TDiskFiles pictureFiles;
-            const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
-            if (!reason.isEmpty()) {
-                fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
-                return;
-            }
-            if (result.PageHeight > result.Picture.height())
-                std::fprintf(stderr, "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
-                             result.PageHeight, result.Picture.height());
-            written();
-        });
-    }
+    if (request.Format == TExportRequest::TFormat::Pdf)
+        WritePdfWhenDrawn(view, output, fail, written);
+    else
+        WritePictureWhenDrawn(view, output, fail, written);
     view.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int PageExportMain(int argc, char** argv) {
+    ChooseOffscreenPlatform(argc, argv);
+    TurnOffSandboxForRoot();
+    TDisplayView::PrepareProcess();
+    const TQuietEngine quiet;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
+    UseDutchTexts(app);
+    // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
+    // still turns it on).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+
+    // Qt has taken its own options (-platform and the like) out of argv by now.
+    TExportRequest request;
+    const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
+    if (!mistake.isEmpty()) {
+        std::fprintf(Messages(),
+                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
+                     EscapedText(mistake).toUtf8().constData());
+        return 2;
+    }
+    if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
+        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+        return 2;
+    }
+    const QString cardFolder =
+        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+    if (request.Format == TExportRequest::TFormat::Publish)
+        return PublishPage(request, cardFolder);
+    return DrawPage(app, request, cardFolder);
 }

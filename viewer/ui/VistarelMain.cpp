@@ -109,7 +109,7 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
     UseDutchTexts(app);

@@ -138,7 +138,8 @@ std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out, FIL
         answer = VistarelUsage();
     else if (arguments.contains(QStringLiteral("--version")))
         // The first line is the window caption's version; the second, the suite's.
-        answer = QStringLiteral("Vistarel 6.0\nKaartlegging " KAARTLEGGING_VERSION "\n");
+        answer = QStringLiteral("Vistarel ") + QLatin1String(kVistarelVersion) +
+                 QStringLiteral("\nKaartlegging " KAARTLEGGING_VERSION "\n");
     else
         return std::nullopt;
     // A full disk or a closed output is no success.

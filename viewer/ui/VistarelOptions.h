@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <optional>
 
+// Vistarel's version: the window's caption, --version and the application's version.
+inline constexpr char kVistarelVersion[] = "6.0";
+
 // The help text; the manual page is made from it.
 QString VistarelUsage();
 
