@@ -82,8 +82,8 @@ double UprightPrintableWidth(const QPageLayout& layout) {
 // Fits the page that `view` shows to the paper of `layout` for print, then runs `ready`.
 void FitToPaper(TDisplayView& view, const QPageLayout& layout, std::function<void()> ready) {
     QPointer<TDisplayView> display(&view);
-    view.page()->runJavaScript(PaperFitScript(UprightPrintableWidth(layout)), QWebEngineScript::ApplicationWorld,
-                               [display, ready](const QVariant&) {
+    view.page()->runJavaScript(PaperFitScript(UprightPrintableWidth(layout)),
+                               QWebEngineScript::ApplicationWorld, [display, ready](const QVariant&) {
                                    if (display)
                                        ready();
                                });

@@ -31,13 +31,6 @@
 
 namespace {
 
-const QString kPdfOption = QStringLiteral("--pdf");
-const QString kPngOption = QStringLiteral("--png");
-const QString kWidthOption = QStringLiteral("--width");
-const QString kPublishOption = QStringLiteral("--publish");
-const QString kCardsOption = QStringLiteral("--cards");
-const QString kEndOfOptions = QStringLiteral("--");
-
 // A renderer that neither draws nor fails is given up on after this long.
 constexpr int kGiveUpMs = 180000;
 
@@ -183,54 +176,23 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
     return kMissingPicturesStatus;
 }
 
-QList<QByteArray> ArgumentsOf(int argc, char** argv) {
-    QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QByteArray(argv[i]);
-    return arguments;
-}
-
-QStringList NamesOf(const QList<QByteArray>& arguments) {
-    QStringList names;
-    for (const QByteArray& argument : arguments)
-        names << QFile::decodeName(argument);
-    return names;
-}
-
-// An option given as --option=value: the option, and the value in `value`.
-QString OptionOf(const QString& argument, std::optional<QByteArray>& value, const QByteArray& bytes) {
-    const qsizetype equals = argument.indexOf(u'=');
-    if (!argument.startsWith(QStringLiteral("--")) || equals < 0)
-        return argument;
-    value = bytes.mid(bytes.indexOf('=') + 1);
-    return argument.left(equals);
-}
-
 // Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
-void ChooseOffscreenPlatform(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+void ChooseOffscreenPlatform(const TVistarelArguments& arguments) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !arguments.PlatformNamed)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace
 
 bool IsPageExport(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (argument == kEndOfOptions)
-            return false;
-        const QString option = argument.section(u'=', 0, 0);
-        if (option == kPdfOption || option == kPngOption || option == kPublishOption)
-            return true;
-    }
-    return false;
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return ReadVistarelArguments(bytes).Export;
 }
 
 bool IsPageExport(int argc, char** argv) {
-    return IsPageExport(NamesOf(ArgumentsOf(argc, argv)));
+    return ReadVistarelArguments(ArgumentsOf(argc, argv)).Export;
 }
 
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
@@ -241,75 +203,9 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
 }
 
 QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request) {
-    bool formatGiven = false;
-    bool widthGiven = false;
-    bool cardsGiven = false;
-    bool optionsEnded = false;
-    QList<QByteArray> files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QByteArray& bytes = arguments[i];
-        const QString argument = QFile::decodeName(bytes);
-        if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
-            files << bytes;
-            continue;
-        }
-        if (argument == kEndOfOptions) {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<QByteArray> given;
-        const QString option = OptionOf(argument, given, bytes);
-        if (option != kPdfOption && option != kPngOption && option != kPublishOption && option != kWidthOption &&
-            option != kCardsOption)
-            return QStringLiteral("unknown option '%1'")
-                .arg(ShownBytes(given ? bytes.left(bytes.indexOf('=')) : bytes));
-        if (!given && i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(option);
-        const QByteArray value = given ? *given : arguments[++i];
-        if (option == kWidthOption) {
-            if (widthGiven)
-                return QStringLiteral("%1 given twice").arg(option);
-            widthGiven = true;
-            bool ok = false;
-            request.Width = QFile::decodeName(value).toInt(&ok);
-            if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
-                return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
-                    .arg(ShownBytes(value), QString::number(PageExport::kMinimumWidth),
-                         QString::number(PageExport::kMaximumWidth));
-            continue;
-        }
-        if (option == kCardsOption) {
-            if (cardsGiven)
-                return QStringLiteral("%1 given twice").arg(option);
-            cardsGiven = true;
-            if (value.isEmpty())
-                return QStringLiteral("the card folder's name is empty");
-            request.Cards = QFile::decodeName(value);
-            continue;
-        }
-        if (formatGiven)
-            return QStringLiteral("--pdf, --png and --publish exclude each other, and each is given once");
-        formatGiven = true;
-        request.Format = option == kPdfOption   ? TExportRequest::TFormat::Pdf
-                         : option == kPngOption ? TExportRequest::TFormat::Png
-                                                : TExportRequest::TFormat::Publish;
-        request.OutputName = value;
-        request.Output = QFile::decodeName(value);
-    }
-    if (!formatGiven)
-        return QStringLiteral("choose one of --pdf, --png and --publish");
-    if (request.Output.isEmpty())
-        return QStringLiteral("the output file name is empty");
-    if (widthGiven && request.Format == TExportRequest::TFormat::Pdf)
-        return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
-    if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
-        return QStringLiteral("--width is for --png");
-    if (files.size() != 1)
-        return files.isEmpty() ? QStringLiteral("name the file to export")
-                               : QStringLiteral("name one file to export, not %1").arg(files.size());
-    request.InputName = files.constFirst();
-    request.Input = QFile::decodeName(request.InputName);
-    return {};
+    const TVistarelArguments read = ReadVistarelArguments(arguments);
+    request = read.Request;
+    return read.ExportMistake;
 }
 
 QString OutputProblem(const QString& fileName) {
@@ -343,9 +239,8 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder) {
         return 2;
     }
     document.Activate(QString());
-    const TWebsiteFolder written =
-        WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
-                           {document.ShownBaseFolder(), cardFolder});
+    const TWebsiteFolder written = WriteWebsiteFolder(
+        request.Output, document.PageText(), document.FileName(), {document.ShownBaseFolder(), cardFolder});
     if (!written.Failure.isEmpty()) {
         PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
                        .arg(request.Output, written.Failure));
@@ -453,8 +348,8 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
 
 } // namespace
 
-int PageExportMain(int argc, char** argv) {
-    ChooseOffscreenPlatform(argc, argv);
+int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
+    ChooseOffscreenPlatform(arguments);
     TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
     const TQuietEngine quiet;
@@ -466,9 +361,9 @@ int PageExportMain(int argc, char** argv) {
     // still turns it on).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
-    // Qt has taken its own options (-platform and the like) out of argv by now.
-    TExportRequest request;
-    const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
+    // Read without Qt's own options (-platform and the like), which Qt has taken.
+    const TExportRequest& request = arguments.Request;
+    const QString& mistake = arguments.ExportMistake;
     if (!mistake.isEmpty()) {
         std::fprintf(Messages(),
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
