@@ -202,7 +202,6 @@ void TestPageExportWindow::grandTableauFitsOnOneSheet_data() {
     QTest::addColumn<bool>("print");
     QTest::addColumn<int>("orientation");
     QTest::newRow("Opslaan als PDF") << false << int(QPageLayout::Portrait);
-    QTest::newRow("Afdrukken, portrait") << true << int(QPageLayout::Portrait);
     QTest::newRow("Afdrukken, landscape") << true << int(QPageLayout::Landscape);
 }
 

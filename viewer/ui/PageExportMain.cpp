@@ -29,6 +29,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 // A renderer that neither draws nor fails is given up on after this long.
@@ -82,6 +86,7 @@ public:
         if (m_messages) {
             s_messages = m_messages;
             s_current = this;
+            ReportSanitizerTo(m_kept);
         }
     }
     ~TQuietEngine() {
@@ -89,6 +94,7 @@ public:
         if (m_messages) {
             std::fflush(m_messages);
             ::dup2(m_kept, STDERR_FILENO);
+            ReportSanitizerTo(STDERR_FILENO);
         }
         s_messages = stderr;
         Close();
@@ -99,27 +105,33 @@ public:
     // Where the program's own messages go.
     static FILE* Messages() { return s_messages; }
 
-    // Writes the engine's lines so far to the real standard error.
+    // Writes the engine's lines so far to the real standard error. They are read where they lie, so
+    // that the renderer's next line still goes after them.
     static void ShowEngineLines() {
-        if (!s_current || !s_current->m_messages)
+        if (!s_current)
             return;
         std::fflush(stderr);
-        FILE* lines = s_current->m_lines;
-        const long end = std::ftell(lines);
-        std::rewind(lines);
+        const int lines = fileno(s_current->m_lines);
         char buffer[4096];
-        for (long left = end; left > 0;) {
-            const size_t read = std::fread(buffer, 1, size_t(qMin<long>(left, sizeof buffer)), lines);
-            if (read == 0)
+        for (off_t at = 0;;) {
+            const ssize_t read = ::pread(lines, buffer, sizeof buffer, at);
+            if (read <= 0)
                 break;
-            std::fwrite(buffer, 1, read, s_current->m_messages);
-            left -= long(read);
+            std::fwrite(buffer, 1, size_t(read), s_current->m_messages);
+            at += read;
         }
-        std::fseek(lines, end, SEEK_SET);
         std::fflush(s_current->m_messages);
     }
 
 private:
+    // A sanitizer's report (in a build with one) is no line of the engine's: it goes to the real
+    // standard error at once, as the program may end with it.
+    static void ReportSanitizerTo([[maybe_unused]] int descriptor) {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(descriptor)));
+#endif
+    }
+
     void Close() {
         if (s_current == this)
             s_current = nullptr;
