@@ -22,11 +22,11 @@ inline int CountNear(const QImage& picture, const QColor& colour, int tolerance)
     return count;
 }
 
-// The pages of a PDF as poppler's pdftoppm draws them at 50 dots an inch, through files named after
-// `prefix`; none when it cannot read the PDF.
-inline QList<QImage> PdfPages(const QString& pdf, const QString& prefix) {
+// The pages of a PDF as poppler's pdftoppm draws them at `dotsPerInch` (50 unless given), through files
+// named after `prefix`; none when it cannot read the PDF.
+inline QList<QImage> PdfPages(const QString& pdf, const QString& prefix, int dotsPerInch = 50) {
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {"-r", "50", "-png", pdf, prefix});
+    process.start(QStringLiteral("pdftoppm"), {"-r", QString::number(dotsPerInch), "-png", pdf, prefix});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return {};
@@ -37,4 +37,25 @@ inline QList<QImage> PdfPages(const QString& pdf, const QString& prefix) {
              .entryList({name.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
         pages << QImage(name.absoluteDir().filePath(page));
     return pages;
+}
+
+// How a page's content ends on the right of a sheet: the last column that holds more than a speck of
+// something other than the page's colour, the columns of page colour after it up to the paper's edge,
+// and how many pixels of that column are not the page's colour (a table's right border runs down it).
+struct TRightEdge {
+    int Column = -1;
+    int Margin = 0;
+    int Drawn = 0;
+};
+
+inline TRightEdge RightEdge(const QImage& sheet, const QColor& pageColour) {
+    TRightEdge edge;
+    for (int x = sheet.width() - 1; x >= 0 && edge.Column < 0; --x) {
+        int drawn = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            drawn += NearColour(sheet.pixelColor(x, y), pageColour, 40) ? 0 : 1;
+        if (drawn > 3)
+            edge = {x, sheet.width() - 1 - x, drawn};
+    }
+    return edge;
 }

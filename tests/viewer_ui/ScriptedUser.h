@@ -23,6 +23,7 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fileName);
+        printer.setPageOrientation(PrintOrientation);
         return true;
     }
     QString ChooseCardFolder(const QString&) override { return Take(CardFolders); }
@@ -38,6 +39,7 @@ public:
     QStringList PdfNames;
     QStringList WholePageNames;
     QStringList PrintNames;
+    QPageLayout::Orientation PrintOrientation = QPageLayout::Portrait; // as the print dialog chooses it
     QStringList CardFolders;
     QStringList WebsiteFolders;
     QString TypedText;

@@ -9,6 +9,7 @@
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/PageExportMain.h"
+#include "viewer/ui/VistarelArguments.h"
 #include "viewer/ui/VistarelMain.h"
 
 #include <QCryptographicHash>
@@ -36,6 +37,7 @@ const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
 struct TRun {
     int ExitCode = -1;
     QString Errors;
+    QString Output;
 };
 
 TRun Finished(QProcess& process) {
@@ -48,6 +50,7 @@ TRun Finished(QProcess& process) {
     }
     run.ExitCode = process.exitCode();
     run.Errors = QString::fromLocal8Bit(process.readAllStandardError());
+    run.Output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
 }
 
@@ -150,6 +153,10 @@ private Q_SLOTS:
     void namesByTheirBytesAndOutputsThatFail();
     void displayIsFoundFromTheEnvironment_data();
     void displayIsFoundFromTheEnvironment();
+    void oneReadingServesEveryMode_data();
+    void oneReadingServesEveryMode();
+    void anExportSaysNothingUnlessItFails_data();
+    void anExportSaysNothingUnlessItFails();
     void withoutADisplayTheWindowIsNotOpened_data();
     void withoutADisplayTheWindowIsNotOpened();
 };
@@ -304,6 +311,14 @@ void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     QVERIFY2(CountNear(pages[0], lenormand, 30) > 36 * 100,
              qPrintable(QString::number(CountNear(pages[0], lenormand, 30))));
     QVERIFY(CountNear(pages[0], kCream, 3) > pages[0].width() * pages[0].height() / 3);
+
+    // The table is wider than the sheet: it is made smaller to fit, with the page's margin on the right
+    // after the table's right border, a line down most of the table.
+    const QList<QImage> fine = PdfPages(folder.File("grand-tableau.pdf"), folder.File("fine"), 150);
+    QCOMPARE(fine.size(), 1);
+    const TRightEdge edge = RightEdge(fine[0], kCream);
+    QVERIFY2(edge.Margin >= 5, qPrintable(QStringLiteral("margin %1").arg(edge.Margin)));
+    QVERIFY2(edge.Drawn > fine[0].height() / 3, qPrintable(QStringLiteral("drawn %1").arg(edge.Drawn)));
 }
 
 void TestPageExportCommandLine::paperLocaleFollowsTheSettings_data() {
@@ -843,6 +858,95 @@ void TestPageExportCommandLine::displayIsFoundFromTheEnvironment() {
         else
             qunsetenv(names[i]);
     QCOMPARE(has, found);
+}
+
+void TestPageExportCommandLine::oneReadingServesEveryMode_data() {
+    QTest::addColumn<QStringList>("arguments");
+    // What the one reading found: the window's file is the first argument that is no option, whatever
+    // the mode; the export reads past Qt's options.
+    QTest::addColumn<QString>("read");
+    QTest::newRow("window file") << QStringList{"s.htm"} << "file=s.htm";
+    QTest::newRow("Qt's platform is passed over")
+        << QStringList{"-platform", "offscreen", "--new-window", "s.htm"}
+        << "platform=offscreen new-window file=s.htm";
+    QTest::newRow("the last platform counts")
+        << QStringList{"--platform", "xcb", "-platform", "wayland", "s.htm"} << "platform=wayland file=s.htm";
+    QTest::newRow("a platform without its name")
+        << QStringList{"s.htm", "-platform"} << "platform-named file=s.htm";
+    QTest::newRow("cards and hand-over") << QStringList{"--cards", "k", "--hand-over=/tmp/x/code", "s.htm"}
+                                         << "hand-over=/tmp/x/code cards=k file=s.htm";
+    QTest::newRow("cards take the argument after the start options")
+        << QStringList{"--cards", "--new-window", "k"} << "new-window cards=k";
+    QTest::newRow("help over version, anywhere")
+        << QStringList{"--pdf", "--version", "--help"} << "help export export-mistake=unknown option";
+    QTest::newRow("demo") << QStringList{"--demo"} << "demo";
+    QTest::newRow("export past Qt's options")
+        << QStringList{"--png", "a.png", "-platform", "offscreen", "-reverse", "s.htm"}
+        << "platform=offscreen file=a.png export png a.png s.htm";
+    QTest::newRow("export's mistake") << QStringList{"--pdf", "a.pdf", "--new-window", "s.htm"}
+                                      << "new-window file=a.pdf export export-mistake=unknown option";
+}
+
+// Window, export and the answers before them all come from one reading of the command line.
+void TestPageExportCommandLine::oneReadingServesEveryMode() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, read);
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << argument.toUtf8();
+    const TVistarelArguments found = ReadVistarelArguments(bytes);
+    QStringList said;
+    if (found.Info != TVistarelArguments::TInfo::None)
+        said << (found.Info == TVistarelArguments::TInfo::Help ? "help" : "version");
+    if (found.Demo)
+        said << "demo";
+    if (found.Platform)
+        said << "platform=" + *found.Platform;
+    else if (found.PlatformNamed)
+        said << "platform-named";
+    if (found.NewWindow)
+        said << "new-window";
+    if (!found.HandOverFile.isEmpty())
+        said << "hand-over=" + found.HandOverFile;
+    if (found.Cards)
+        said << "cards=" + *found.Cards;
+    if (found.File)
+        said << "file=" + QString::fromUtf8(*found.File);
+    if (found.Export)
+        said << "export";
+    if (found.Export && found.ExportMistake.isEmpty())
+        said << (found.Request.Format == TExportRequest::TFormat::Png ? "png" : "pdf") << found.Request.Output
+             << found.Request.Input;
+    if (found.Export && !found.ExportMistake.isEmpty())
+        said << "export-mistake=" + found.ExportMistake.section(u' ', 0, 1);
+    QCOMPARE(said.join(u' '), read);
+}
+
+void TestPageExportCommandLine::anExportSaysNothingUnlessItFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors"); // standard error, exactly
+    QTest::newRow("pdf") << QStringList{"--pdf", "page.pdf", "page.htm"} << 0 << "";
+    QTest::newRow("png") << QStringList{"--png", "page.png", "page.htm"} << 0 << "";
+    QTest::newRow("missing file")
+        << QStringList{"--pdf", "page.pdf", "missing.htm"} << 2
+        << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+}
+
+// The engine's lines of its own (the user's runtime folder, the sandbox, the graphics) are no news when the
+// export succeeds; a failure still says why.
+void TestPageExportCommandLine::anExportSaysNothingUnlessItFails() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p style=\"background:#FF0000;height:300px\">page</p>");
+    const TRun run = RunVistarel(arguments, folder.Path(), {"XDG_RUNTIME_DIR="});
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Output, QString());
+    QCOMPARE(run.Errors, errors);
+    if (exitCode == 0)
+        QVERIFY(QFileInfo(folder.File(arguments[1])).size() > 0);
 }
 
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened_data() {

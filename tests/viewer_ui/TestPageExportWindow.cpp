@@ -1,7 +1,9 @@
 #include "tests/viewer_ui/TestPageExportWindow.h"
 
+#include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/ScriptedUser.h"
+#include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
@@ -13,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +197,55 @@ void TestPageExportWindow::printGoesToThePrinterOfThePrintDialog() {
     QCOMPARE(pages.size(), 1);
     QVERIFY(CountNear(pages[0], kCard1, 40) > 1000);
     QVERIFY(CountNear(pages[0], kCard2, 40) > 1000);
+}
+
+void TestPageExportWindow::grandTableauFitsOnOneSheet_data() {
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("Opslaan als PDF") << false << int(QPageLayout::Portrait);
+    QTest::newRow("Afdrukken, landscape") << true << int(QPageLayout::Landscape);
+}
+
+// The demo deck's Grand Tableau is wider than an A4 sheet's printable width: it is made smaller to fit
+// it, with the page's own right margin after the table's right border, and on paper that lies it stays
+// on one sheet.
+void TestPageExportWindow::grandTableauFitsOnOneSheet() {
+    QFETCH(bool, print);
+    QFETCH(int, orientation);
+    TExportWindow window;
+    QVERIFY(window.Start());
+    window.Form->Document().OpenFile(BuildPaths::DemoDeckFolder() + QStringLiteral("/grand-tableau.htm"));
+    QVERIFY(window.WaitRendered());
+    const QColor pageColour(ColourScheme(1).Background);
+
+    const QString pdf = window.File("grand-tableau.pdf");
+    if (print) {
+        window.User.PrintNames << pdf;
+        window.User.PrintOrientation = QPageLayout::Orientation(orientation);
+    } else {
+        window.User.PdfNames << pdf;
+    }
+    QVERIFY(window.PressAndWait(print ? (Qt::CTRL | Qt::Key_P) : (Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    const QList<QImage> pages = PdfPages(pdf, window.File("sheet"), 150);
+    QCOMPARE(pages.size(), 1);
+    const QImage& sheet = pages[0];
+    QCOMPARE(sheet.width() > sheet.height(), orientation == int(QPageLayout::Landscape));
+    // All 36 cards, framed in the set's colour.
+    QColor lenormand;
+    for (const TDemoSet& set : DemoPictureSets())
+        if (set.Folder == QStringLiteral("len/leno1"))
+            lenormand = set.Colour;
+    QVERIFY(lenormand.isValid());
+    QVERIFY2(CountNear(sheet, lenormand, 30) > 36 * 300,
+             qPrintable(QString::number(CountNear(sheet, lenormand, 30))));
+    if (print)
+        return;
+    // On the paper without margins of its own: the page's margin on the right, and before it the table's
+    // border, a line down most of the table.
+    const TRightEdge edge = RightEdge(sheet, pageColour);
+    QVERIFY2(edge.Margin >= 5, qPrintable(QStringLiteral("margin %1").arg(edge.Margin)));
+    QVERIFY2(edge.Drawn > sheet.height() / 3, qPrintable(QStringLiteral("drawn %1").arg(edge.Drawn)));
 }
 
 void TestPageExportWindow::saveDialogsGiveABareNameTheFiltersSuffix_data() {

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void failedPdfLeavesTheOldFileAndSaysWhy();
     void wholePagePictureHoldsWhatTheDisplayDoesNotShow();
     void printGoesToThePrinterOfThePrintDialog();
+    void grandTableauFitsOnOneSheet_data();
+    void grandTableauFitsOnOneSheet();
     void saveDialogsGiveABareNameTheFiltersSuffix_data();
     void saveDialogsGiveABareNameTheFiltersSuffix();
 };

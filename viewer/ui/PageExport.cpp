@@ -36,6 +36,67 @@ constexpr int kDrawingWaitMs = 120000;
 // ahead of them: the page is drawn once the display has had no new frame for this long.
 constexpr int kSettleMs = 400;
 
+// A table lays its borders out a little wider in print than on screen (about 1%): a page fitted to the
+// paper is made this much smaller again, so that its right margin stays on the paper.
+constexpr double kPrintSlack = 1.02;
+
+// The style sheet that fits the page to the paper, while it is printed.
+const QString kPaperFitId = QStringLiteral("vistarel-paper-fit");
+
+// What the engine does with a page wider than the printable width of the paper as it stands upright:
+// it makes the page smaller only until the page's content, without its right margin, meets the
+// paper's edge (a table's right border is cut there), and on paper that lies (landscape) it stretches
+// the page to the lying paper's width, which runs a page that fits one sheet onto a second. So such a
+// page, its own margins included, is zoomed for print to that upright width, where the engine draws it
+// as it is. The script measures the page at its narrowest (as its widest picture, table or word leaves
+// it), and gives the page its own width back before it is drawn again.
+QString PaperFitScript(double width) {
+    return QStringLiteral(
+               "(function (width) {"
+               "  var old = document.getElementById('%1'); if (old) old.remove();"
+               "  var root = document.documentElement; if (!root) return 1;"
+               "  var style = root.getAttribute('style');"
+               "  root.style.width = 'min-content';"
+               "  var needed = root.getBoundingClientRect().width;"
+               "  if (style === null) root.removeAttribute('style'); else root.setAttribute('style', style);"
+               "  if (!(needed * %3 > width)) return 1;"
+               "  var zoom = Math.floor(1000 * width / (needed * %3)) / 1000;"
+               "  var sheet = document.createElement('style'); sheet.id = '%1';"
+               "  sheet.textContent = '@media print { html { zoom: ' + zoom + ' } }';"
+               "  (document.head || root).appendChild(sheet);"
+               "  return zoom;"
+               "})(%2)")
+        .arg(kPaperFitId)
+        .arg(width, 0, 'f', 2)
+        .arg(kPrintSlack);
+}
+
+// The printable width of the paper as it stands upright, in the page's pixels (96 an inch).
+double UprightPrintableWidth(const QPageLayout& layout) {
+    QPageLayout upright = layout;
+    upright.setOrientation(QPageLayout::Portrait);
+    return qMin(upright.paintRect(QPageLayout::Point).width(), layout.paintRect(QPageLayout::Point).width()) *
+           96.0 / 72.0;
+}
+
+// Fits the page that `view` shows to the paper of `layout` for print, then runs `ready`.
+void FitToPaper(TDisplayView& view, const QPageLayout& layout, std::function<void()> ready) {
+    QPointer<TDisplayView> display(&view);
+    view.page()->runJavaScript(PaperFitScript(UprightPrintableWidth(layout)),
+                               QWebEngineScript::ApplicationWorld, [display, ready](const QVariant&) {
+                                   if (display)
+                                       ready();
+                               });
+}
+
+// The page as it shows, once printed.
+void UnfitFromPaper(TDisplayView& view) {
+    view.page()->runJavaScript(
+        QStringLiteral("(function () { var fit = document.getElementById('%1'); if (fit) fit.remove(); })()")
+            .arg(kPaperFitId),
+        QWebEngineScript::ApplicationWorld);
+}
+
 QString Failure(const QString& what, const QString& fileName, const QString& reason) {
     return what + QStringLiteral(":\n") + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
            reason;
@@ -85,16 +146,22 @@ QLocale PaperLocale() {
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done) {
     // The spread's colours are its backgrounds; a printer leaves them out unless told.
     view.page()->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    view.page()->printToPdf(
-        [fileName, done](const QByteArray& pdf) {
-            if (pdf.isEmpty()) {
-                done(QStringLiteral("De weergave kon de pagina niet afdrukken."));
-                return;
-            }
-            TDiskFiles files;
-            done(files.Write(fileName, pdf));
-        },
-        PaperLayout(PaperLocale()));
+    const QPageLayout paper = PaperLayout(PaperLocale());
+    QPointer<TDisplayView> display(&view);
+    FitToPaper(view, paper, [display, paper, fileName, done] {
+        display->page()->printToPdf(
+            [display, fileName, done](const QByteArray& pdf) {
+                if (display)
+                    UnfitFromPaper(*display);
+                if (pdf.isEmpty()) {
+                    done(QStringLiteral("De weergave kon de pagina niet afdrukken."));
+                    return;
+                }
+                TDiskFiles files;
+                done(files.Write(fileName, pdf));
+            },
+            paper);
+    });
 }
 
 QByteArray PngBytes(const QImage& picture) {
@@ -307,6 +374,7 @@ void TPageExporter::Print() {
     connect(
         &m_display, &QWebEngineView::printFinished, this,
         [this, printer](bool ok) {
+            UnfitFromPaper(m_display);
             if (!ok) {
                 m_user.ShowError(QStringLiteral("Het afdrukken is mislukt."));
                 End(false);
@@ -315,7 +383,11 @@ void TPageExporter::Print() {
             End(true);
         },
         Qt::SingleShotConnection);
-    m_display.print(printer.get());
+    QPointer<TPageExporter> self(this);
+    FitToPaper(m_display, printer->pageLayout(), [self, printer] {
+        if (self)
+            self->m_display.print(printer.get());
+    });
 }
 
 QString TPageExporter::StartSave(QString (IFormUser::*choose)()) {

@@ -24,16 +24,16 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
-namespace {
+#include <unistd.h>
 
-const QString kPdfOption = QStringLiteral("--pdf");
-const QString kPngOption = QStringLiteral("--png");
-const QString kWidthOption = QStringLiteral("--width");
-const QString kPublishOption = QStringLiteral("--publish");
-const QString kCardsOption = QStringLiteral("--cards");
-const QString kEndOfOptions = QStringLiteral("--");
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
 
 // A renderer that neither draws nor fails is given up on after this long.
 constexpr int kGiveUpMs = 180000;
@@ -68,6 +68,95 @@ public:
     void LoadNextAnew() override {}
 };
 
+// The engine's own lines (its set-up, the sandbox, the graphics) are no news on a command line that
+// succeeds: while the export runs, standard error (which the renderer processes inherit) goes to a
+// file of its own, and the program's own messages go to the real standard error. The engine's lines
+// are shown when the export fails, ahead of the program's message.
+class TQuietEngine {
+public:
+    TQuietEngine() {
+        std::fflush(stderr);
+        m_kept = ::dup(STDERR_FILENO);
+        m_lines = std::tmpfile();
+        if (m_kept < 0 || !m_lines || ::dup2(fileno(m_lines), STDERR_FILENO) < 0) {
+            Close();
+            return;
+        }
+        m_messages = ::fdopen(m_kept, "w");
+        if (m_messages) {
+            s_messages = m_messages;
+            s_current = this;
+            ReportSanitizerTo(m_kept);
+        }
+    }
+    ~TQuietEngine() {
+        std::fflush(stderr);
+        if (m_messages) {
+            std::fflush(m_messages);
+            ::dup2(m_kept, STDERR_FILENO);
+            ReportSanitizerTo(STDERR_FILENO);
+        }
+        s_messages = stderr;
+        Close();
+    }
+    TQuietEngine(const TQuietEngine&) = delete;
+    TQuietEngine& operator=(const TQuietEngine&) = delete;
+
+    // Where the program's own messages go.
+    static FILE* Messages() { return s_messages; }
+
+    // Writes the engine's lines so far to the real standard error. They are read where they lie, so
+    // that the renderer's next line still goes after them.
+    static void ShowEngineLines() {
+        if (!s_current)
+            return;
+        std::fflush(stderr);
+        const int lines = fileno(s_current->m_lines);
+        char buffer[4096];
+        for (off_t at = 0;;) {
+            const ssize_t read = ::pread(lines, buffer, sizeof buffer, at);
+            if (read <= 0)
+                break;
+            std::fwrite(buffer, 1, size_t(read), s_current->m_messages);
+            at += read;
+        }
+        std::fflush(s_current->m_messages);
+    }
+
+private:
+    // A sanitizer's report (in a build with one) is no line of the engine's: it goes to the real
+    // standard error at once, as the program may end with it.
+    static void ReportSanitizerTo([[maybe_unused]] int descriptor) {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(descriptor)));
+#endif
+    }
+
+    void Close() {
+        if (s_current == this)
+            s_current = nullptr;
+        if (m_messages)
+            std::fclose(m_messages);
+        else if (m_kept >= 0)
+            ::close(m_kept);
+        if (m_lines)
+            std::fclose(m_lines);
+        m_messages = nullptr;
+        m_lines = nullptr;
+        m_kept = -1;
+    }
+
+    int m_kept = -1;
+    FILE* m_lines = nullptr;
+    FILE* m_messages = nullptr;
+    static inline FILE* s_messages = stderr;
+    static inline TQuietEngine* s_current = nullptr;
+};
+
+FILE* Messages() {
+    return TQuietEngine::Messages();
+}
+
 void PrintError(const QString& message) {
     // A message box's lines on one line.
     QStringList lines = message.split(u'\n', Qt::SkipEmptyParts);
@@ -78,7 +167,7 @@ void PrintError(const QString& message) {
         if (line.endsWith(u':'))
             line.chop(1);
     // A file name in the message may hold control characters, which must not reach the terminal.
-    std::fprintf(stderr, "Vistarel: %s\n",
+    std::fprintf(Messages(), "Vistarel: %s\n",
                  EscapedText(lines.join(QStringLiteral(": "))).toUtf8().constData());
 }
 
@@ -87,7 +176,7 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
     if (search.Missing.isEmpty())
         return 0;
     std::fprintf(
-        stderr, "Vistarel: %s\n",
+        Messages(), "Vistarel: %s\n",
         QStringLiteral("%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
             .arg(search.Missing.size())
             .arg(search.Count())
@@ -95,58 +184,27 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
             .toLocal8Bit()
             .constData());
     for (const QString& picture : search.Missing)
-        std::fprintf(stderr, "%s\n", EscapedText(picture).toUtf8().constData());
+        std::fprintf(Messages(), "%s\n", EscapedText(picture).toUtf8().constData());
     return kMissingPicturesStatus;
 }
 
-QList<QByteArray> ArgumentsOf(int argc, char** argv) {
-    QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QByteArray(argv[i]);
-    return arguments;
-}
-
-QStringList NamesOf(const QList<QByteArray>& arguments) {
-    QStringList names;
-    for (const QByteArray& argument : arguments)
-        names << QFile::decodeName(argument);
-    return names;
-}
-
-// An option given as --option=value: the option, and the value in `value`.
-QString OptionOf(const QString& argument, std::optional<QByteArray>& value, const QByteArray& bytes) {
-    const qsizetype equals = argument.indexOf(u'=');
-    if (!argument.startsWith(QStringLiteral("--")) || equals < 0)
-        return argument;
-    value = bytes.mid(bytes.indexOf('=') + 1);
-    return argument.left(equals);
-}
-
 // Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
-void ChooseOffscreenPlatform(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+void ChooseOffscreenPlatform(const TVistarelArguments& arguments) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !arguments.PlatformNamed)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace
 
 bool IsPageExport(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (argument == kEndOfOptions)
-            return false;
-        const QString option = argument.section(u'=', 0, 0);
-        if (option == kPdfOption || option == kPngOption || option == kPublishOption)
-            return true;
-    }
-    return false;
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return ReadVistarelArguments(bytes).Export;
 }
 
 bool IsPageExport(int argc, char** argv) {
-    return IsPageExport(NamesOf(ArgumentsOf(argc, argv)));
+    return ReadVistarelArguments(ArgumentsOf(argc, argv)).Export;
 }
 
 QString ParseExportArguments(const QStringList& arguments, TExportRequest& request) {
@@ -157,75 +215,9 @@ QString ParseExportArguments(const QStringList& arguments, TExportRequest& reque
 }
 
 QString ParseExportArguments(const QList<QByteArray>& arguments, TExportRequest& request) {
-    bool formatGiven = false;
-    bool widthGiven = false;
-    bool cardsGiven = false;
-    bool optionsEnded = false;
-    QList<QByteArray> files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QByteArray& bytes = arguments[i];
-        const QString argument = QFile::decodeName(bytes);
-        if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
-            files << bytes;
-            continue;
-        }
-        if (argument == kEndOfOptions) {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<QByteArray> given;
-        const QString option = OptionOf(argument, given, bytes);
-        if (option != kPdfOption && option != kPngOption && option != kPublishOption && option != kWidthOption &&
-            option != kCardsOption)
-            return QStringLiteral("unknown option '%1'")
-                .arg(ShownBytes(given ? bytes.left(bytes.indexOf('=')) : bytes));
-        if (!given && i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(option);
-        const QByteArray value = given ? *given : arguments[++i];
-        if (option == kWidthOption) {
-            if (widthGiven)
-                return QStringLiteral("%1 given twice").arg(option);
-            widthGiven = true;
-            bool ok = false;
-            request.Width = QFile::decodeName(value).toInt(&ok);
-            if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
-                return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
-                    .arg(ShownBytes(value), QString::number(PageExport::kMinimumWidth),
-                         QString::number(PageExport::kMaximumWidth));
-            continue;
-        }
-        if (option == kCardsOption) {
-            if (cardsGiven)
-                return QStringLiteral("%1 given twice").arg(option);
-            cardsGiven = true;
-            if (value.isEmpty())
-                return QStringLiteral("the card folder's name is empty");
-            request.Cards = QFile::decodeName(value);
-            continue;
-        }
-        if (formatGiven)
-            return QStringLiteral("--pdf, --png and --publish exclude each other, and each is given once");
-        formatGiven = true;
-        request.Format = option == kPdfOption   ? TExportRequest::TFormat::Pdf
-                         : option == kPngOption ? TExportRequest::TFormat::Png
-                                                : TExportRequest::TFormat::Publish;
-        request.OutputName = value;
-        request.Output = QFile::decodeName(value);
-    }
-    if (!formatGiven)
-        return QStringLiteral("choose one of --pdf, --png and --publish");
-    if (request.Output.isEmpty())
-        return QStringLiteral("the output file name is empty");
-    if (widthGiven && request.Format == TExportRequest::TFormat::Pdf)
-        return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
-    if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
-        return QStringLiteral("--width is for --png");
-    if (files.size() != 1)
-        return files.isEmpty() ? QStringLiteral("name the file to export")
-                               : QStringLiteral("name one file to export, not %1").arg(files.size());
-    request.InputName = files.constFirst();
-    request.Input = QFile::decodeName(request.InputName);
-    return {};
+    const TVistarelArguments read = ReadVistarelArguments(arguments);
+    request = read.Request;
+    return read.ExportMistake;
 }
 
 QString OutputProblem(const QString& fileName) {
@@ -243,58 +235,76 @@ QString OutputProblem(const QString& fileName) {
     return {};
 }
 
-int PageExportMain(int argc, char** argv) {
-    ChooseOffscreenPlatform(argc, argv);
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
-    UseDutchTexts(app);
-    // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
-    // still turns it on).
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+namespace {
 
-    // Qt has taken its own options (-platform and the like) out of argv by now.
-    TExportRequest request;
-    const QString mistake = ParseExportArguments(ArgumentsOf(argc, argv), request);
-    if (!mistake.isEmpty()) {
-        std::fprintf(stderr,
-                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
-                     EscapedText(mistake).toUtf8().constData());
+using TFail = std::function<void(const QString& what, const QString& reason)>;
+
+// --publish: the folder for the website, without a display.
+int PublishPage(const TExportRequest& request, const QString& cardFolder) {
+    TNoDisplay noDisplay;
+    TQuietWindow window;
+    TDiskFiles files;
+    TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
+    document.OpenCommandLine(request.Input);
+    if (!window.Errors.isEmpty()) {
+        PrintError(window.Errors.constFirst());
         return 2;
     }
-    if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
-        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+    document.Activate(QString());
+    const TWebsiteFolder written = WriteWebsiteFolder(
+        request.Output, document.PageText(), document.FileName(), {document.ShownBaseFolder(), cardFolder});
+    if (!written.Failure.isEmpty()) {
+        PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
+                       .arg(request.Output, written.Failure));
         return 2;
     }
-    const QString cardFolder =
-        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+    return ExitStatusFor(written.Pictures, cardFolder);
+}
 
-    if (request.Format == TExportRequest::TFormat::Publish) {
-        TNoDisplay noDisplay;
-        TQuietWindow window;
-        TDiskFiles files;
-        TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
-        document.OpenCommandLine(request.Input);
-        if (!window.Errors.isEmpty()) {
-            PrintError(window.Errors.constFirst());
-            return 2;
+// The PDF, written once the display has drawn the page.
+void WritePdfWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
+                       const std::function<void()>& written) {
+    QObject::connect(&view, &TDisplayView::DocumentFailed, qApp, [fail, output] {
+        fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
+    });
+    QObject::connect(&view, &TDisplayView::DocumentRendered, qApp, [&view, fail, output, written](bool ok) {
+        if (!ok) {
+            fail(output, QStringLiteral("De weergave kon het document niet laden."));
+            return;
         }
-        document.Activate(QString());
-        const TWebsiteFolder written =
-            WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
-                               {document.ShownBaseFolder(), cardFolder});
-        if (!written.Failure.isEmpty()) {
-            PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
-                           .arg(request.Output, written.Failure));
-            return 2;
-        }
-        return ExitStatusFor(written.Pictures, cardFolder);
-    }
+        PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
+            if (!reason.isEmpty())
+                fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
+            else
+                written();
+        });
+    });
+}
 
+// The picture of the whole page, written once the display has drawn it.
+void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
+                           const std::function<void()>& written) {
+    view.SetScrollBars(TDisplayView::TScrollBars::None);
+    new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
+        if (result.Picture.isNull()) {
+            fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
+            return;
+        }
+        TDiskFiles pictureFiles;
+        const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
+        if (!reason.isEmpty()) {
+            fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
+            return;
+        }
+        if (result.PageHeight > result.Picture.height())
+            std::fprintf(Messages(), "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
+                         result.PageHeight, result.Picture.height());
+        written();
+    });
+}
+
+// --pdf and --png: the page drawn by the window's display, as at a start with FILE.
+int DrawPage(QApplication& app, const TExportRequest& request, const QString& cardFolder) {
     // The window's display and document, as at a start with FILE: the same page setup and the same
     // rewrites of the text, at the display's start size (the whole-page picture takes its width).
     TDisplayView view;
@@ -325,7 +335,8 @@ int PageExportMain(int argc, char** argv) {
     // The help is never looked for: a start file is shown instead of it.
     document.Activate(QString());
 
-    const auto fail = [](const QString& what, const QString& reason) {
+    const TFail fail = [](const QString& what, const QString& reason) {
+        TQuietEngine::ShowEngineLines();
         PrintError(what + QStringLiteral(": ") + reason);
         QCoreApplication::exit(2);
     };
@@ -339,42 +350,47 @@ int PageExportMain(int argc, char** argv) {
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
         fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
     });
-    if (request.Format == TExportRequest::TFormat::Pdf) {
-        QObject::connect(&view, &TDisplayView::DocumentFailed, &app, [fail, output] {
-            fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
-        });
-        QObject::connect(
-            &view, &TDisplayView::DocumentRendered, &app, [&view, fail, output, written](bool ok) {
-                if (!ok) {
-                    fail(output, QStringLiteral("De weergave kon het document niet laden."));
-                    return;
-                }
-                PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
-                    if (!reason.isEmpty())
-                        fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
-                    else
-                        written();
-                });
-            });
-    } else {
-        view.SetScrollBars(TDisplayView::TScrollBars::None);
-        new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
-            if (result.Picture.isNull()) {
-                fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
-                return;
-            }
-            TDiskFiles pictureFiles;
-            const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
-            if (!reason.isEmpty()) {
-                fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
-                return;
-            }
-            if (result.PageHeight > result.Picture.height())
-                std::fprintf(stderr, "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
-                             result.PageHeight, result.Picture.height());
-            written();
-        });
-    }
+    if (request.Format == TExportRequest::TFormat::Pdf)
+        WritePdfWhenDrawn(view, output, fail, written);
+    else
+        WritePictureWhenDrawn(view, output, fail, written);
     view.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
+    ChooseOffscreenPlatform(arguments);
+    TurnOffSandboxForRoot();
+    TDisplayView::PrepareProcess();
+    const TQuietEngine quiet;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
+    UseDutchTexts(app);
+    // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
+    // still turns it on).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+
+    // Read without Qt's own options (-platform and the like), which Qt has taken.
+    const TExportRequest& request = arguments.Request;
+    const QString& mistake = arguments.ExportMistake;
+    if (!mistake.isEmpty()) {
+        std::fprintf(Messages(),
+                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
+                     EscapedText(mistake).toUtf8().constData());
+        return 2;
+    }
+    if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
+        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+        return 2;
+    }
+    const QString cardFolder =
+        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+    if (request.Format == TExportRequest::TFormat::Publish)
+        return PublishPage(request, cardFolder);
+    return DrawPage(app, request, cardFolder);
 }

@@ -10,26 +10,12 @@
 // on standard error; 3 when pictures of the page were in neither folder: the output is written, and
 // the missing pictures are listed on standard error, one a line.
 
+#include "viewer/ui/VistarelArguments.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-struct TExportRequest {
-    enum class TFormat { Pdf, Png, Publish };
-    TFormat Format = TFormat::Pdf;
-    QString Output;
-    QString Input;
-    QByteArray OutputName; // the names by their bytes, as given
-    QByteArray InputName;
-    int Width = 900; // the display's width at the window's start size
-    QString Cards;   // the card folder that --cards names; empty for none
-};
-
-namespace PageExport {
-inline constexpr int kMinimumWidth = 100;
-inline constexpr int kMaximumWidth = 3000;
-} // namespace PageExport
 
 // Whether the arguments after the program's name ask for an export instead of the window.
 bool IsPageExport(const QStringList& arguments);
@@ -46,5 +32,5 @@ QString OutputProblem(const QString& fileName);
 // The exit status of an export whose pictures were not all found.
 inline constexpr int kMissingPicturesStatus = 3;
 
-// Runs the export that the command line asks for and returns the exit status.
-int PageExportMain(int argc, char** argv);
+// Runs the export that the command line (read as `arguments`) asks for and returns the exit status.
+int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments);

@@ -9,6 +9,7 @@
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/PageKeeper.h"
+#include "viewer/ui/VistarelOptions.h"
 #include "viewer/ui/WebsiteFolder.h"
 #include "viewer/ui/WindowPlace.h"
 
@@ -130,7 +131,8 @@ QString DroppableFile(const QMimeData* data) {
 } // namespace
 
 QString TForm1::StartCaption() {
-    return QStringLiteral("vs 6.0 Vistarel / ") + QStringLiteral(MAKER_URL);
+    return QStringLiteral("vs ") + QLatin1String(kVistarelVersion) + QStringLiteral(" Vistarel / ") +
+           QStringLiteral(MAKER_URL);
 }
 
 TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)

@@ -3,6 +3,7 @@
 #include "common/text/FileReading.h"
 #include "common/text/TextDecoding.h"
 #include "viewer/ui/Viewer.h"
+#include "viewer/ui/VistarelArguments.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -20,9 +21,6 @@ namespace {
 
 // Long enough for a viewer busy with a large page; the viewer itself answers at once.
 constexpr int kCallTimeoutMs = 10000;
-
-const char kNewWindow[] = "--new-window";
-const char kHandOver[] = "--hand-over=";
 
 bool Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
     QDBusMessage call =
@@ -94,19 +92,9 @@ void TViewerService::BringToFront() {
 }
 
 TViewerStart TakeViewerStartOptions(int& argc, char** argv) {
-    TViewerStart start;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kNewWindow) == 0)
-            start.NewWindow = true;
-        else if (std::strncmp(argv[i], kHandOver, sizeof kHandOver - 1) == 0)
-            start.HandOverFile = QFile::decodeName(argv[i] + sizeof kHandOver - 1);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return start;
+    const TVistarelArguments arguments = ReadVistarelArguments(ArgumentsOf(argc, argv));
+    RemoveWindowStartOptions(argc, argv);
+    return {arguments.NewWindow, arguments.HandOverFile};
 }
 
 std::optional<QString> TakeHandedCode(const QString& fileName, QString& failure) {

@@ -8,6 +8,7 @@
 #include "viewer/ui/PageExportMain.h"
 #include "viewer/ui/Viewer.h"
 #include "viewer/ui/ViewerService.h"
+#include "viewer/ui/VistarelArguments.h"
 #include "viewer/ui/VistarelIcon.h"
 #include "viewer/ui/VistarelOptions.h"
 
@@ -21,49 +22,17 @@
 
 #include <cstdio>
 
-#include <cstdio>
-
 #include <unistd.h>
 
-namespace {
-
-const QByteArray kCardsOption = "--cards";
-
-// Parameter 1: the first argument after the program's name, by its bytes (Qt's own arguments are gone from
-// `argv` once the application object is made). Arguments that start with "--" are Qt WebEngine's own
-// switches and are passed over, and so is --cards with its folder.
-TStartFile CommandLineFile(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == kCardsOption) {
-            ++i;
-            continue;
-        }
-        if (!QByteArray(argv[i]).startsWith("--"))
-            return StartFileOf(QByteArray(argv[i]));
-    }
-    return {};
-}
-
-// The folder that --cards names; empty without it. Sets `mistake` when it names no folder.
-QString CardsOption(int argc, char** argv, QString& mistake) {
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) != kCardsOption)
-            continue;
-        const QString folder = i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
-        if (!QFileInfo(folder).isDir())
-            mistake = QStringLiteral("--cards '%1' is no folder").arg(folder);
-        return folder;
-    }
-    return {};
-}
-
-} // namespace
-
 bool HasDisplay(const QStringList& arguments) {
-    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == QStringLiteral("-platform") || arguments[i] == QStringLiteral("--platform"))
-            platforms = arguments[i + 1];
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << argument.toLocal8Bit();
+    return HasDisplay(ReadVistarelArguments(bytes));
+}
+
+bool HasDisplay(const TVistarelArguments& arguments) {
+    const QString platforms = arguments.Platform.value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (platforms.isEmpty())
@@ -85,22 +54,24 @@ void TurnOffSandboxForRoot() {
 }
 
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
-    if (IsPageExport(argc, argv))
-        return PageExportMain(argc, argv);
+    return VistarelMain(argc, argv, ReadVistarelArguments(ArgumentsOf(argc, argv)), shown);
+}
+
+int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
+                 const std::function<void(TForm1&)>& shown) {
+    if (arguments.Export)
+        return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     if (!HasDisplay(arguments)) {
         std::fprintf(stderr, "Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or "
                              "QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one\n");
         return 2;
     }
-    const TViewerStart start = TakeViewerStartOptions(argc, argv);
-    QString mistake;
-    const QString cards = CardsOption(argc, argv, mistake);
-    if (!mistake.isEmpty()) {
-        std::fprintf(stderr, "Vistarel: %s\n", mistake.toLocal8Bit().constData());
+    RemoveWindowStartOptions(argc, argv);
+    if (arguments.Cards && !QFileInfo(*arguments.Cards).isDir()) {
+        std::fprintf(
+            stderr, "Vistarel: %s\n",
+            QStringLiteral("--cards '%1' is no folder").arg(*arguments.Cards).toLocal8Bit().constData());
         return 2;
     }
     TurnOffSandboxForRoot();
@@ -109,28 +80,28 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
     UseDutchTexts(app);
 
     TViewerSetup setup;
-    setup.CommandLineFile = CommandLineFile(argc, argv);
+    setup.CommandLineFile = arguments.File ? StartFileOf(*arguments.File) : TStartFile();
     setup.WorkingFolder = QDir::currentPath();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
     setup.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    setup.CardsOption = cards;
+    setup.CardsOption = arguments.Cards.value_or(QString());
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
-    if (!start.HandOverFile.isEmpty()) {
+    if (!arguments.HandOverFile.isEmpty()) {
         QString failure;
-        setup.HandedCode = TakeHandedCode(start.HandOverFile, failure);
+        setup.HandedCode = TakeHandedCode(arguments.HandOverFile, failure);
         if (!failure.isEmpty())
             qWarning("Vistarel: %s", qPrintable(failure));
     }
     // One viewer a session: a start without --new-window brings its page to the one that runs.
-    if (!start.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), setup.HandedCode,
-                                                setup.CommandLineFile, setup.WorkingFolder))
+    if (!arguments.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), setup.HandedCode,
+                                                    setup.CommandLineFile, setup.WorkingFolder))
         return 0;
     TForm1 form(setup);
     form.show();

@@ -132,13 +132,14 @@ QString VistarelUsage() {
                           "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");
 }
 
-std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out, FILE* err) {
+std::optional<int> AnswerInfoOption(TVistarelArguments::TInfo info, FILE* out, FILE* err) {
     QString answer;
-    if (arguments.contains(QStringLiteral("--help")))
+    if (info == TVistarelArguments::TInfo::Help)
         answer = VistarelUsage();
-    else if (arguments.contains(QStringLiteral("--version")))
+    else if (info == TVistarelArguments::TInfo::Version)
         // The first line is the window caption's version; the second, the suite's.
-        answer = QStringLiteral("Vistarel 6.0\nKaartlegging " KAARTLEGGING_VERSION "\n");
+        answer = QStringLiteral("Vistarel ") + QLatin1String(kVistarelVersion) +
+                 QStringLiteral("\nKaartlegging " KAARTLEGGING_VERSION "\n");
     else
         return std::nullopt;
     // A full disk or a closed output is no success.

@@ -3,19 +3,24 @@
 // display: --help and --version print and end the program; --demo opens the demo spread that came
 // with the program, found from the program's own folder.
 
+#include "viewer/ui/VistarelArguments.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
 #include <optional>
 
+// Vistarel's version: the window's caption, --version and the application's version.
+inline constexpr char kVistarelVersion[] = "6.0";
+
 // The help text; the manual page is made from it.
 QString VistarelUsage();
 
-// With --help or --version among `arguments` (the program's name left out): prints the answer to
-// `out` and returns the exit status, 1 with a message on `err` when `out` cannot be written (a full
-// disk, a closed output). Without them: nothing.
-std::optional<int> AnswerInfoOption(const QStringList& arguments, FILE* out, FILE* err);
+// With --help or --version on the command line (`info`): prints the answer to `out` and returns the
+// exit status, 1 with a message on `err` when `out` cannot be written (a full disk, a closed output).
+// Without them: nothing.
+std::optional<int> AnswerInfoOption(TVistarelArguments::TInfo info, FILE* out, FILE* err);
 
 // The demo spread that came with the program in `programFolder`: in the installed data folder, else
 // in the build tree's demo deck. Empty when neither is there.

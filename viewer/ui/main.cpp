@@ -1,3 +1,4 @@
+#include "viewer/ui/VistarelArguments.h"
 #include "viewer/ui/VistarelMain.h"
 #include "viewer/ui/VistarelOptions.h"
 
@@ -8,13 +9,11 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = AnswerInfoOption(arguments.mid(1), stdout, stderr))
+    const TVistarelArguments arguments = ReadVistarelArguments(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = AnswerInfoOption(arguments.Info, stdout, stderr))
         return *status;
-    if (!arguments.mid(1).contains(QStringLiteral("--demo")))
-        return VistarelMain(argc, argv);
+    if (!arguments.Demo)
+        return VistarelMain(argc, argv, arguments);
 
     // The program's own folder, before the application object exists to tell it.
     const QString programFolder =
@@ -24,8 +23,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Vistarel: the demo deck that came with the program is missing\n");
         return 1;
     }
+    QStringList named;
+    for (int i = 0; i < argc; ++i)
+        named << QString::fromLocal8Bit(argv[i]);
+    // --demo stands for the demo spread: the command line with it in its place is the one read.
     std::vector<QByteArray> bytes;
-    for (const QString& argument : WithDemoSpread(arguments, demoSpread))
+    for (const QString& argument : WithDemoSpread(named, demoSpread))
         bytes.push_back(argument.toLocal8Bit());
     std::vector<char*> values;
     for (QByteArray& argument : bytes)

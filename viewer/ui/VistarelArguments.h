@@ -1,0 +1,62 @@
+#pragma once
+// Vistarel's command line, read once through one table of options: the answers given before any window
+// (--help, --version, --demo), the platform Qt is to draw on, the window's own start options and its
+// file, and the export without a window (PageExportMain.h). Each option keeps the meaning it has in its
+// mode: the window takes the first argument that does not start with "--" as its file and leaves other
+// "--" arguments to the display (Qt WebEngine); the export knows its own options only.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of an export without a window.
+struct TExportRequest {
+    enum class TFormat { Pdf, Png, Publish };
+    TFormat Format = TFormat::Pdf;
+    QString Output;
+    QString Input;
+    QByteArray OutputName; // the names by their bytes, as given
+    QByteArray InputName;
+    int Width = 900; // the display's width at the window's start size
+    QString Cards;   // the card folder that --cards names; empty for none
+};
+
+namespace PageExport {
+inline constexpr int kMinimumWidth = 100;
+inline constexpr int kMaximumWidth = 3000;
+} // namespace PageExport
+
+struct TVistarelArguments {
+    enum class TInfo { None, Help, Version };
+    TInfo Info = TInfo::None; // --help or --version, wherever it stands
+    bool Demo = false;        // --demo, wherever it stands
+
+    // Qt's own -platform (or --platform): whether it is named, and the value of the last that has one.
+    bool PlatformNamed = false;
+    std::optional<QString> Platform;
+
+    // The window: --new-window and --hand-over=FILE wherever they stand; the first --cards and the
+    // argument after it; the first argument that is no option.
+    bool NewWindow = false;
+    QString HandOverFile;
+    std::optional<QString> Cards;
+    std::optional<QByteArray> File;
+
+    // The export: asked for by --pdf, --png or --publish ahead of "--"; what it asks, or what is wrong
+    // (with what the user gave escaped).
+    bool Export = false;
+    TExportRequest Request;
+    QString ExportMistake;
+};
+
+// Reads the arguments after the program's name, by their bytes.
+TVistarelArguments ReadVistarelArguments(const QList<QByteArray>& arguments);
+
+// The arguments after the program's name.
+QList<QByteArray> ArgumentsOf(int argc, char** argv);
+
+// Takes --new-window and --hand-over=FILE out of `argv`, so that neither Qt nor the display sees them.
+void RemoveWindowStartOptions(int& argc, char** argv);
