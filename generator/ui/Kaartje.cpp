@@ -1,11 +1,12 @@
 #include "generator/ui/Kaartje.h"
 
 #include "common/text/AtomicSave.h"
+#include "common/text/MessageText.h"
 #include "generator/core/Draw.h"
 #include "generator/core/KeptGrid.h"
-#include "common/text/MessageText.h"
 #include "generator/core/SpreadFile.h"
 #include "generator/core/SpreadFileWriter.h"
+#include "generator/core/SpreadReading.h"
 #include "generator/core/TextFile.h"
 #include "generator/ui/Controls.h"
 #include "generator/ui/Desktop.h"
@@ -630,14 +631,11 @@ bool TMyForm::CanRestoreKeptGrid() const {
 }
 
 void TMyForm::RestoreKeptGrid() {
-    TSpreadGrid grid;
-    TSpreadFileNotes notes;
-    QString error;
-    if (ReadKeptGrid(m_dataFolder, FModel.Edition().MaxCardNumber(), grid, notes, error))
-        TakeReading(grid, notes, KeptGridPath(m_dataFolder));
+    if (HasKeptGrid(m_dataFolder))
+        OpenReadingFile(KeptGridPath(m_dataFolder));
     else
         FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
-                           error.isEmpty() ? QStringLiteral("Er is geen vorige legging bewaard.") : error);
+                           QStringLiteral("Er is geen vorige legging bewaard."));
 }
 
 bool TMyForm::CanDrawCards() const {
@@ -697,37 +695,23 @@ void TMyForm::OpenReading() {
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {
-    TSpreadGrid grid;
-    TSpreadFileNotes notes;
+    TSpreadReading reading;
     QString error;
-    if (!ReadSpreadFile(fileName, FModel.Edition().MaxCardNumber(), grid, notes, error)) {
+    if (!ReadSpreadReadingFile(fileName, FModel.Edition(), reading, error)) {
         FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error);
         return false;
     }
-    return TakeReading(grid, notes, fileName);
+    TakeReading(reading);
+    return true;
 }
 
-bool TMyForm::TakeReading(const TSpreadGrid& grid, const TSpreadFileNotes& notes, const QString& fileName) {
+void TMyForm::TakeReading(const TSpreadReading& reading) {
     const TOutputProfile& profile = FModel.Edition().Profile();
-    int item = FModel.SelectedItem;
-    if (const QString kind = notes.Kind; !kind.isEmpty()) {
-        const TKindItem* named = profile.ItemByCliName(kind);
-        if (!named) {
-            FDesktop.ShowError(
-                this, profile.ApplicationTitle,
-                TSpreadFileError{
-                    notes.KindLine, 1, QStringLiteral("unknown kind %1").arg(QuotedText(kind)),
-                    QStringLiteral("onbekende soort code %1").arg(QuotedText(kind, TLanguage::Dutch))}
-                    .At(QDir::toNativeSeparators(fileName), TLanguage::Dutch));
-            return false;
-        }
-        item = int(named - profile.KindItems.data());
-    }
-    FModel.SetGrid(grid);
+    const int item = reading.Item ? int(reading.Item - profile.KindItems.data()) : FModel.SelectedItem;
+    FModel.SetGrid(reading.Grid);
     // The kind is selected as the file names it, without the question of its preset.
     FModel.SelectItem(item);
     ShowGridCommand();
-    return true;
 }
 
 bool TMyForm::TakeFileDrop(QEvent* event) {
