@@ -100,6 +100,7 @@ private:
 
     // Ctrl+Tab and Ctrl+Shift+Tab: from the grid along the other controls and back, in the order
     // of the window's control list.
+    static bool OnKeyboardRoute(TControlRole role); // the controls the route visits besides the grid
     std::vector<QWidget*> KeyboardRoute() const;
     void MoveAlongRoute(bool forward);
 
