@@ -6,6 +6,7 @@
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Help.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #include "generator/ui/Kaartje.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
