@@ -2,11 +2,12 @@
 
 #include "cmake/KaartleggingVersion.h"
 #include "common/text/FileReading.h"
+#include "common/text/MessageText.h"
 #include "generator/core/Assemble.h"
+#include "generator/core/CommandLineOptions.h"
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
-#include "common/text/MessageText.h"
-#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadReading.h"
 #include "generator/core/TextFile.h"
 
 #include <QDateTime>
@@ -58,19 +59,31 @@ QString KindList(const TEdition& edition) {
     return list;
 }
 
-// Reads a spread from stream in pieces, stopping where the reader refuses it. Returns false when
-// the stream could not be read, with the reason in readError.
-bool ReadSpread(FILE* stream, TSpreadReader& reader, int& readError) {
-    char buffer[65536];
-    size_t n = 0;
-    errno = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        if (!reader.Add(QByteArrayView(buffer, qsizetype(n))))
-            return true;
+// A C stream as a device, read in the pieces asked for: a failed read keeps the system's reason.
+class TStreamDevice : public QIODevice {
+public:
+    explicit TStreamDevice(FILE* stream) : m_stream(stream) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    readError = errno ? errno : EIO;
-    return !ferror(stream);
-}
+    bool isSequential() const override { return true; }
+    int Error() const { return m_error; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        errno = 0;
+        const size_t n = fread(data, 1, size_t(maxSize), m_stream);
+        if (n == 0 && ferror(m_stream)) {
+            m_error = errno ? errno : EIO;
+            return -1;
+        }
+        return qint64(n);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    FILE* m_stream;
+    int m_error = 0;
+};
 
 // The spread file in full and an example, for the help and the manual page made from it.
 QString SpreadFileHelp(const TEdition& edition) {
@@ -96,17 +109,6 @@ QString SpreadFileHelp(const TEdition& edition) {
         .arg(edition.MaxCardNumber());
 }
 
-struct TOptions {
-    QByteArray Kind;
-    bool NamesHtml = false;
-    bool NamesText = false;
-    QByteArray Grid;
-    QByteArray Time;
-    QByteArray Output;
-    QByteArray Seed;
-    bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false, HasSeed = false;
-    bool Draw = false, ListKinds = false, Help = false, Version = false;
-};
 } // namespace
 
 QString CommandLineUsage(const TEdition& edition) {
@@ -158,230 +160,220 @@ QString CommandLineUsage(const TEdition& edition) {
            KindList(edition) + SpreadFileHelp(edition);
 }
 
-int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
-    const TOutputProfile& profile = edition.Profile();
-    const QString program = profile.ApplicationTitle;
-    auto usageError = [&](const QString& message) {
-        Print(err, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message));
-        return 2;
-    };
+namespace {
+// One run of the command line: its edition, its streams and how it says a fault.
+struct TRun {
+    const TEdition& Edition;
+    FILE* Err;
+    FILE* In;
+    TStandardOutput Output;
+    QString Program = Edition.Profile().ApplicationTitle;
 
-    TOptions options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QByteArray arg = args[i];
-        QByteArray value;
-        bool hasInlineValue = false;
-        if (arg.startsWith("--") && arg.contains('=')) {
-            value = arg.mid(arg.indexOf('=') + 1);
-            arg = arg.left(arg.indexOf('='));
-            hasInlineValue = true;
-        }
-        const QString shownArg = ShortText(ShownBytes(arg));
-        auto takeValue = [&](QByteArray& target, bool& seen) {
-            if (seen)
-                return usageError(QStringLiteral("%1 given twice").arg(shownArg));
-            seen = true;
-            if (hasInlineValue) {
-                target = value;
-                return 0;
-            }
-            if (i + 1 >= args.size())
-                return usageError(QStringLiteral("%1 needs a value").arg(shownArg));
-            target = args[++i];
-            return 0;
-        };
-        // A file name is passed to the system as given: it can be neither empty nor hold a zero byte.
-        auto takeFileName = [&](QByteArray& target, bool& seen) {
-            if (const int status = takeValue(target, seen))
-                return status;
-            if (target.isEmpty())
-                return usageError(QStringLiteral("%1 needs a file name").arg(shownArg));
-            if (target.contains('\0'))
-                return usageError(QStringLiteral("the file name of %1 holds a zero byte").arg(shownArg));
-            return 0;
-        };
-        int status = 0;
-        if (arg == "--kind")
-            status = takeValue(options.Kind, options.HasKind);
-        else if (arg == "--grid")
-            status = takeFileName(options.Grid, options.HasGrid);
-        else if (arg == "--time")
-            status = takeValue(options.Time, options.HasTime);
-        else if (arg == "--seed")
-            status = takeValue(options.Seed, options.HasSeed);
-        else if (arg == "-o" || arg == "--output")
-            status = takeFileName(options.Output, options.HasOutput);
-        else if (hasInlineValue)
-            return usageError(QStringLiteral("%1 takes no value").arg(shownArg));
-        else if (arg == "--draw")
-            options.Draw = true;
-        else if (arg == "--names-html")
-            options.NamesHtml = true;
-        else if (arg == "--names-text")
-            options.NamesText = true;
-        else if (arg == "--list-kinds")
-            options.ListKinds = true;
-        else if (arg == "--help" || arg == "-h")
-            options.Help = true;
-        else if (arg == "--version")
-            options.Version = true;
-        else
-            return usageError(QStringLiteral("unknown argument %1").arg(QuotedText(ShownBytes(args[i]))));
-        if (status != 0)
-            return status;
+    int UsageError(const QString& message) const {
+        Print(Err, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(Program, message));
+        return 2;
     }
 
-    TStandardOutput output(out);
-    auto finishOutput = [&]() {
-        if (const int error = output.Finish()) {
-            Print(err, QStringLiteral("%1: cannot write to standard output: %2\n")
-                           .arg(program, SystemReason(error)));
+    // Ends standard output; returns the exit status.
+    int FinishOutput() {
+        if (const int error = Output.Finish()) {
+            Print(Err, QStringLiteral("%1: cannot write to standard output: %2\n")
+                           .arg(Program, SystemReason(error)));
             return 1;
         }
         return 0;
-    };
-    if (options.Help) {
-        output.Write(CommandLineUsage(edition));
-        return finishOutput();
     }
-    if (options.Version) {
-        output.Write(
-            QStringLiteral("%1 %2\nKaartlegging " KAARTLEGGING_VERSION "\n").arg(program, profile.Version));
-        return finishOutput();
-    }
-    if (options.ListKinds) {
-        for (const TKindItem& item : profile.KindItems)
-            output.Write(item.CliName() + u'\n');
-        return finishOutput();
-    }
+};
 
-    const int modes = int(options.HasKind) + int(options.NamesHtml) + int(options.NamesText);
+// What the options ask for, checked against each other and the edition.
+struct TRequest {
+    int Modes = 0;                   // of --kind, --names-html, --names-text
+    const TKindItem* Item = nullptr; // of --kind, else of the spread file's kind note
+    std::uint64_t Seed = 0;
+    QDateTime Now;
+};
+
+// --help, --version and --list-kinds: what they print, and the exit status.
+int PrintInformation(TRun& run, const TCommandLineOptions& options) {
+    const TOutputProfile& profile = run.Edition.Profile();
+    if (options.Help) {
+        run.Output.Write(CommandLineUsage(run.Edition));
+    } else if (options.Version) {
+        run.Output.Write(QStringLiteral("%1 %2\nKaartlegging " KAARTLEGGING_VERSION "\n")
+                             .arg(run.Program, profile.Version));
+    } else {
+        for (const TKindItem& item : profile.KindItems)
+            run.Output.Write(item.CliName() + u'\n');
+    }
+    return run.FinishOutput();
+}
+
+// The stamp's time of --time, or now. Returns false when --time is not a time.
+bool StampTime(const TCommandLineOptions& options, QDateTime& now) {
+    now = QDateTime::currentDateTime();
+    if (!options.HasTime)
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
+    const QString text = QString::fromUtf8(options.Time);
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!pattern.match(text).hasMatch() || !date.isValid() || !time.isValid())
+        return false;
+    // The stamp only writes the fields, so no time zone can shift or reject them.
+    now = QDateTime(date, time, Qt::UTC);
+    return true;
+}
+
+// Checks the options against each other and reads their values. Returns 0, or the exit status of
+// the fault it told.
+int CheckRequest(const TRun& run, const TCommandLineOptions& options, TRequest& request) {
+    request.Modes = int(options.HasKind) + int(options.NamesHtml) + int(options.NamesText);
     // Without a mode the spread file may name its kind.
-    if (modes == 0 && !options.HasGrid)
-        return usageError(QStringLiteral("choose one of --kind, --names-html, --names-text"));
-    if (modes > 1)
-        return usageError(QStringLiteral("--kind, --names-html and --names-text exclude each other"));
+    if (request.Modes == 0 && !options.HasGrid)
+        return run.UsageError(QStringLiteral("choose one of --kind, --names-html, --names-text"));
+    if (request.Modes > 1)
+        return run.UsageError(QStringLiteral("--kind, --names-html and --names-text exclude each other"));
     if (options.HasOutput && (options.NamesHtml || options.NamesText))
-        return usageError(QStringLiteral("-o writes the code of a kind; use it with --kind"));
+        return run.UsageError(QStringLiteral("-o writes the code of a kind; use it with --kind"));
     if (options.HasSeed && !options.Draw)
-        return usageError(QStringLiteral("--seed seeds the draw; use it with --draw"));
-    std::uint64_t seed = 0;
+        return run.UsageError(QStringLiteral("--seed seeds the draw; use it with --draw"));
     if (options.HasSeed) {
         static const QRegularExpression digits(QStringLiteral("^\\d{1,20}$"));
         bool ok = false;
-        seed = QString::fromUtf8(options.Seed).toULongLong(&ok);
+        request.Seed = QString::fromUtf8(options.Seed).toULongLong(&ok);
         if (!digits.match(QString::fromUtf8(options.Seed)).hasMatch() || !ok)
-            return usageError(QStringLiteral("--seed %1 is not a number from 0 to 18446744073709551615")
-                                  .arg(QuotedText(ShownBytes(options.Seed))));
+            return run.UsageError(QStringLiteral("--seed %1 is not a number from 0 to 18446744073709551615")
+                                      .arg(QuotedText(ShownBytes(options.Seed))));
     }
-
-    const TKindItem* item = nullptr;
     if (options.HasKind) {
-        item = profile.ItemByCliName(QString::fromUtf8(options.Kind));
-        if (!item) {
-            Print(err, QStringLiteral("%1: unknown kind %2; the kinds of %1 are:\n%3")
-                           .arg(program, QuotedText(ShownBytes(options.Kind)), KindList(edition)));
+        request.Item = run.Edition.Profile().ItemByCliName(QString::fromUtf8(options.Kind));
+        if (!request.Item) {
+            Print(run.Err,
+                  QStringLiteral("%1: unknown kind %2; the kinds of %1 are:\n%3")
+                      .arg(run.Program, QuotedText(ShownBytes(options.Kind)), KindList(run.Edition)));
             return 2;
         }
     }
-
-    QDateTime now = QDateTime::currentDateTime();
-    if (options.HasTime) {
-        static const QRegularExpression pattern(
-            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
-        const QString text = QString::fromUtf8(options.Time);
-        const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
-        if (!pattern.match(text).hasMatch() || !date.isValid() || !time.isValid())
-            return usageError(QStringLiteral("--time %1 is not of the form YYYY-MM-DDTHH:MM:SS")
+    if (!StampTime(options, request.Now))
+        return run.UsageError(QStringLiteral("--time %1 is not of the form YYYY-MM-DDTHH:MM:SS")
                                   .arg(QuotedText(ShownBytes(options.Time))));
-        // The stamp only writes the fields, so no time zone can shift or reject them.
-        now = QDateTime(date, time, Qt::UTC);
-    }
+    return 0;
+}
 
-    TSpreadGrid grid;
-    QString fileName;
-    TSpreadFileNotes notes;
-    if (options.HasGrid) {
-        const bool fromStdin = options.Grid == "-";
-        fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(options.Grid);
-        // A FIFO would keep the program waiting for a writer for good, and a device may never end:
-        // what is no regular file is refused before it is opened (the rule of common/text). A
-        // folder is said in the system's words.
-        if (!fromStdin && RefusedSource(options.Grid) == ReadTexts::kNotAFile) {
-            struct stat status {};
-            const bool folder = ::stat(options.Grid.constData(), &status) == 0 && S_ISDIR(status.st_mode);
-            Print(err,
-                  QStringLiteral("%1: %2\n")
-                      .arg(fileName, folder ? SystemReason(EISDIR) : QStringLiteral("not a regular file")));
-            return 2;
-        }
-        // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
-        FILE* file = fromStdin ? in : std::fopen(options.Grid.constData(), "rbe");
-        if (!file) {
-            Print(err, QStringLiteral("%1: %2\n").arg(fileName, SystemReason(errno)));
-            return 2;
-        }
-        TSpreadReader reader(edition.MaxCardNumber());
-        int readError = 0;
-        const bool read = ReadSpread(file, reader, readError);
-        if (!fromStdin)
-            std::fclose(file);
-        if (!read) {
-            Print(err, fromStdin ? QStringLiteral("%1: cannot read standard input\n").arg(fileName)
-                                 : QStringLiteral("%1: %2\n").arg(fileName, SystemReason(readError)));
-            return 2;
-        }
-        TSpreadFileError error;
-        if (!reader.Finish(grid, error)) {
-            Print(err, error.At(fileName) + u'\n');
-            return 2;
-        }
-        notes = reader.Notes();
+// Reads the spread of --grid (named grid, "-" standard input) into reading, and the kind it names
+// into the request when no mode chose one. Returns 0, or the exit status of the fault it told.
+int ReadGrid(const TRun& run, const QByteArray& grid, TSpreadReading& reading, TRequest& request) {
+    const bool fromStdin = grid == "-";
+    const QString fileName = fromStdin ? QStringLiteral("<stdin>") : ShownBytes(grid);
+    // A FIFO would keep the program waiting for a writer for good, and a device may never end:
+    // what is no regular file is refused before it is opened (the rule of common/text). A folder
+    // is said in the system's words.
+    if (!fromStdin && RefusedSource(grid) == ReadTexts::kNotAFile) {
+        struct stat status {};
+        const bool folder = ::stat(grid.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+        Print(run.Err,
+              QStringLiteral("%1: %2\n")
+                  .arg(fileName, folder ? SystemReason(EISDIR) : QStringLiteral("not a regular file")));
+        return 2;
     }
-    if (modes == 0) {
-        if (notes.Kind.isEmpty())
-            return usageError(
-                QStringLiteral("%1 names no kind; choose one of --kind, --names-html, --names-text")
-                    .arg(fileName));
-        item = profile.ItemByCliName(notes.Kind);
-        if (!item) {
-            const TSpreadFileError unknown{notes.KindLine, 1,
-                                           QStringLiteral("unknown kind %1; the kinds of %2 are:\n%3")
-                                               .arg(QuotedText(notes.Kind), program, KindList(edition))};
-            Print(err, unknown.At(fileName));
-            return 2;
-        }
+    // Opened by the bytes of its name: a name that is not UTF-8 still names its file.
+    FILE* file = fromStdin ? run.In : std::fopen(grid.constData(), "rbe");
+    if (!file) {
+        Print(run.Err, QStringLiteral("%1: %2\n").arg(fileName, SystemReason(errno)));
+        return 2;
     }
-    if (options.Draw) {
-        std::mt19937_64 generator(
-            options.HasSeed ? seed : (std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
-        if (const int undrawn = DrawCards(grid, edition.MaxCardNumber(), generator))
-            Print(err, QStringLiteral("%1: %2 cards could not be drawn: there are not enough cards left\n")
-                           .arg(program)
-                           .arg(undrawn));
-    }
-
-    const TOutput result =
-        item ? SpreadCode(grid, edition, item->Kind, now)
-             : SpreadNames(grid, edition, options.NamesHtml ? TNamesForm::Html : TNamesForm::Text, now);
-    if (options.HasOutput) {
-        // The file is written by name as text: a name that is not UTF-8 would name another file.
-        const QString outputName = DecodedUtf8(options.Output);
-        if (outputName.toUtf8() != options.Output) {
-            Print(err, QStringLiteral("%1: cannot write a file whose name is not UTF-8\n")
-                           .arg(ShownBytes(options.Output)));
-            return 2;
-        }
-        const QString reason = WriteCodeFile(outputName, result.Text);
-        if (!reason.isEmpty()) {
-            Print(err, QStringLiteral("%1: %2\n").arg(ShownBytes(options.Output), reason));
+    TStreamDevice device(file);
+    TSpreadFileError error;
+    const TReadingResult result = ReadSpreadReading(device, run.Edition, reading, error);
+    if (!fromStdin)
+        std::fclose(file);
+    switch (result) {
+    case TReadingResult::Unreadable:
+        Print(run.Err, fromStdin ? QStringLiteral("%1: cannot read standard input\n").arg(fileName)
+                                 : QStringLiteral("%1: %2\n").arg(fileName, SystemReason(device.Error())));
+        return 2;
+    case TReadingResult::Wrong:
+        Print(run.Err, error.At(fileName) + u'\n');
+        return 2;
+    case TReadingResult::UnknownKind:
+        // A kind chosen by an option wins over the file's note, known or not.
+        if (request.Modes == 0) {
+            error.Message +=
+                QStringLiteral("; the kinds of %1 are:\n%2").arg(run.Program, KindList(run.Edition));
+            Print(run.Err, error.At(fileName));
             return 2;
         }
         return 0;
+    case TReadingResult::Read:
+        break;
     }
-    output.Write(result.Text);
-    return finishOutput();
+    if (request.Modes == 0 && !reading.Item)
+        return run.UsageError(
+            QStringLiteral("%1 names no kind; choose one of --kind, --names-html, --names-text")
+                .arg(fileName));
+    if (request.Modes == 0)
+        request.Item = reading.Item;
+    return 0;
+}
+
+// --draw: a random card in every card back of grid; the cards that could not be drawn are told.
+void DrawIntoGrid(const TRun& run, const TCommandLineOptions& options, const TRequest& request,
+                  TSpreadGrid& grid) {
+    std::mt19937_64 generator(options.HasSeed
+                                  ? request.Seed
+                                  : (std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
+    if (const int undrawn = DrawCards(grid, run.Edition.MaxCardNumber(), generator))
+        Print(run.Err, QStringLiteral("%1: %2 cards could not be drawn: there are not enough cards left\n")
+                           .arg(run.Program)
+                           .arg(undrawn));
+}
+
+// The code or the names of grid, printed or written to the file of -o. Returns the exit status.
+int WriteResult(TRun& run, const TCommandLineOptions& options, const TRequest& request,
+                const TSpreadGrid& grid) {
+    const TOutput result =
+        request.Item ? SpreadCode(grid, run.Edition, request.Item->Kind, request.Now)
+                     : SpreadNames(grid, run.Edition, options.NamesHtml ? TNamesForm::Html : TNamesForm::Text,
+                                   request.Now);
+    if (!options.HasOutput) {
+        run.Output.Write(result.Text);
+        return run.FinishOutput();
+    }
+    // The file is written by name as text: a name that is not UTF-8 would name another file.
+    const QString outputName = DecodedUtf8(options.Output);
+    if (outputName.toUtf8() != options.Output) {
+        Print(run.Err, QStringLiteral("%1: cannot write a file whose name is not UTF-8\n")
+                           .arg(ShownBytes(options.Output)));
+        return 2;
+    }
+    const QString reason = WriteCodeFile(outputName, result.Text);
+    if (!reason.isEmpty()) {
+        Print(run.Err, QStringLiteral("%1: %2\n").arg(ShownBytes(options.Output), reason));
+        return 2;
+    }
+    return 0;
+}
+} // namespace
+
+int RunCommandLine(const QByteArrayList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {
+    TRun run{edition, err, in, TStandardOutput(out)};
+    TCommandLineOptions options;
+    if (const QString fault = ParseCommandLineOptions(args, options); !fault.isEmpty())
+        return run.UsageError(fault);
+    if (options.Help || options.Version || options.ListKinds)
+        return PrintInformation(run, options);
+
+    TRequest request;
+    if (const int status = CheckRequest(run, options, request))
+        return status;
+    TSpreadReading reading;
+    if (options.HasGrid) {
+        if (const int status = ReadGrid(run, options.Grid, reading, request))
+            return status;
+    }
+    if (options.Draw)
+        DrawIntoGrid(run, options, request, reading.Grid);
+    return WriteResult(run, options, request, reading.Grid);
 }
 
 int RunCommandLine(const QStringList& args, const TEdition& edition, FILE* out, FILE* err, FILE* in) {

@@ -4,6 +4,7 @@
 //   NAME --grid FILE|- [--draw [--seed N]] ...   (the spread file names its kind: "# kind: KIND")
 //   NAME --names-html | --names-text [--grid FILE|-] [--time ...]
 //   NAME --list-kinds | --help | --version
+// The options are read by the table of CommandLineOptions.h, the spread file by SpreadReading.h.
 
 #include <QByteArrayList>
 #include <QStringList>

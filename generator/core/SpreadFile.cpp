@@ -195,6 +195,17 @@ bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader) {
     }
 }
 
+TSpreadRead ReadSpread(QIODevice& device, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                       TSpreadFileError& error) {
+    TSpreadReader reader(maxCard);
+    if (!ReadSpreadFrom(device, reader))
+        return TSpreadRead::Unreadable;
+    if (!reader.Finish(grid, error))
+        return TSpreadRead::Wrong;
+    notes = reader.Notes();
+    return TSpreadRead::Read;
+}
+
 bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
                     QString& error) {
     const QString shownName = QDir::toNativeSeparators(path);
@@ -203,18 +214,22 @@ bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpread
         return false;
     }
     QFile file(path);
-    TSpreadReader reader(maxCard);
-    if (!file.open(QIODevice::ReadOnly) || !ReadSpreadFrom(file, reader)) {
+    TSpreadFileError fault;
+    if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1: %2").arg(shownName, file.errorString());
         return false;
     }
-    TSpreadFileError fault;
-    if (!reader.Finish(grid, fault)) {
+    switch (ReadSpread(file, maxCard, grid, notes, fault)) {
+    case TSpreadRead::Read:
+        return true;
+    case TSpreadRead::Unreadable:
+        error = QStringLiteral("%1: %2").arg(shownName, file.errorString());
+        return false;
+    case TSpreadRead::Wrong:
         error = fault.At(shownName, TLanguage::Dutch);
         return false;
     }
-    notes = reader.Notes();
-    return true;
+    return false;
 }
 
 bool ParseSpreadFile(const QByteArray& bytes, int maxCard, TSpreadGrid& grid, TSpreadFileError& error,

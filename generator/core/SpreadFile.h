@@ -83,6 +83,14 @@ private:
 // errorString() says why).
 bool ReadSpreadFrom(QIODevice& device, TSpreadReader& reader);
 
+enum class TSpreadRead { Read, Unreadable, Wrong };
+
+// Reads a whole spread from device, in pieces as ReadSpreadFrom does, and ends it. Read: grid and
+// notes hold it (as Finish gives it). Unreadable: the device failed, its errorString() says why.
+// Wrong: error says where and why. On failure grid and notes stay as they were.
+TSpreadRead ReadSpread(QIODevice& device, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
+                       TSpreadFileError& error);
+
 // Reads the spread file named path, as the windows do: a file that is no regular file is refused
 // before it is opened (RefusedSource of common/text), for a FIFO would keep the window waiting
 // for good. Returns whether it is a spread: grid and notes then hold it; else error says why, in

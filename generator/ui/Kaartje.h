@@ -6,7 +6,7 @@
 
 #include "generator/core/GeneratorModel.h"
 #include "generator/core/OutputProfile.h"
-#include "generator/core/SpreadFile.h"
+#include "generator/core/SpreadReading.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QKeySequence>
@@ -89,9 +89,8 @@ private:
     void SaveReading();
     void OpenReading();
     bool Always() const { return true; }
-    // Puts a reading into the grid as one step to undo and selects the kind its notes name; a kind
-    // the edition does not have is told, and grid and kind stay. Returns whether it was taken.
-    bool TakeReading(const TSpreadGrid& grid, const TSpreadFileNotes& notes, const QString& fileName);
+    // Puts a reading into the grid as one step to undo and selects the kind its notes name.
+    void TakeReading(const TSpreadReading& reading);
     // Takes a drag or a drop of one local file; returns whether it did.
     bool TakeFileDrop(QEvent* event);
     // Shows the grid a command made; the focused cell selects its text, so that typing replaces it.
@@ -101,6 +100,7 @@ private:
 
     // Ctrl+Tab and Ctrl+Shift+Tab: from the grid along the other controls and back, in the order
     // of the window's control list.
+    static bool OnKeyboardRoute(TControlRole role); // the controls the route visits besides the grid
     std::vector<QWidget*> KeyboardRoute() const;
     void MoveAlongRoute(bool forward);
 

@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -549,4 +552,27 @@ TEST(CommandLine, DrawFillsTheCardBacksRepeatablyWithASeed) {
         EXPECT_EQ(run.Status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(run.Out.isEmpty());
     }
+}
+
+// A spread that opens but cannot be read: standard input is said as such, a named file with the
+// system's reason, and nothing is printed.
+TEST(CommandLine, ASpreadThatCannotBeReadIsTold) {
+    // A folder opened as a stream fails at its first read.
+    QTemporaryDir dir;
+    FILE* in = fdopen(open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY), "r");
+    ASSERT_NE(in, nullptr);
+    const TRun fromStdin =
+        RunBytes(LenormandEdition(), {"--kind", "cards-table", "--grid", "-"}, nullptr, in);
+    fclose(in);
+    EXPECT_EQ(fromStdin.Status, 2);
+    EXPECT_TRUE(fromStdin.Out.isEmpty());
+    EXPECT_EQ(fromStdin.Err, QByteArray("<stdin>: cannot read standard input\n"));
+
+    // The memory of a process is a regular file whose first page is no memory: its read fails.
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        GTEST_SKIP() << "no /proc/self/mem";
+    const TRun fromFile = RunBytes(LenormandEdition(), {"--kind", "cards-table", "--grid", "/proc/self/mem"});
+    EXPECT_EQ(fromFile.Status, 2);
+    EXPECT_TRUE(fromFile.Out.isEmpty());
+    EXPECT_EQ(fromFile.Err, QByteArray("/proc/self/mem: ") + std::strerror(EIO) + "\n");
 }

@@ -8,6 +8,8 @@
 #include "tests/shared/FifoPeer.h"
 #include "tests/shared/TestFiles.h"
 
+#include "generator/core/Assemble.h"
+#include "generator/core/CommandLine.h"
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Help.h"
 #include "generator/ui/Kaartje.h"
@@ -39,11 +41,25 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstdio>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
+// What was written to a stream, which is closed.
+QByteArray ReadAll(FILE* stream) {
+    QByteArray bytes;
+    rewind(stream);
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0)
+        bytes.append(buffer, qsizetype(n));
+    fclose(stream);
+    return bytes;
+}
+
 // The texts of a menu's entries, as shown (an entry's keys after a tab).
 QStringList EntryTexts(const QMenu* menu) {
     QStringList texts;
@@ -475,6 +491,75 @@ private Q_SLOTS:
                  QDir::toNativeSeparators(path) + QStringLiteral(": Dit is geen bestand."));
         QVERIFY(Form->Model().Grid == before);
         CheckCellsShowModel();
+    }
+
+    // The window and the command line read a spread file by one rule: the same file gives the same
+    // grid and kind at both doors, or a fault at the same place of the file at both.
+    void windowAndCommandLineReadAlike_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        const QByteArray twelve = QByteArray("1 2\n").repeated(12);
+        const QList<std::tuple<const char*, const char*, QByteArray, bool>> cases = {
+            {"kind note", "Miravox", "# kind: twelve-houses\n0 5 .\n\n. 78\n", true},
+            {"mark, CR LF, comments", "Ludaven", "\xEF\xBB\xBF# program: Ludaven\r\n1 0\r\n  # x\r\n. 52\r\n",
+             true},
+            {"no kind note", "Corbalin", "36 35 .\n", true},
+            {"unknown kind", "Corbalin", "1 2\n# kind: twelve-houses\n", false},
+            {"card above the deck", "Corbalin", "# kind: cards-table\n1 37\n", false},
+            {"thirteen rows", "Ludaven", twelve + "3\n", false},
+            {"invalid UTF-8", "Miravox", "1 \xFF\n", false},
+            {"line too long", "Ludaven", QByteArray(kMaxSpreadLineBytes + 1, ' '), false},
+        };
+        for (const auto& [name, edition, bytes, read] : cases)
+            QTest::newRow(name) << QString::fromLatin1(edition) << bytes << read;
+    }
+    void windowAndCommandLineReadAlike() {
+        QFETCH(QString, edition);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("legging.txt"));
+        QFile spread(file);
+        QVERIFY(spread.open(QIODevice::WriteOnly));
+        spread.write(bytes);
+        spread.close();
+
+        Open(edition);
+        ClickAndType(0, QStringLiteral("7"));
+        const TSpreadGrid before = Form->Model().Grid;
+        const int kindBefore = Form->Model().SelectedItem;
+        QCOMPARE(Form->OpenReadingFile(file), read);
+
+        // The command line, with the window's kind where the file names none.
+        const TOutputProfile& profile = EditionNamed(edition).Profile();
+        QStringList args = {QStringLiteral("--grid"), file, QStringLiteral("--time"),
+                            QStringLiteral("2024-03-05T09:07:03")};
+        if (!bytes.contains("# kind:"))
+            args << QStringLiteral("--kind") << profile.KindItems[size_t(kindBefore)].CliName();
+        FILE* out = tmpfile();
+        FILE* err = tmpfile();
+        const int status = RunCommandLine(args, EditionNamed(edition), out, err, stdin);
+        const QByteArray printed = ReadAll(out), told = ReadAll(err);
+
+        if (read) {
+            QVERIFY(Desktop->Errors.isEmpty());
+            QCOMPARE(status, 0);
+            const TOutput windowCode =
+                SpreadCode(Form->Model().Grid, EditionNamed(edition), Form->Model().SelectedKind(),
+                           QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3), Qt::UTC));
+            QCOMPARE(windowCode.Text.toUtf8(), printed);
+            return;
+        }
+        QCOMPARE(status, 2);
+        QVERIFY(printed.isEmpty());
+        QVERIFY(Form->Model().Grid == before);
+        QCOMPARE(Form->Model().SelectedItem, kindBefore);
+        QCOMPARE(Desktop->Errors.size(), 1);
+        // "FILE:LINE:COLUMN: " at both doors; the message then in each door's language.
+        const QString windowPlace = Desktop->Errors[0].Text.section(u' ', 0, 0);
+        QVERIFY2(windowPlace.count(u':') == 3, qPrintable(Desktop->Errors[0].Text));
+        QCOMPARE(QString::fromUtf8(told).section(u' ', 0, 0), windowPlace);
     }
 
     // Ctrl+R fills the card backs with different cards not yet in the grid, as one step to undo.

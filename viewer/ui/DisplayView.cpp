@@ -2,13 +2,10 @@
 
 #include "common/text/AtomicSave.h"
 #include "viewer/core/DisplayPage.h"
-#include "viewer/ui/PictureFolders.h"
+#include "viewer/ui/PageBounds.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -20,19 +17,12 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 
 #include <memory>
 
 namespace {
 
-// The scheme, host and file name of the pages that the display hands over from memory.
-const QByteArray kPageScheme = QByteArrayLiteral("vistarel");
-const QString kPageHost = QStringLiteral("page");
-const QString kPageName = QStringLiteral(".vistarel-page");
 // A page up to this many characters is handed over from memory; a larger one is loaded from a file,
 // which the engine takes in faster from there on, though each file page starts a renderer of its own.
 constexpr qsizetype kMemoryPageCharacters = 2 * 1024 * 1024;
@@ -41,12 +31,6 @@ const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
 // How long to wait for a frame that may never come (a page without anything to redraw).
 constexpr int kFrameWaitMs = 500;
 constexpr int kScriptWaitMs = 1500;
-
-// Schemes whose content the page holds itself or that the display hands over (and checks) itself.
-bool IsInPageScheme(const QUrl& url) {
-    static const QStringList kInPage = {QString::fromLatin1(kPageScheme), "data", "about", "blob"};
-    return kInPage.contains(url.scheme(), Qt::CaseInsensitive);
-}
 
 QString ScrollBarsCss(TDisplayView::TScrollBars scrollBars) {
     switch (scrollBars) {
@@ -79,185 +63,6 @@ QString ScrollBarsScript(TDisplayView::TScrollBars scrollBars) {
 }
 
 } // namespace
-
-// What the shown page may load: its own file, what lies in its base folder or in the card folder, and
-// what it holds itself. Nothing else on the computer is the page's to show (a page file's engine would
-// show any local file).
-class TPageBounds {
-public:
-    void Set(const QString& baseFolder, const QString& pageFile) {
-        m_folders.Page = baseFolder;
-        m_pageFile = pageFile.isEmpty() ? QString() : QFileInfo(pageFile).canonicalFilePath();
-    }
-    void SetCardFolder(const QString& cardFolder) { m_folders.Cards = cardFolder; }
-
-    bool AllowsFile(const QString& path) const {
-        return LiesInFolder(path, m_folders.Page) || LiesInFolder(path, m_folders.Cards) ||
-               (!m_pageFile.isEmpty() && QFileInfo(path).canonicalFilePath() == m_pageFile);
-    }
-
-    bool Allows(const QUrl& url) const {
-        // A file on another host is a file outside the folder too.
-        if (url.isLocalFile())
-            return url.host().isEmpty() && AllowsFile(url.toLocalFile());
-        return IsInPageScheme(url);
-    }
-
-    // The file to hand over for a path under the base folder, as the page names it: from the base
-    // folder, else from the card folder; empty for none.
-    QString FileFor(const QString& path) const {
-        const QString base = QDir::cleanPath(QDir(m_folders.Page).absolutePath());
-        const QString clean = QDir::cleanPath(path);
-        const QString prefix = base.endsWith(u'/') ? base : base + u'/';
-        if (!clean.startsWith(prefix))
-            return {};
-        return m_folders.Find(clean.mid(prefix.size()));
-    }
-
-private:
-    TPictureFolders m_folders;
-    QString m_pageFile;
-};
-
-// Hands the page over from memory, and the files of its base folder (or, where the base folder lacks
-// one, of the card folder) from disk, under URLs whose paths are those of the files in the base folder:
-// a picture path in the page resolves as it would against the folder.
-class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
-public:
-    TPageSchemeHandler(const TPageBounds& bounds, QObject* parent)
-        : QWebEngineUrlSchemeHandler(parent), m_bounds(bounds) {}
-
-    void SetPage(const QUrl& url, const QByteArray& bytes) {
-        m_url = url;
-        m_bytes = bytes;
-    }
-
-    void requestStarted(QWebEngineUrlRequestJob* job) override {
-        const QUrl url = job->requestUrl();
-        if (url == m_url) {
-            auto* buffer = new QBuffer(job);
-            buffer->setData(m_bytes);
-            buffer->open(QIODevice::ReadOnly);
-            job->reply(QByteArrayLiteral("text/html"), buffer);
-            return;
-        }
-        const QString path = url.path(QUrl::FullyDecoded);
-        const QString found = url.host() == kPageHost && !QFileInfo(path).fileName().startsWith(kPageName)
-                                  ? m_bounds.FileFor(path)
-                                  : QString();
-        if (found.isEmpty()) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        auto* file = new QFile(found, job);
-        if (!file->open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::RequestDenied);
-            return;
-        }
-        job->reply(ContentType(found), file);
-    }
-
-private:
-    // The engine tells pictures apart by their content; a style sheet, a page or a vector picture
-    // needs its type. (The system's MIME database would cost a noticeable part of the start.)
-    static QByteArray ContentType(const QString& path) {
-        static const QHash<QString, QByteArray> kTypes = {
-            {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"},     {"png", "image/png"},
-            {"bmp", "image/bmp"},  {"webp", "image/webp"}, {"svg", "image/svg+xml"}, {"ico", "image/x-icon"},
-            {"css", "text/css"},   {"htm", "text/html"},   {"html", "text/html"},    {"txt", "text/plain"}};
-        return kTypes.value(QFileInfo(path).suffix().toLower(),
-                            QByteArrayLiteral("application/octet-stream"));
-    }
-
-    const TPageBounds& m_bounds;
-    QUrl m_url;
-    QByteArray m_bytes;
-};
-
-// Lets no request leave the page's bounds: none leaves the computer, and none reads a local file
-// outside the page's folder.
-class TPageBoundsInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
-    TPageBoundsInterceptor(const TPageBounds& bounds, QObject* parent)
-        : QWebEngineUrlRequestInterceptor(parent), m_bounds(bounds) {}
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QUrl url = info.requestUrl();
-        // A picture that the folder of a page from a file lacks may come from the card folder.
-        if (url.isLocalFile() && url.host().isEmpty() && !QFileInfo::exists(url.toLocalFile())) {
-            const QString found = m_bounds.FileFor(url.toLocalFile());
-            if (found.isEmpty())
-                info.block(true);
-            else
-                info.redirect(QUrl::fromLocalFile(found));
-            return;
-        }
-        if (!m_bounds.Allows(url))
-            info.block(true);
-    }
-
-private:
-    const TPageBounds& m_bounds;
-};
-
-// A page that stays on the document it was given. Only the display's own loads take the main
-// frame: a meta refresh or a link of the page, even to the page's own address, is refused, and what
-// the engine reports of such a load is no news of the document.
-class TViewerPage : public QWebEnginePage {
-public:
-    TViewerPage(const TPageBounds& bounds, QWebEngineProfile* profile, QObject* parent)
-        : QWebEnginePage(profile, parent), m_bounds(bounds) {}
-
-    void SetDocumentUrl(const QUrl& url) { m_documentUrl = url; }
-
-    // Loads the document URL, or `html` as a notice when there is none.
-    void LoadOwn(const QString& html = {}) {
-        m_ownLoadAsked = true;
-        if (m_documentUrl.isEmpty())
-            setHtml(html);
-        else
-            load(m_documentUrl);
-    }
-
-    // Whether a load that ended at `url` is one of the display's own, counted off once it ends.
-    bool EndsOwnLoad(const QUrl& url) {
-        const qsizetype at = m_ownLoads.indexOf(OwnAddress(url));
-        if (at < 0)
-            return false;
-        m_ownLoads.remove(at);
-        return true;
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame)
-            return m_bounds.Allows(url);
-        // Without a document URL the page is the display's own notice, set as data.
-        const bool own =
-            m_ownLoadAsked && (m_documentUrl.isEmpty() ? url.scheme() == QStringLiteral("data")
-                                                       : url.adjusted(QUrl::RemoveFragment) == m_documentUrl);
-        if (own) {
-            m_ownLoadAsked = false;
-            m_ownLoads.append(OwnAddress(url));
-        }
-        return own;
-    }
-
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                  const QString&) override {}
-
-private:
-    // A notice's data URL is long and of no interest: all notices are one address.
-    static QUrl OwnAddress(const QUrl& url) {
-        return url.scheme() == QStringLiteral("data") ? QUrl(QStringLiteral("data:"))
-                                                      : url.adjusted(QUrl::RemoveFragment);
-    }
-
-    const TPageBounds& m_bounds;
-    QUrl m_documentUrl;
-    bool m_ownLoadAsked = false;
-    QList<QUrl> m_ownLoads; // accepted, not yet ended
-};
 
 void TDisplayView::PrepareProcess() {
     QWebEngineUrlScheme scheme(kPageScheme);

@@ -1,0 +1,161 @@
+#include "generator/ui/Kaartje.h"
+
+#include "generator/core/Draw.h"
+#include "generator/core/KeptGrid.h"
+#include "generator/ui/Desktop.h"
+#include "generator/ui/ShowInViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+// The commands of the grid beyond the designed controls: their keys, their entries on the grid's
+// context menu, and what they do.
+
+namespace {
+bool Matches(const QKeyEvent* event, const QKeySequence& keys) {
+    return keys.count() == 1 &&
+           keys[0] == QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+}
+} // namespace
+
+const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
+    static const std::vector<TGridCommand> commands = {
+        {QStringLiteral("Ongedaan maken"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         &TMyForm::UndoGrid,
+         &TMyForm::CanUndoGrid},
+        {QStringLiteral("Opnieuw"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         &TMyForm::RedoGrid,
+         &TMyForm::CanRedoGrid},
+        {QStringLiteral("Vorige legging terughalen"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+         &TMyForm::RestoreKeptGrid,
+         &TMyForm::CanRestoreKeptGrid},
+        {QStringLiteral("Kaarten trekken"),
+         {QKeySequence(Qt::CTRL | Qt::Key_R)},
+         &TMyForm::DrawCardsIntoGrid,
+         &TMyForm::CanDrawCards},
+        {QStringLiteral("Legging bewaren\u2026"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         &TMyForm::SaveReading,
+         &TMyForm::Always},
+        {QStringLiteral("Legging openen\u2026"),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         &TMyForm::OpenReading,
+         &TMyForm::Always},
+        {QStringLiteral("Toon in Vistarel"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)},
+         &TMyForm::ShowCodeInViewer,
+         &TMyForm::Always},
+    };
+    return commands;
+}
+
+bool TMyForm::GridCommandKey(const QKeyEvent* event) {
+    for (const TGridCommand& command : GridCommands()) {
+        for (const QKeySequence& keys : command.Keys) {
+            if (Matches(event, keys)) {
+                // The key is the grid's even when there is nothing to do: a cell's own undo must not run.
+                (this->*command.Run)();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QMenu* TMyForm::CreateCellMenu(int cell) {
+    QMenu* menu = Cells[size_t(cell)]->createStandardContextMenu();
+    // The cell's own undo knows only its own two characters; Ctrl+Z is the grid's.
+    const QString cellUndo = QLineEdit::tr("&Undo");
+    const QString cellRedo = QLineEdit::tr("&Redo");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(cellUndo) || action->text().startsWith(cellRedo)) {
+            menu->removeAction(action);
+            delete action;
+        }
+    }
+    menu->addSeparator();
+    for (const TGridCommand& command : GridCommands()) {
+        QAction* action = menu->addAction(command.Text + u'\t' +
+                                          command.Keys.constFirst().toString(QKeySequence::NativeText));
+        action->setEnabled((this->*command.Enabled)());
+        connect(action, &QAction::triggered, this, command.Run);
+    }
+    return menu;
+}
+
+void TMyForm::UndoGrid() {
+    if (FModel.Undo())
+        ShowGridCommand();
+}
+
+void TMyForm::RedoGrid() {
+    if (FModel.Redo())
+        ShowGridCommand();
+}
+
+bool TMyForm::CanUndoGrid() const {
+    return FModel.CanUndo();
+}
+
+bool TMyForm::CanRedoGrid() const {
+    return FModel.CanRedo();
+}
+
+bool TMyForm::CanRestoreKeptGrid() const {
+    return HasKeptGrid(m_dataFolder);
+}
+
+void TMyForm::RestoreKeptGrid() {
+    if (HasKeptGrid(m_dataFolder))
+        OpenReadingFile(KeptGridPath(m_dataFolder));
+    else
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
+                           QStringLiteral("Er is geen vorige legging bewaard."));
+}
+
+bool TMyForm::CanDrawCards() const {
+    TSpreadGrid grid = FModel.Grid;
+    std::mt19937_64 generator(0);
+    DrawCards(grid, FModel.Edition().MaxCardNumber(), generator);
+    return grid != FModel.Grid;
+}
+
+void TMyForm::DrawCardsIntoGrid() {
+    TSpreadGrid grid = FModel.Grid;
+    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator);
+    if (grid != FModel.Grid) {
+        FModel.SetGrid(grid);
+        ShowGridCommand();
+    }
+    if (undrawn > 0)
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
+                           undrawn == 1
+                               ? QStringLiteral("1 kaart kon niet getrokken worden: er zijn niet genoeg "
+                                                "kaarten over.")
+                               : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
+                                                "genoeg kaarten over.")
+                                     .arg(undrawn));
+}
+
+void TMyForm::ShowCodeInViewer() {
+    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    ShowModel();
+    if (!PutOnClipboard(output))
+        return;
+    // The page's pictures are looked up from the generator's working folder.
+    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), FDesktop.ProgramFolder());
+    if (!failure.isEmpty())
+        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, failure);
+}
+
+void TMyForm::ShowGridCommand() {
+    ShowModel();
+    if (const int cell = CellIndex(QApplication::focusWidget()); cell >= 0)
+        Cells[size_t(cell)]->selectAll();
+}
