@@ -10,7 +10,7 @@
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "generator/ui/Kaartje.h"
-#include "generator/ui/QtDutch.h"
+#include "common/desktop/QtDutch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "viewer/ui/Viewer.h"
 
+#include "common/desktop/ControlLooks.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureReferences.h"
@@ -59,10 +60,7 @@ QFont FormFont() {
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
+    ::SetTextColour(control, {QPalette::ButtonText, QPalette::WindowText}, colour);
 }
 
 void SetFont(QWidget* control, bool bold, int pixelSize = 11, bool underline = false) {
@@ -86,13 +84,10 @@ QPushButton* Button(QWidget* form, const char* name, const QString& caption, con
 // A flat speed button (S): it never takes the keyboard focus.
 QToolButton* SpeedButton(QWidget* form, const char* name, const QString& caption, const QRect& place,
                          const QString& hint = {}) {
-    auto* button = new QToolButton(form);
+    QToolButton* button = NewSpeedButton(form, caption, true);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
     button->setGeometry(place);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
