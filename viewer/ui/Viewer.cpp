@@ -274,19 +274,26 @@ void TForm1::CreatePageControls(QWidget* page) {
     SetTextColour(btSpace, clBlue);
     connect(btSpace, &QToolButton::clicked, this, [this] { m_document->BacksToSpaces(); });
 
-    // The deck buttons, in the order of the picture-set switches.
+    // The places below the designed column, for a picture set that the designed window has no
+    // place for: one under the other, below the text editor's button.
+    int nextFreeTop = 747;
+
+    // The deck buttons, in the order of the picture-set switches: the designed places first.
     struct TDeckPlace {
         int Top;
         bool Speed;
     };
-    const TDeckPlace deckPlaces[kPictureSetSwitchCount] = {
-        {122, false}, {146, false}, {171, false}, {196, false}, {232, false},
-        {257, false}, {291, true},  {315, true},  {339, false}, {364, false}};
-    for (int i = 0; i < kPictureSetSwitchCount; ++i) {
-        const TPictureSetSwitch& change = PictureSetSwitches()[size_t(i)];
+    const TDeckPlace deckPlaces[] = {{122, false}, {146, false}, {171, false}, {196, false}, {232, false},
+                                     {257, false}, {291, true},  {315, true},  {339, false}, {364, false}};
+    for (qsizetype i = 0; i < PictureSetSwitches().size(); ++i) {
+        const TPictureSetSwitch& change = PictureSetSwitches()[i];
         const QByteArray name = change.Button.toLatin1();
-        const QRect place(8, deckPlaces[i].Top, 64, 25);
-        QAbstractButton* button = AnyButton(deckPlaces[i].Speed, page, name, change.Caption, place);
+        const bool designed = i < qsizetype(std::size(deckPlaces));
+        const QRect place = designed ? QRect(8, deckPlaces[i].Top, 64, 25) : QRect(8, nextFreeTop, 64, 25);
+        if (!designed)
+            nextFreeTop += 25;
+        QAbstractButton* button =
+            AnyButton(designed && deckPlaces[i].Speed, page, name, change.Caption, place);
         connect(button, &QAbstractButton::clicked, this,
                 [this, &change] { m_document->SwitchPictureSet(change); });
     }
