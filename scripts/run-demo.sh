@@ -19,7 +19,7 @@ fi
 mkdir -p "$demo"
 # The decks are linked, so a rebuilt deck shows at once. A folder the user put there instead,
 # with pictures of their own, is left alone. The decks are those of the editions' list.
-for folder in $(grep -v '^#' "$root/editions/EditionList.txt" | awk 'NF { print $3 }'); do
+for folder in $(awk '/^ +deck / { print $2 }' "$root/editions/EditionList.txt"); do
   if [ -L "$demo/$folder" ] || [ ! -e "$demo/$folder" ]; then
     ln -sfn "../demo-deck/$folder" "$demo/$folder"
   fi
