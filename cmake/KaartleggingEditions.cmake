@@ -1,7 +1,8 @@
 # The editions of the generator, read once from editions/EditionList.txt. After this file:
 #   KAARTLEGGING_EDITIONS                  the programs, in the list's order ("Ludaven;Miravox;Corbalin")
 #   KAARTLEGGING_EDITION_<program>_<FIELD> the list's fields (EDITION, DECK, BUTTON, ICON, SUMMARY,
-#                                          CARDS, CARDS_NL, CAPTION, CAPTION_NL), and STEM (Playing),
+#                                          CARDS, CARDS_NL, CAPTION, CAPTION_NL, and DEMO where it is
+#                                          given), and STEM (Playing),
 #                                          FOLDER (playing) and ICON_NAME (ludaven: its desktop file
 #                                          and icons)
 # and the files written from the list into the build folder: editions/EditionList.inc (the C++
@@ -15,6 +16,7 @@ file(STRINGS ${kaartlegging_edition_list} edition_lines ENCODING UTF-8)
 # The fields of each edition, as KAARTLEGGING_EDITION_<program>_<FIELD>.
 set(KAARTLEGGING_EDITIONS)
 set(edition_fields EDITION DECK BUTTON ICON SUMMARY CARDS CARDS_NL CAPTION CAPTION_NL)
+set(edition_optional_fields DEMO)
 set(program)
 foreach(line IN LISTS edition_lines)
     if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
@@ -28,7 +30,7 @@ foreach(line IN LISTS edition_lines)
     elseif(program AND line MATCHES "^ +([a-z-]+) +([^ ].*)$")
         string(TOUPPER ${CMAKE_MATCH_1} field)
         string(REPLACE "-" "_" field ${field})
-        if(NOT field IN_LIST edition_fields)
+        if(NOT field IN_LIST edition_fields AND NOT field IN_LIST edition_optional_fields)
             message(FATAL_ERROR "${kaartlegging_edition_list}: ${program} has an unknown field: ${line}")
         endif()
         set(KAARTLEGGING_EDITION_${program}_${field} "${CMAKE_MATCH_2}")

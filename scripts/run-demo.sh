@@ -25,8 +25,11 @@ for folder in $(awk '/^ +deck / { print $2 }' "$root/editions/EditionList.txt");
   fi
 done
 
-"$bin/Corbalin" --kind grand-tableau --grid "$spreads/grand-tableau.txt" -o "$demo/grand-tableau.htm"
-"$bin/Miravox" --kind twelve-houses --grid "$spreads/twelve-houses.txt" -o "$demo/twelve-houses.htm"
+# Each edition with a demo in the edition list writes its spread.
+awk '/^[A-Z]/ { program = $1 } /^ +demo / { print program, $2 }' "$root/editions/EditionList.txt" |
+  while read -r program kind; do
+    "$bin/$program" --kind "$kind" --grid "$spreads/$kind.txt" -o "$demo/$kind.htm"
+  done
 spread=$demo/grand-tableau.htm
 
 # The viewer shows its help page from the working folder at start. Once the user has declined it,
