@@ -1,9 +1,9 @@
 # The editions of the generator, read once from editions/EditionList.txt. After this file:
-#   KAARTLEGGING_EDITIONS                  the programs, in the list's order ("Ludaven;Miravox;Corbalin")
+#   KAARTLEGGING_EDITIONS                  the programs, in the list's order
 #   KAARTLEGGING_EDITION_<program>_<FIELD> the list's fields (EDITION, DECK, BUTTON, ICON, SUMMARY,
 #                                          CARDS, CARDS_NL, CAPTION, CAPTION_NL, and DEMO where it is
 #                                          given), and STEM (Playing),
-#                                          FOLDER (playing) and ICON_NAME (ludaven: its desktop file
+#                                          FOLDER (playing) and ICON_NAME (the program in lower case: its desktop file
 #                                          and icons)
 # and the files written from the list into the build folder: editions/EditionList.inc (the C++
 # registry's entries, decks/EditionList.h), editions/AllEditions.inc and AllEditionHeaders.inc

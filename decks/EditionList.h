@@ -8,7 +8,7 @@
 #include <QStringView>
 
 struct TEditionEntry {
-    QString Program;     // "Ludaven": the program, its data folder and its manual page
+    QString Program;     // the program's name: also its data folder and its manual page
     QString Stem;        // "Playing": editions/playing, PlayingEdition(), PlayingWindowProfile()
     QString DeckFolder;  // "spk": its deck in the deck registry
     int CompanionButton; // its place among the viewer's companion buttons, 1 at the top
@@ -20,9 +20,9 @@ struct TEditionEntry {
 // The editions in the list's order.
 const QList<TEditionEntry>& Editions();
 
-// The edition of `program` ("Ludaven"); nullptr for a name that is not in the list.
+// The edition of `program`, by its exact name; nullptr for a name that is not in the list.
 const TEditionEntry* EditionOfProgram(QStringView program);
 
-// The programs in the list's order, joined as a sentence names them: "Ludaven, Miravox or Corbalin"
-// with `lastJoin` " or ".
+// The programs in the list's order, joined as a sentence names them: "A, B or C" with `lastJoin`
+// " or ".
 QString EditionProgramsText(QStringView lastJoin);

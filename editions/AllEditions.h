@@ -12,7 +12,7 @@ class TEdition;
 struct TWindowProfile;
 
 struct TEditionProgram {
-    QString Program; // "Ludaven", as in the edition list
+    QString Program; // the program's name, as in the edition list
     const TEdition& (*Edition)();
     const TWindowProfile& (*Window)();
 };
