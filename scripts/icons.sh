@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the icons of the three generators into editions/*/icons (48 and 256 pixels).
+# Draws the icons of the generators into editions/*/icons (48 and 256 pixels), for every edition of
+# editions/EditionList.txt.
 # Usage: scripts/icons.sh [BUILD_DIR]   (after `make build`)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -7,6 +8,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/bin/generator_artwork" icons "$work" > /dev/null
-for pair in playing:ludaven tarot:miravox lenormand:corbalin; do
-  cp "$work/${pair#*:}"-*.png "$root/editions/${pair%%:*}/icons/"
-done
+# Each program with its edition's stem, a pair a line.
+awk '/^[A-Z]/ { program = $1 } /^ +edition / { print program, $2 }' "$root/editions/EditionList.txt" |
+  while read -r program edition; do
+    cp "$work/${program,,}"-*.png "$root/editions/${edition,,}/icons/"
+  done

@@ -18,15 +18,18 @@ fi
 
 mkdir -p "$demo"
 # The decks are linked, so a rebuilt deck shows at once. A folder the user put there instead,
-# with pictures of their own, is left alone.
-for folder in tar len spk; do
+# with pictures of their own, is left alone. The decks are those of the editions' list.
+for folder in $(awk '/^ +deck / { print $2 }' "$root/editions/EditionList.txt"); do
   if [ -L "$demo/$folder" ] || [ ! -e "$demo/$folder" ]; then
     ln -sfn "../demo-deck/$folder" "$demo/$folder"
   fi
 done
 
-"$bin/Corbalin" --kind grand-tableau --grid "$spreads/grand-tableau.txt" -o "$demo/grand-tableau.htm"
-"$bin/Miravox" --kind twelve-houses --grid "$spreads/twelve-houses.txt" -o "$demo/twelve-houses.htm"
+# Each edition with a demo in the edition list writes its spread.
+awk '/^[A-Z]/ { program = $1 } /^ +demo / { print program, $2 }' "$root/editions/EditionList.txt" |
+  while read -r program kind; do
+    "$bin/$program" --kind "$kind" --grid "$spreads/$kind.txt" -o "$demo/$kind.htm"
+  done
 spread=$demo/grand-tableau.htm
 
 # The viewer shows its help page from the working folder at start. Once the user has declined it,

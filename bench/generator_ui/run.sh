@@ -17,11 +17,13 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Every generator of the edition list, in its order.
+starts=()
+for program in $(grep -E '^[A-Z]' "$here/../../editions/EditionList.txt"); do
+  starts+=("$build/bin/generator_start_probe $program")
+done
 echo "== Generator windows on $KAARTLEGGING_BENCH_DISPLAY: start to the first painted window, against a bare window with 144 line edits"
-python3 "$here/starts.py" 60 "$build/bin/bare_window" \
-  "$build/bin/generator_start_probe Ludaven" \
-  "$build/bin/generator_start_probe Miravox" \
-  "$build/bin/generator_start_probe Corbalin"
+python3 "$here/starts.py" 60 "$build/bin/bare_window" "${starts[@]}"
 
 echo
 echo "== Enter to the code on the clipboard, full grid, against scan + assemble + clipboard alone"

@@ -1,5 +1,7 @@
 #include "generator/ui/Controls.h"
 
+#include "common/desktop/ControlLooks.h"
+
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QFrame>
@@ -29,12 +31,10 @@ constexpr char kAutoSize[] = "autoSize";
 // QLineEdit keeps this many pixels between its frame and its text on either side.
 constexpr int kLineEditMargin = 2;
 
-void SetTextColour(QWidget* w, QPalette::ColorRole role, const QString& colour) {
-    if (colour.isEmpty())
-        return;
-    QPalette palette = w->palette();
-    palette.setColor(role, QColor(colour));
-    w->setPalette(palette);
+// The described colour of a control's text, where the description gives one.
+void SetDescribedColour(QWidget* w, QPalette::ColorRole role, const QString& colour) {
+    if (!colour.isEmpty())
+        SetTextColour(w, {role}, QColor(colour));
 }
 
 QFont DescribedFont(const TControlDef& description, const QFont& windowFont) {
@@ -55,14 +55,14 @@ QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(description.WordWrap);
-        SetTextColour(label, QPalette::WindowText, description.Colour);
+        SetDescribedColour(label, QPalette::WindowText, description.Colour);
         return label;
     }
     case TControlKind::Edit: {
         auto* edit = new QLineEdit(description.Caption, parent);
         if (description.Centred)
             edit->setAlignment(Qt::AlignCenter);
-        SetTextColour(edit, QPalette::Text, description.Colour);
+        SetDescribedColour(edit, QPalette::Text, description.Colour);
         return edit;
     }
     case TControlKind::Button: {
@@ -70,16 +70,12 @@ QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
         button->setAutoDefault(false);
         button->setDefault(description.Default);
         button->setFlat(description.Flat);
-        SetTextColour(button, QPalette::ButtonText, description.Colour);
+        SetDescribedColour(button, QPalette::ButtonText, description.Colour);
         return button;
     }
     case TControlKind::SpeedButton: {
-        // A speed button never takes the focus.
-        auto* button = new QToolButton(parent);
-        button->setText(description.Caption);
-        button->setAutoRaise(description.Flat);
-        button->setFocusPolicy(Qt::NoFocus);
-        SetTextColour(button, QPalette::ButtonText, description.Colour);
+        QToolButton* button = NewSpeedButton(parent, description.Caption, description.Flat);
+        SetDescribedColour(button, QPalette::ButtonText, description.Colour);
         return button;
     }
     case TControlKind::RadioGroup:

@@ -1,5 +1,6 @@
 #include "generator/ui/Desktop.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "generator/ui/ShowInViewer.h"
 #include "generator/ui/WindowProfile.h"
 
@@ -147,5 +148,5 @@ void TSystemDesktop::SetReadingFolder(const QString& folder) {
 }
 
 QString TDesktop::ProgramFolder() {
-    return GeneratorProgramFolder();
+    return ::ProgramFolder();
 }

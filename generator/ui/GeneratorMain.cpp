@@ -1,5 +1,6 @@
 #include "generator/ui/GeneratorMain.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "generator/core/CommandLine.h"
 #include "generator/core/Edition.h"
 
@@ -15,10 +16,10 @@ using TRunWindow = int (*)(int*, char**, const TEdition*, const TWindowProfile*,
 // The window module lies at a fixed place relative to the program, in the build tree as
 // well as where it is installed; a copy of the program elsewhere finds the installed module.
 std::filesystem::path WindowModulePath() {
+    const std::filesystem::path folder = ProgramFolderPath();
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path besideProgram = program.parent_path() / WINDOW_MODULE;
-    if (!error && std::filesystem::exists(besideProgram, error))
+    const std::filesystem::path besideProgram = folder / WINDOW_MODULE;
+    if (!folder.empty() && std::filesystem::exists(besideProgram, error))
         return besideProgram;
     return WINDOW_MODULE_INSTALLED;
 }

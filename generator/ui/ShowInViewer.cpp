@@ -66,10 +66,6 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
 
 } // namespace
 
-QString GeneratorProgramFolder() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
-}
-
 QString ShowInViewer(const QString& code, const QString& folder, const QString& programFolder) {
     if (PassToRunningViewer(code, folder))
         return {};

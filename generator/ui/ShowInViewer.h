@@ -7,9 +7,6 @@
 
 #include <QString>
 
-// The folder of the running program (/proc/self/exe), where the viewer lies beside the generators.
-QString GeneratorProgramFolder();
-
 // Shows `code`, with its pictures from `folder`, in the viewer; a new viewer is looked for in
 // `programFolder` and starts in `folder`. Returns an empty text when the code went to a viewer, else
 // the message for the user.

@@ -1,9 +1,9 @@
 #include "generator/ui/WindowMain.h"
 
+#include "common/desktop/QtDutch.h"
 #include "generator/core/Edition.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Kaartje.h"
-#include "generator/ui/QtDutch.h"
 
 #include <QApplication>
 #include <QEvent>

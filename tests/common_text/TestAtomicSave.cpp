@@ -1,5 +1,5 @@
 #include "tests/common_text/FullDisk.h"
-#include "tests/common_text/Printing.h"
+#include "tests/shared/QStringPrinting.h"
 #include "tests/shared/TestFiles.h"
 
 #include "common/text/AtomicSave.h"

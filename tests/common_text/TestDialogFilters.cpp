@@ -1,4 +1,4 @@
-#include "tests/common_text/Printing.h"
+#include "tests/shared/QStringPrinting.h"
 
 #include "common/text/DialogFilters.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for the demo-deck tests: reading GIFs back with giflib and comparing pictures.
 
+#include "tests/shared/QStringPrinting.h"
+
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -9,10 +11,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A GIF as giflib reads it: the first image's palette indices, its palette and the transparent index.
 struct TGifPicture {

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for the generator-core tests.
 
+#include "tests/shared/QStringPrinting.h"
+
 #include "generator/core/Assemble.h"
 #include "generator/core/Edition.h"
 #include "generator/core/GeneratorModel.h"
@@ -13,10 +15,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // The time of the worked examples: 5 March 2024, 09:07:03.
 inline QDateTime ExampleTime() {

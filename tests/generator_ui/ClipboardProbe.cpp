@@ -3,13 +3,9 @@
 //                                            the code it left on the clipboard and ends the program
 //   generator_clipboard_probe read           prints what the clipboard holds now
 
+#include "editions/AllEditions.h"
 #include "generator/ui/Kaartje.h"
-#include "tests/generator_ui/EditionWindows.h"
 #include "tests/generator_ui/FakeDesktop.h"
-
-#include "editions/lenormand/LenormandEdition.h"
-#include "editions/playing/PlayingEdition.h"
-#include "editions/tarot/TarotEdition.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,13 +21,8 @@ void Print(const QString& text) {
 }
 
 const TEdition* EditionNamed(const QString& name) {
-    if (name == QLatin1String("Ludaven"))
-        return &PlayingEdition();
-    if (name == QLatin1String("Miravox"))
-        return &TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return &LenormandEdition();
-    return nullptr;
+    const TEditionProgram* program = EditionProgramNamed(name);
+    return program ? &program->Edition() : nullptr;
 }
 } // namespace
 

@@ -8,12 +8,12 @@
 #include "tests/shared/FifoPeer.h"
 #include "tests/shared/TestFiles.h"
 
+#include "common/desktop/QtDutch.h"
 #include "generator/core/Assemble.h"
 #include "generator/core/CommandLine.h"
 #include "generator/core/KeptGrid.h"
 #include "generator/ui/Help.h"
 #include "generator/ui/Kaartje.h"
-#include "generator/ui/QtDutch.h"
 
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"

@@ -1,12 +1,12 @@
 // The generators' save dialog, the real one: every filter of every edition, a bare name typed,
 // and the file that is written.
 
+#include "editions/AllEditions.h"
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Kaartje.h"
-#include "tests/generator_ui/EditionWindows.h"
 #include "tests/shared/FileDialogUser.h"
 
 #include "common/text/DialogFilters.h"

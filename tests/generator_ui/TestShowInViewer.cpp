@@ -2,16 +2,16 @@
 // bus (dbus-run-session) the code goes to a viewer that answers there, else the Vistarel beside the
 // generator starts with it in a private file; with "--without-bus" the same start without any bus.
 
-#include "tests/generator_ui/EditionWindows.h"
+#include "editions/AllEditions.h"
 #include "tests/generator_ui/FakeDesktop.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
 
+#include "common/desktop/QtDutch.h"
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "generator/ui/Kaartje.h"
-#include "generator/ui/QtDutch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,8 @@
 // dialog, fails here and shows the line that changed. Beside the kept copy, every layout is held
 // against the rules any window keeps (inside its client area, no control on another's place).
 
-#include "editions/lenormand/LenormandWindowProfile.h"
-#include "editions/playing/PlayingWindowProfile.h"
-#include "editions/tarot/TarotWindowProfile.h"
+#include "editions/AllEditions.h"
+#include "generator/ui/WindowProfile.h"
 
 #include <QFile>
 #include <QRect>
@@ -126,15 +125,12 @@ int LayoutFaults(const QString& title, const TWindowProfile& w) {
 // Without arguments the dump goes to standard output (to renew the kept copy after a designed
 // change); with the kept copy's path the program compares and fails on the first difference.
 int main(int argc, char** argv) {
-    const std::pair<QString, const TWindowProfile*> windows[] = {
-        {QStringLiteral("Ludaven"), &PlayingWindowProfile()},
-        {QStringLiteral("Miravox"), &TarotWindowProfile()},
-        {QStringLiteral("Corbalin"), &LenormandWindowProfile()}};
+    // Every edition of the edition list, in its order.
     QStringList dump;
     int faults = 0;
-    for (const auto& [title, window] : windows) {
-        dump << Dump(title, *window);
-        faults += LayoutFaults(title, *window);
+    for (const TEditionProgram& program : EditionPrograms()) {
+        dump << Dump(program.Program, program.Window());
+        faults += LayoutFaults(program.Program, program.Window());
     }
     if (argc < 2) {
         std::fputs(qPrintable(dump.join(u'\n') + u'\n'), stdout);

@@ -2,7 +2,7 @@
 // What the generator window tests share: an edition by its program's name, rows of test data an
 // edition each, and a window of that edition on a fake desktop with the checks made on it.
 
-#include "tests/generator_ui/EditionWindows.h"
+#include "editions/AllEditions.h"
 #include "tests/generator_ui/FakeDesktop.h"
 
 #include "generator/ui/Kaartje.h"
@@ -19,12 +19,12 @@
 #include <memory>
 #include <utility>
 
+// A name that is not in the edition list stops the test: it never stands for another edition.
 inline const TEdition& EditionNamed(const QString& name) {
-    if (name == QLatin1String("Miravox"))
-        return TarotEdition();
-    if (name == QLatin1String("Corbalin"))
-        return LenormandEdition();
-    return PlayingEdition();
+    const TEditionProgram* program = EditionProgramNamed(name);
+    if (!program)
+        qFatal("No edition is called \"%s\"", qPrintable(name));
+    return program->Edition();
 }
 
 inline constexpr const char* kEditions[] = {"Ludaven", "Miravox", "Corbalin"};

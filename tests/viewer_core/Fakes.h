@@ -2,6 +2,8 @@
 // Fakes of the viewer document's surroundings: they record what the document does and answer
 // the questions it asks from a script that a test sets beforehand.
 
+#include "tests/shared/QStringPrinting.h"
+
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/core/ViewerInterfaces.h"
 
@@ -14,10 +16,6 @@
 
 #include <deque>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 class TFakeDisplay : public IViewerDisplay {
 public:

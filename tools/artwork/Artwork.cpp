@@ -7,12 +7,8 @@
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Kaartje.h"
 
-#include "editions/lenormand/LenormandEdition.h"
-#include "editions/lenormand/LenormandWindowProfile.h"
-#include "editions/playing/PlayingEdition.h"
-#include "editions/playing/PlayingWindowProfile.h"
-#include "editions/tarot/TarotEdition.h"
-#include "editions/tarot/TarotWindowProfile.h"
+#include "decks/EditionList.h"
+#include "editions/AllEditions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,22 +30,17 @@ void TypeSampleSpread(TMyForm& form) {
 }
 
 bool Screenshots(const QString& folder) {
-    const struct {
-        const TEdition* Edition;
-        const TWindowProfile* Window;
-    } editions[] = {{&PlayingEdition(), &PlayingWindowProfile()},
-                    {&TarotEdition(), &TarotWindowProfile()},
-                    {&LenormandEdition(), &LenormandWindowProfile()}};
-    for (const auto& [edition, window] : editions) {
+    for (const TEditionProgram& program : EditionPrograms()) {
+        const TEdition& edition = program.Edition();
         TQuietDesktop desktop;
-        TMyForm form(*edition, *window, desktop);
+        TMyForm form(edition, program.Window(), desktop);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return false;
         TypeSampleSpread(form);
         QTest::qWait(50);
         const QString file =
-            QDir(folder).filePath(edition->Profile().ApplicationTitle + QStringLiteral(".png"));
+            QDir(folder).filePath(edition.Profile().ApplicationTitle + QStringLiteral(".png"));
         if (!form.grab().save(file))
             return false;
         std::printf("%s\n", qPrintable(file));
@@ -82,19 +73,13 @@ QImage Icon(int size, const QColor& colour, const QString& mark) {
 }
 
 bool Icons(const QString& folder) {
-    struct TIcon {
-        const char* Name;
-        QColor Colour;
-        QString Mark;
-    };
-    const TIcon icons[] = {{"ludaven", QColor(200, 20, 30), QStringLiteral("\u2665")},
-                           {"miravox", QColor(90, 40, 150), QStringLiteral("\u2605")},
-                           {"corbalin", QColor(20, 110, 60), QStringLiteral("\u2618")}};
-    for (const TIcon& icon : icons) {
+    // Each edition's icon, in the colour and with the mark of the edition list, named after its
+    // program in lower case as its menu entry names it.
+    for (const TEditionEntry& edition : Editions()) {
+        const QString name = edition.Program.toLower();
         for (int size : {48, 256}) {
-            const QString file =
-                QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(icon.Name)).arg(size));
-            if (!Icon(size, icon.Colour, icon.Mark).save(file))
+            const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
+            if (!Icon(size, QColor(QRgb(edition.IconColour)), edition.IconMark).save(file))
                 return false;
             std::printf("%s\n", qPrintable(file));
         }

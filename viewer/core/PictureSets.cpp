@@ -3,27 +3,15 @@
 #include "decks/DeckRegistry.h"
 #include "viewer/core/TextRules.h"
 
-#include <QtGlobal>
-
-const std::array<TPictureSetSwitch, kPictureSetSwitchCount>& PictureSetSwitches() {
-    static const std::array<TPictureSetSwitch, kPictureSetSwitchCount> switches = [] {
-        qsizetype sets = 0;
-        for (const TDeck& deck : Decks())
-            sets += deck.Sets.size();
-        // Each button has its place on the window, so a set without one is a fault of the build.
-        if (sets != kPictureSetSwitchCount)
-            qFatal("The decks have %lld picture sets and the viewer %d set buttons", qlonglong(sets),
-                   kPictureSetSwitchCount);
-        std::array<TPictureSetSwitch, kPictureSetSwitchCount> all;
-        auto change = all.begin();
+const QList<TPictureSetSwitch>& PictureSetSwitches() {
+    static const QList<TPictureSetSwitch> switches = [] {
+        QList<TPictureSetSwitch> all;
         for (const TDeck& deck : Decks())
             for (const TPictureSet& set : deck.Sets) {
-                change->Button = set.Button;
-                change->Caption = set.Caption;
-                change->Target = set.Folder + u'/';
+                TPictureSetSwitch change{set.Button, set.Caption, set.Folder + u'/', {}};
                 for (const QString& source : set.Sources)
-                    change->Sources.append(source + u'/');
-                ++change;
+                    change.Sources.append(source + u'/');
+                all.append(change);
             }
         return all;
     }();

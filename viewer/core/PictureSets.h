@@ -1,11 +1,10 @@
 #pragma once
-// The ten buttons that switch a spread between the picture sets of a deck, one for each set of the
+// The buttons that switch a spread between the picture sets of a deck, one for each set of the
 // deck registry.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <array>
 
 // One deck button: the folder it switches to and the folders of the same deck it replaces.
 struct TPictureSetSwitch {
@@ -15,11 +14,9 @@ struct TPictureSetSwitch {
     QStringList Sources; // replaced in this order
 };
 
-inline constexpr int kPictureSetSwitchCount = 10;
-
-// The ten switches in the order in which their buttons stand on the window, from top to bottom: the
+// The switches in the order in which their buttons stand on the window, from top to bottom: the
 // registry's order of decks and of sets.
-const std::array<TPictureSetSwitch, kPictureSetSwitchCount>& PictureSetSwitches();
+const QList<TPictureSetSwitch>& PictureSetSwitches();
 
 // Every source folder of `change` replaced by its target, exactly (letter case counts).
 QString SwitchedPictureSetText(const QString& text, const TPictureSetSwitch& change);

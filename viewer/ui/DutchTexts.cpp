@@ -1,8 +1,9 @@
 #include "viewer/ui/DutchTexts.h"
 
+#include "common/desktop/QtDutch.h"
+
 #include <QCoreApplication>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -61,24 +62,13 @@ private:
     }
 };
 
-// A catalogue from Qt's translations folder, installed on the application when it is there.
-bool InstallCatalogue(QCoreApplication& app, const QString& name) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(kDutch, name, QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
-}
-
 } // namespace
 
 QStringList UseDutchTexts(QCoreApplication& app) {
     QLocale::setDefault(kDutch);
     QStringList found;
     for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")})
-        if (InstallCatalogue(app, name))
+        if (InstallQtDutchCatalogue(name))
             found << name;
     if (!found.contains(QStringLiteral("qtwebengine")))
         QCoreApplication::installTranslator(new TDisplayMenuDutch(&app));

@@ -1,5 +1,7 @@
 #include "viewer/ui/Viewer.h"
 
+#include "common/desktop/ControlLooks.h"
+#include "decks/EditionList.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureReferences.h"
@@ -32,7 +34,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -60,10 +64,7 @@ QFont FormFont() {
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
+    ::SetTextColour(control, {QPalette::ButtonText, QPalette::WindowText}, colour);
 }
 
 void SetFont(QWidget* control, bool bold, int pixelSize = 11, bool underline = false) {
@@ -87,13 +88,10 @@ QPushButton* Button(QWidget* form, const char* name, const QString& caption, con
 // A flat speed button (S): it never takes the keyboard focus.
 QToolButton* SpeedButton(QWidget* form, const char* name, const QString& caption, const QRect& place,
                          const QString& hint = {}) {
-    auto* button = new QToolButton(form);
+    QToolButton* button = NewSpeedButton(form, caption, true);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
     button->setGeometry(place);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -281,19 +279,26 @@ void TForm1::CreatePageControls(QWidget* page) {
     SetTextColour(btSpace, clBlue);
     connect(btSpace, &QToolButton::clicked, this, [this] { m_document->BacksToSpaces(); });
 
-    // The deck buttons, in the order of the picture-set switches.
+    // The places below the designed column, for a picture set or a companion that the designed
+    // window has no place for: one under the other, below the text editor's button.
+    int nextFreeTop = 747;
+
+    // The deck buttons, in the order of the picture-set switches: the designed places first.
     struct TDeckPlace {
         int Top;
         bool Speed;
     };
-    const TDeckPlace deckPlaces[kPictureSetSwitchCount] = {
-        {122, false}, {146, false}, {171, false}, {196, false}, {232, false},
-        {257, false}, {291, true},  {315, true},  {339, false}, {364, false}};
-    for (int i = 0; i < kPictureSetSwitchCount; ++i) {
-        const TPictureSetSwitch& change = PictureSetSwitches()[size_t(i)];
+    const TDeckPlace deckPlaces[] = {{122, false}, {146, false}, {171, false}, {196, false}, {232, false},
+                                     {257, false}, {291, true},  {315, true},  {339, false}, {364, false}};
+    for (qsizetype i = 0; i < PictureSetSwitches().size(); ++i) {
+        const TPictureSetSwitch& change = PictureSetSwitches()[i];
         const QByteArray name = change.Button.toLatin1();
-        const QRect place(8, deckPlaces[i].Top, 64, 25);
-        QAbstractButton* button = AnyButton(deckPlaces[i].Speed, page, name, change.Caption, place);
+        const bool designed = i < qsizetype(std::size(deckPlaces));
+        const QRect place = designed ? QRect(8, deckPlaces[i].Top, 64, 25) : QRect(8, nextFreeTop, 64, 25);
+        if (!designed)
+            nextFreeTop += 25;
+        QAbstractButton* button =
+            AnyButton(designed && deckPlaces[i].Speed, page, name, change.Caption, place);
         connect(button, &QAbstractButton::clicked, this,
                 [this, &change] { m_document->SwitchPictureSet(change); });
     }
@@ -311,17 +316,38 @@ void TForm1::CreatePageControls(QWidget* page) {
                 [this, number] { m_document->ChooseColourScheme(number); });
     }
 
-    // The companion programs.
-    QToolButton* btRun2 = SpeedButton(page, "btRun2", QStringLiteral("Corbalin.exe"), {1, 630, 80, 25});
-    QToolButton* btRun3 = SpeedButton(page, "btRun3", QStringLiteral("Ludaven.exe"), {1, 655, 80, 25});
-    QToolButton* btRun1 = SpeedButton(page, "btRun1", QStringLiteral("Miravox.exe"), {1, 682, 80, 27});
+    // The companion programs: a button an edition of the edition list, at the place the list gives
+    // it; an edition past the designed places gets the next free place. Made from top to bottom,
+    // the order the keyboard goes through them.
+    struct TCompanionPlace {
+        const char* Button;
+        QRect Place;
+    };
+    const TCompanionPlace companionPlaces[] = {
+        {"btRun2", {1, 630, 80, 25}}, {"btRun3", {1, 655, 80, 25}}, {"btRun1", {1, 682, 80, 27}}};
+    const int designedCompanions = int(std::size(companionPlaces));
+    QList<const TEditionEntry*> companions;
+    for (const TEditionEntry& edition : Editions())
+        companions << &edition;
+    std::stable_sort(companions.begin(), companions.end(),
+                     [](const TEditionEntry* a, const TEditionEntry* b) {
+                         return a->CompanionButton < b->CompanionButton;
+                     });
+    for (const TEditionEntry* edition : std::as_const(companions)) {
+        const int place = edition->CompanionButton;
+        const bool designed = place <= designedCompanions;
+        const QByteArray name =
+            designed ? QByteArray(companionPlaces[place - 1].Button) : "btRun" + QByteArray::number(place);
+        const QRect rect = designed ? companionPlaces[place - 1].Place : QRect(1, nextFreeTop, 80, 25);
+        if (!designed)
+            nextFreeTop += 25;
+        QToolButton* button = SpeedButton(page, name, edition->Program + QStringLiteral(".exe"), rect);
+        SetTextColour(button, clBlue);
+        const QString program = edition->Program;
+        connect(button, &QToolButton::clicked, this, [this, program] { StartCompanion(program); });
+    }
     QToolButton* btRun0 = SpeedButton(page, "btRun0", QStringLiteral("Kladblok.exe"), {1, 722, 80, 25},
                                       QStringLiteral("Open het Kladblok"));
-    for (QToolButton* button : {btRun2, btRun3, btRun1})
-        SetTextColour(button, clBlue);
-    connect(btRun2, &QToolButton::clicked, this, [this] { StartCompanion(QStringLiteral("Corbalin")); });
-    connect(btRun3, &QToolButton::clicked, this, [this] { StartCompanion(QStringLiteral("Ludaven")); });
-    connect(btRun1, &QToolButton::clicked, this, [this] { StartCompanion(QStringLiteral("Miravox")); });
     connect(btRun0, &QToolButton::clicked, this, &TForm1::btRun0Click);
 
     HtmlViewer = new TDisplayView(page);

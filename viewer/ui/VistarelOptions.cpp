@@ -2,12 +2,14 @@
 
 #include "cmake/KaartleggingVersion.h"
 #include "decks/DeckRegistry.h"
+#include "decks/EditionList.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -65,6 +67,12 @@ QString SpreadFileHelp() {
         80);
 }
 
+// How many generators Vistarel starts, as the help says it: "three".
+QString CountWord(qsizetype count) {
+    static const char* const kWords[] = {"no", "one", "two", "three", "four",
+                                         "five", "six", "seven", "eight", "nine"};
+    return count < qsizetype(std::size(kWords)) ? QString::fromLatin1(kWords[count]) : QString::number(count);
+}
 } // namespace
 
 QString VistarelUsage() {
@@ -77,9 +85,15 @@ QString VistarelUsage() {
                "  Vistarel --publish DIR [--cards DIR] FILE\n"
                "  Vistarel --help | --version\n"
                "\n"
-               "Vistarel shows a card spread that Ludaven, Miravox or Corbalin wrote as HTML, gives it\n"
+               "Vistarel shows a card spread that ") +
+           EditionProgramsText(u" or ") +
+           QStringLiteral(
+               " wrote as HTML, gives it\n"
                "other colours, card backs and card pictures, appends to it, saves it as HTML or as a\n"
-               "picture, and starts the three generators, which lie in Vistarel's own folder.\n"
+               "picture, and starts the ") +
+           CountWord(Editions().size()) +
+           QStringLiteral(
+               " generators, which lie in Vistarel's own folder.\n"
                "\n"
                "  FILE        a spread page (.htm, .html, .txt) to show at start; its card pictures\n"
                "              are looked up in the file's folder, then in the card folder\n"

@@ -1,9 +1,9 @@
+#include "common/desktop/ProgramFolder.h"
 #include "viewer/ui/VistarelArguments.h"
 #include "viewer/ui/VistarelMain.h"
 #include "viewer/ui/VistarelOptions.h"
 
 #include <QByteArray>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <vector>
@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
         return VistarelMain(argc, argv, arguments);
 
     // The program's own folder, before the application object exists to tell it.
-    const QString programFolder =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
+    const QString programFolder = ProgramFolder();
     const QString demoSpread = DemoSpreadFile(programFolder);
     if (demoSpread.isEmpty()) {
         std::fprintf(stderr, "Vistarel: the demo deck that came with the program is missing\n");

@@ -1,5 +1,6 @@
 #pragma once
-// Failed checks print a QString as its text.
+// GoogleTest prints a QString of a failed check as its text, in quotes: the one printer of every
+// test that compares QStrings.
 
 #include <QString>
 
