@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The viewer's benchmarks, each against its baseline measured in the same run:
 # the text rules against a plain scan for the same patterns, paste to rendered for a full spread,
-# and Vistarel's start to its first drawn page against a bare QWebEngineView program.
+# Vistarel's start to its first drawn page, and its --png and --pdf of a 12 x 12 cards table, against a
+# bare QWebEngineView program.
 # Usage: bench/viewer/run.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,3 +63,6 @@ echo "== Start to the first drawn page: Vistarel with the spread against a bare 
 cd "$deck"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/../versus.sh" Vistarel 1 spread 3 20 \
   "$bin/bench_vistarel_start spread.htm" "$bin/bare_webengine spread.htm"
+
+echo
+bash "$here/export.sh" "$build"

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QString>
 
 inline bool NearColour(const QColor& a, const QColor& b, int tolerance) {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
@@ -20,6 +21,28 @@ inline int CountNear(const QImage& picture, const QColor& colour, int tolerance)
         for (int x = 0; x < picture.width(); ++x)
             count += NearColour(picture.pixelColor(x, y), colour, tolerance) ? 1 : 0;
     return count;
+}
+
+// Where the picture's last column or last row is not about `colour`: a picture that holds its whole page
+// shows only the page's background there. Empty when both are.
+inline QString EdgesOtherThan(const QImage& picture, const QColor& colour, int tolerance) {
+    if (picture.isNull())
+        return QStringLiteral("no picture");
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int y = 0; y <= bottom; ++y)
+        if (!NearColour(picture.pixelColor(right, y), colour, tolerance))
+            return QStringLiteral("the last column at row %1 of %2 is %3")
+                .arg(y)
+                .arg(picture.height())
+                .arg(picture.pixelColor(right, y).name());
+    for (int x = 0; x <= right; ++x)
+        if (!NearColour(picture.pixelColor(x, bottom), colour, tolerance))
+            return QStringLiteral("the last row at column %1 of %2 is %3")
+                .arg(x)
+                .arg(picture.width())
+                .arg(picture.pixelColor(x, bottom).name());
+    return {};
 }
 
 // The pages of a PDF as poppler's pdftoppm draws them at `dotsPerInch` (50 unless given), through files

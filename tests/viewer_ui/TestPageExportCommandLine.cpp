@@ -4,6 +4,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/shared/TestParts.h"
+#include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr int kRunTimeoutMs = 120000;
 // The window's client height at its start size: a whole-page picture of a taller page is taller.
 constexpr int kWindowHeight = 842;
+// The display's height at the window's start size, which a page sized by the display takes.
+constexpr int kDisplayHeight = 815;
 const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
 
 struct TRun {
@@ -102,6 +105,17 @@ QColor SetColour(const QString& folder) {
     return {};
 }
 
+// How many pixels of the pictures that a page in the folder shows are about the colour: a picture of the
+// whole page holds at least these.
+int CountNearInPictures(const QString& folder, const QString& page, const QColor& colour) {
+    const QString text = QString::fromUtf8(ReadBytes(QDir(folder).filePath(page)));
+    int count = 0;
+    for (const QRegularExpressionMatch& source :
+         QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(text))
+        count += CountNear(QImage(QDir(folder).filePath(source.captured(1))), colour, 30);
+    return count;
+}
+
 // A folder as `make run` makes it: the demo deck's picture folders, and spreads that the generators
 // wrote beside them.
 struct TDemoFolder {
@@ -134,6 +148,11 @@ private Q_SLOTS:
     void pdfPaperFollowsTheUsersCountry();
     void twelveHousesPictureHoldsTheWholePage();
     void pictureOfAVeryTallPageIsCutAtTheCap();
+    void cardsTablePictureHoldsEveryColumn();
+    void narrowPictureHoldsTheGrandTableausNineColumns();
+    void pictureOfAVeryWidePageIsCutAtTheCap();
+    void pagesThatNeverSettleAreDrawn_data();
+    void pagesThatNeverSettleAreDrawn();
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
     void failuresExitTwoAndLeaveTheOldFile_data();
@@ -404,11 +423,11 @@ void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
     const QImage bottom = picture.copy(0, picture.height() - 4, picture.width(), 4);
     QCOMPARE(CountNear(bottom, kCream, 3), bottom.width() * bottom.height());
 
-    // At a width of its own, the page is laid out anew for that width.
+    // At a width of its own that the page fits in, the page is laid out anew for that width.
     const TRun narrow =
-        RunVistarel({"--png", "narrow.png", "--width", "400", "twelve-houses.htm"}, folder.Path());
+        RunVistarel({"--png", "narrow.png", "--width", "700", "twelve-houses.htm"}, folder.Path());
     QVERIFY2(narrow.ExitCode == 0, qPrintable(narrow.Errors));
-    QCOMPARE(QImage(folder.File("narrow.png")).width(), 400);
+    QCOMPARE(QImage(folder.File("narrow.png")).width(), 700);
 }
 
 void TestPageExportCommandLine::pictureOfAVeryTallPageIsCutAtTheCap() {
@@ -430,6 +449,138 @@ void TestPageExportCommandLine::pictureOfAVeryTallPageIsCutAtTheCap() {
     // Drawn down to its last row.
     const QImage bottom = picture.copy(0, picture.height() - 2, picture.width(), 2);
     QCOMPARE(CountNear(bottom, QColor(0, 0, 0xFF), 3), bottom.width() * bottom.height());
+}
+
+void TestPageExportCommandLine::cardsTablePictureHoldsEveryColumn() {
+    TDemoFolder folder;
+    // A full 12 x 12 grid of playing cards, 1 to 52 over and over: twelve cards a row, wider than the
+    // display's 900 pixels.
+    QByteArray grid;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 12; ++column)
+            grid += QByteArray::number((row * 12 + column) % 52 + 1) + ' ';
+        grid += '\n';
+    }
+    WriteFile(folder.File("grid.txt"), grid);
+    QVERIFY(RunGenerator(
+        BuildPaths::ProgramFolder() + QStringLiteral("/Ludaven"),
+        {"--kind", "cards-table", "--grid", folder.File("grid.txt"), "-o", folder.File("table.htm")}));
+
+    const TRun run = RunVistarel({"--png", "table.png", "table.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    // Nothing is cut, so nothing is said.
+    QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
+    const QImage picture(folder.File("table.png"));
+    QVERIFY2(picture.width() > 900, qPrintable(QString::number(picture.width())));
+    QVERIFY2(picture.height() > kWindowHeight, qPrintable(QString::number(picture.height())));
+    // The picture ends with the page across and down: its last column and last row are the page colour.
+    const QString edges = EdgesOtherThan(picture, kCream, 3);
+    QVERIFY2(edges.isEmpty(), qPrintable(edges));
+    // All 144 cards, the twelfth column's too, each framed in the set's colour.
+    const QColor colour = SetColour(QStringLiteral("spk/spka1"));
+    const int cards = CountNearInPictures(folder.Path(), QStringLiteral("table.htm"), colour);
+    QVERIFY(cards > 144 * 1000);
+    const int count = CountNear(picture, colour, 30);
+    QVERIFY2(count >= cards * 99 / 100, qPrintable(QStringLiteral("%1 of %2").arg(count).arg(cards)));
+}
+
+void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() {
+    TDemoFolder folder;
+    QVERIFY(RunGenerator(
+        BuildPaths::ProgramFolder() + QStringLiteral("/Corbalin"),
+        {"--kind", "grand-tableau", "--grid",
+         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/grand-tableau.txt"), "-o",
+         folder.File("grand-tableau.htm")}));
+    // Laid out for 300 pixels, which three of its nine columns fill: the picture is as wide as the page.
+    const TRun run =
+        RunVistarel({"--png", "narrow.png", "--width", "300", "grand-tableau.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
+    const QImage picture(folder.File("narrow.png"));
+    QVERIFY2(picture.width() > 9 * CardWidth, qPrintable(QString::number(picture.width())));
+    const QString edges = EdgesOtherThan(picture, kCream, 3);
+    QVERIFY2(edges.isEmpty(), qPrintable(edges));
+    const QColor colour = SetColour(QStringLiteral("len/leno1"));
+    const int cards = CountNearInPictures(folder.Path(), QStringLiteral("grand-tableau.htm"), colour);
+    QVERIFY(cards > 36 * 1000);
+    const int count = CountNear(picture, colour, 30);
+    QVERIFY2(count >= cards * 99 / 100, qPrintable(QStringLiteral("%1 of %2").arg(count).arg(cards)));
+}
+
+void TestPageExportCommandLine::pictureOfAVeryWidePageIsCutAtTheCap() {
+    TDemoFolder folder;
+    WriteFile(folder.File("wide.htm"), "<body style=\"margin:0\"><div style=\"width:30000px;height:40px;"
+                                       "background:#0000FF\"></div></body>");
+    const TRun run = RunVistarel({"--png", "wide.png", "wide.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    // Said on standard error, as for a page too high: how wide the page is, and where the picture ends.
+    const QRegularExpressionMatch said =
+        QRegularExpression(
+            QStringLiteral("Vistarel: the page is (\\d+) pixels wide; the picture holds its left "
+                           "(\\d+)\\.\\n"))
+            .match(run.Errors);
+    QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
+    QVERIFY(said.captured(1).toInt() >= 30000);
+    QCOMPARE(said.captured(2).toInt(), PageExport::kMaximumPictureWidth);
+    QVERIFY2(!run.Errors.contains(QStringLiteral("pixels high")), qPrintable(run.Errors));
+    const QImage picture(folder.File("wide.png"));
+    QCOMPARE(picture.width(), PageExport::kMaximumPictureWidth);
+    QVERIFY(picture.height() < kWindowHeight);
+    // Drawn out to its last column.
+    const QImage right = picture.copy(picture.width() - 2, 0, 2, 40);
+    QCOMPARE(CountNear(right, QColor(0, 0, 0xFF), 3), right.width() * right.height());
+}
+
+void TestPageExportCommandLine::pagesThatNeverSettleAreDrawn_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("shownArea"); // of the red and blue square or column
+    QTest::addColumn<int>("lowest");    // the picture's height, at least and at most
+    QTest::addColumn<int>("highest");
+    const QByteArray square = "width:40px;height:40px;background:#FF0000";
+    // Pages lower than the display are as high as their content.
+    QTest::newRow("animated GIF") << QByteArray("<p>blink</p><img src=\"blink.gif\">") << 40 * 40 << 40
+                                  << kDisplayHeight - 1;
+    QTest::newRow("CSS animation")
+        << QByteArray("<style>@keyframes blink { 0% { background: #FF0000 } 50% { background: #0000FF } }"
+                      "div { width: 40px; height: 40px; animation: blink 0.2s steps(1) infinite "
+                      "}</style><div></div>")
+        << 40 * 40 << 40 << kDisplayHeight - 1;
+    // A page as high as the display is drawn as high as the display was at the start, not grown with it.
+    QTest::newRow("height 100%") << "<style>html, body { height: 100% }</style><div style=\"" + square +
+                                        "\"></div>"
+                                 << 40 * 40 << kDisplayHeight << kDisplayHeight + 50;
+    QTest::newRow("min-height 100vh")
+        << "<body style=\"min-height: 100vh\"><div style=\"" + square + "\"></div>" << 40 * 40
+        << kDisplayHeight << kDisplayHeight + 50;
+    // Exactly as high as the tallest picture: drawn whole, and nothing said.
+    QTest::newRow("as high as the cap")
+        << QByteArray("<!DOCTYPE html><body style=\"margin:0\"><div style=\"position:absolute;top:0;left:0;"
+                      "width:40px;height:16384px;background:#FF0000\"></div>")
+        << 40 * PageExport::kMaximumHeight << PageExport::kMaximumHeight << PageExport::kMaximumHeight;
+}
+
+void TestPageExportCommandLine::pagesThatNeverSettleAreDrawn() {
+    QFETCH(QByteArray, page);
+    QFETCH(int, shownArea);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    TDemoFolder folder;
+    // Red and blue by turns, five times a second.
+    QVERIFY(WriteAnimatedGif(folder.File("blink.gif"), {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF)}, 40, 100));
+    WriteFile(folder.File("page.htm"), page);
+    const TRun run = RunVistarel({"--png", "page.png", "--width", "100", "page.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
+    const QImage picture(folder.File("page.png"));
+    QCOMPARE(picture.width(), 100);
+    QVERIFY2(picture.height() >= lowest && picture.height() <= highest,
+             qPrintable(QString::number(picture.height())));
+    // What the page showed when it was drawn: the square in one of its colours, whole.
+    const int shown = CountNear(picture, QColor(0xFF, 0, 0), 3) + CountNear(picture, QColor(0, 0, 0xFF), 3);
+    QCOMPARE(shown, shownArea);
+    const QString edges =
+        EdgesOtherThan(picture.copy(40, 0, picture.width() - 40, picture.height()), kCream, 3);
+    QVERIFY2(edges.isEmpty(), qPrintable(edges));
 }
 
 void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data() {

@@ -1,6 +1,7 @@
 #include "tests/viewer_ui/TestPageExportWindow.h"
 
 #include "tests/shared/BuildPaths.h"
+#include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "tools/demo-deck/DemoDeck.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,7 @@ namespace {
 constexpr int kTimeoutMs = 60000;
 const QColor kCard1(220, 30, 30);
 const QColor kCard2(30, 160, 60);
+const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
 
 void WritePicture(const QString& name, const QColor& colour) {
     QDir().mkpath(QFileInfo(name).absolutePath());
@@ -183,6 +186,92 @@ void TestPageExportWindow::wholePagePictureHoldsWhatTheDisplayDoesNotShow() {
                        QColor(0xFF, 0xFB, 0xF0), 2));
     // The window's own display is left as it was.
     QCOMPARE(window.Form->Display().height(), window.Form->frameGeometry().height() - 40);
+}
+
+void TestPageExportWindow::wholePagePictureHoldsAPageWiderThanTheDisplay() {
+    TExportWindow window;
+    window.Form->resize(700, 450);
+    QVERIFY(window.Start());
+    const int displayWidth = window.Form->Display().width();
+    // Fourteen red cards in a row that does not wrap, wider than the display, and a green one far below.
+    QString page = QStringLiteral("<div style=\"white-space:nowrap\">");
+    for (int i = 0; i < 14; ++i)
+        page += QStringLiteral("<img src=\"tar/taro1/01.jpg\">");
+    page += QStringLiteral("</div><div style=\"height:1500px\"></div><img src=\"tar/taro1/02.jpg\">");
+    QVERIFY(14 * 60 > displayWidth);
+    QVERIFY(window.Paste(page));
+
+    window.User.WholePageNames << window.File("wide.png");
+    const qsizetype messages = window.User.Messages.size();
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    // Nothing is cut, so nothing is said.
+    QCOMPARE(window.User.Messages.size(), messages);
+    const QImage picture(window.File("wide.png"));
+    QVERIFY2(picture.width() > 14 * 60, qPrintable(QString::number(picture.width())));
+    QVERIFY(picture.height() > 1600);
+    const QString edges = EdgesOtherThan(picture, kCream, 2);
+    QVERIFY2(edges.isEmpty(), qPrintable(edges));
+    QVERIFY(CountNear(picture, kCard1, 40) > 14 * 5000);
+    QVERIFY(CountNear(picture.copy(0, picture.height() - 200, picture.width(), 200), kCard2, 40) > 5000);
+    // The window's own display is left as it was.
+    QCOMPARE(window.Form->Display().width(), displayWidth);
+
+    // A page wider than the widest picture: drawn out to there, and the window says so.
+    QVERIFY(
+        window.Paste(QStringLiteral("<div style=\"width:30000px;height:40px;background:#0000FF\"></div>")));
+    window.User.WholePageNames << window.File("very-wide.png");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    QCOMPARE(window.User.Messages.size(), messages + 1);
+    const QRegularExpressionMatch said =
+        QRegularExpression(
+            QStringLiteral("^De pagina is (\\d+) beeldpunten breed; het plaatje toont de linker (\\d+)\\.$"))
+            .match(window.User.Messages.constLast());
+    QVERIFY2(said.hasMatch(), qPrintable(window.User.Messages.constLast()));
+    QVERIFY(said.captured(1).toInt() >= 30000);
+    QCOMPARE(said.captured(2).toInt(), PageExport::kMaximumPictureWidth);
+    QCOMPARE(QImage(window.File("very-wide.png")).width(), PageExport::kMaximumPictureWidth);
+}
+
+void TestPageExportWindow::wholePagePictureOfAPageThatNeverSettles_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("asHighAsTheDisplay");
+    QTest::newRow("animated GIF") << QStringLiteral("<p>blink</p><img src=\"blink.gif\">") << false;
+    QTest::newRow("CSS animation")
+        << QStringLiteral("<style>@keyframes blink { 0% { background: #FF0000 } 50% { background: "
+                          "#0000FF } } div { width: 40px; height: 40px; animation: blink 0.2s "
+                          "steps(1) infinite }</style><div></div>")
+        << false;
+    QTest::newRow("min-height 100vh")
+        << QStringLiteral("<body style=\"min-height: 100vh\"><div style=\"width:40px;height:40px;"
+                          "background:#FF0000\"></div>")
+        << true;
+}
+
+void TestPageExportWindow::wholePagePictureOfAPageThatNeverSettles() {
+    QFETCH(QString, page);
+    QFETCH(bool, asHighAsTheDisplay);
+    TExportWindow window;
+    // Red and blue by turns, five times a second.
+    QVERIFY(WriteAnimatedGif(window.File("blink.gif"), {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF)}, 40, 100));
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(page));
+
+    window.User.WholePageNames << window.File("page.png");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    const QImage picture(window.File("page.png"));
+    QCOMPARE(picture.width(), window.Form->Display().width());
+    // A page sized by the display is as high as the display, plus the body's margins; not grown with it.
+    const int displayHeight = window.Form->Display().height();
+    if (asHighAsTheDisplay)
+        QVERIFY2(picture.height() >= displayHeight && picture.height() < displayHeight + 50,
+                 qPrintable(QStringLiteral("%1 for %2").arg(picture.height()).arg(displayHeight)));
+    else
+        QVERIFY2(picture.height() < displayHeight, qPrintable(QString::number(picture.height())));
+    // What the page showed when it was drawn: the square in one of its colours, whole.
+    QCOMPARE(CountNear(picture, QColor(0xFF, 0, 0), 3) + CountNear(picture, QColor(0, 0, 0xFF), 3), 40 * 40);
 }
 
 void TestPageExportWindow::printGoesToThePrinterOfThePrintDialog() {

@@ -11,6 +11,9 @@ private Q_SLOTS:
     void pdfKeyWritesTheShownPageInItsColours();
     void failedPdfLeavesTheOldFileAndSaysWhy();
     void wholePagePictureHoldsWhatTheDisplayDoesNotShow();
+    void wholePagePictureHoldsAPageWiderThanTheDisplay();
+    void wholePagePictureOfAPageThatNeverSettles_data();
+    void wholePagePictureOfAPageThatNeverSettles();
     void printGoesToThePrinterOfThePrintDialog();
     void grandTableauFitsOnOneSheet_data();
     void grandTableauFitsOnOneSheet();

@@ -213,6 +213,7 @@ void TDisplayView::DocumentLoaded(bool ok) {
     // A load that a newer document cut short ends too, without success.
     const bool current = ok && (m_documentUrl.isEmpty() || m_page->url() == m_documentUrl);
     const quint64 version = m_version;
+    Q_EMIT DocumentReady(ok);
     AfterNextFrame([this, ok, current, version] {
         if (current && version == m_version)
             m_renderedVersion = version;

@@ -55,6 +55,9 @@ public:
     void SetScrollBars(TScrollBars scrollBars, std::function<void()> whenShown = {});
 
 Q_SIGNALS:
+    // The shown document has loaded, pictures included; DocumentRendered follows once a frame of it is
+    // drawn.
+    void DocumentReady(bool ok);
     // The shown document has loaded, pictures included, and a frame of it has been drawn.
     void DocumentRendered(bool ok);
     // The engine's renderer gave up on the shown document (as on a document too large for it);

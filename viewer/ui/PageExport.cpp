@@ -14,27 +14,107 @@
 #include <QPrinter>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
-// A page whose height still changes when the display grows to it (as one sized by the display's
-// height) is measured this often before it is drawn as it then stands.
-constexpr int kMeasurePasses = 3;
-// The display's height while the page is measured: a page is never reported lower than its display.
-constexpr int kMeasureHeight = 100;
-// How often to ask the page for its size, and when to give up on a renderer that stopped answering.
-constexpr int kPollMs = 50;
+// When to give up on a renderer that stopped answering.
 constexpr int kDrawingWaitMs = 120000;
-// The engine draws a grown page tile by tile, frame after frame, and its report of the new size comes
-// ahead of them: the page is drawn once the display has had no new frame for this long.
-constexpr int kSettleMs = 400;
+// Where the marker cannot be shown (the page transforms or filters its root element), the picture is the
+// first frame after the page has drawn two frames at its new size, or, when none comes, the frame shown
+// after this long.
+constexpr int kUnmarkedFrameWaitMs = 500;
+
+// The marker's two pixels, side by side at the left of the display's last row: colours that a page's
+// pixels beside each other are not.
+const QColor kMarkerLeft(3, 254, 1);
+const QColor kMarkerRight(254, 1, 253);
+
+// Runs in the page's own script world once the page has loaded. Reports, through the page's title,
+// the page's size once its pictures are decoded: the scroll width, with the right margin that a page
+// wider than the display lacks there; the scroll height, or, for a page that fits in the display, the
+// height where its content ends. That is where the last box of the body ends, with the body's own
+// bottom padding, border and margin; with a doctype, the root element's end too (which the body's
+// margins and a height of its own set). Without a doctype the engine stretches the root element and
+// the body to the display, so their own ends say nothing there.
+const QString kMeasureScript = QStringLiteral(R"((function (token) {
+  var decoded = Array.prototype.map.call(document.images, function (image) {
+    return image.complete ? image.decode().catch(function () {}) : null;
+  });
+  Promise.all(decoded).then(function () {
+    var root = document.documentElement, body = document.body;
+    var page = document.scrollingElement || root;
+    var width = page.scrollWidth, height = page.scrollHeight;
+    var look = body ? getComputedStyle(body) : null;
+    function px(value) { return parseFloat(value) || 0; }
+    if (width > window.innerWidth && look)
+      width += Math.ceil(px(look.marginRight));
+    if (height <= window.innerHeight) {
+      var end = 0;
+      if (body) {
+        var range = document.createRange();
+        range.selectNodeContents(body);
+        var bottom = range.getBoundingClientRect().bottom;
+        var all = body.getElementsByTagName('*');
+        for (var i = 0; i < all.length; ++i) {
+          var box = all[i].getBoundingClientRect();
+          if (box.width > 0 || box.height > 0)
+            bottom = Math.max(bottom, box.bottom);
+        }
+        end = bottom + px(look.paddingBottom) + px(look.borderBottomWidth) + px(look.marginBottom);
+      }
+      if (document.compatMode == 'CSS1Compat' && root)
+        end = Math.max(end, root.getBoundingClientRect().bottom + px(getComputedStyle(root).marginBottom));
+      height = Math.min(height, Math.ceil(end));
+    }
+    document.title = token + ' measured ' + width + ' ' + height;
+  });
+})('%1'))");
+
+// Runs in the page's own script world once the display has been given its new size: as soon as the page
+// has that size, shows the marker at the left of its last row. Says "unmarked" where the page's root
+// element would move or change the marker, and then says "drawn" two frames later.
+const QString kMarkerScript = QStringLiteral(R"((function (token, width, height, left, right) {
+  function mark() {
+    var root = document.documentElement;
+    var look = getComputedStyle(root);
+    var marker = document.createElement('vistarel-marker');
+    marker.style.cssText = 'all: initial !important; display: block !important; position: fixed !important;' +
+      'left: 0 !important; bottom: 0 !important; width: 1px !important; height: 1px !important;' +
+      'background: ' + left + ' !important; border-right: 1px solid ' + right + ' !important;' +
+      'z-index: 2147483647 !important; pointer-events: none !important;';
+    root.appendChild(marker);
+    var box = marker.getBoundingClientRect();
+    var plain = look.transform == 'none' && look.filter == 'none' && look.opacity == '1' &&
+                look.mixBlendMode == 'normal' && look.clipPath == 'none' && look.webkitMaskImage == 'none' &&
+                look.perspective == 'none' && look.zoom == '1';
+    if (plain && box.left == 0 && box.top == height - 1 && box.width == 2 && box.height == 1) {
+      document.title = token + ' marked';
+      return;
+    }
+    root.removeChild(marker);
+    document.title = token + ' unmarked';
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { document.title = token + ' drawn'; });
+    });
+  }
+  if (window.innerWidth == width && window.innerHeight == height) {
+    mark();
+    return;
+  }
+  window.addEventListener('resize', function sized() {
+    if (window.innerWidth != width || window.innerHeight != height)
+      return;
+    window.removeEventListener('resize', sized);
+    mark();
+  });
+})('%1', %2, %3, '%4', '%5'))");
 
 // A table lays its borders out a little wider in print than on screen (about 1%): a page fitted to the
 // paper is made this much smaller again, so that its right margin stays on the paper.
@@ -168,6 +248,8 @@ QByteArray PngBytes(const QImage& picture) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
+    // zlib's level 2: about half the time of Qt's default, for a file a few percent larger.
+    writer.setQuality(70);
     writer.write(picture.convertToFormat(QImage::Format_RGB888));
     return buffer.data();
 }
@@ -175,110 +257,100 @@ QByteArray PngBytes(const QImage& picture) {
 } // namespace PageExport
 
 TWholePageDrawing::TWholePageDrawing(TDisplayView& view, std::function<void(const TResult&)> done)
-    : QObject(&view), m_view(view), m_done(std::move(done)) {
-    m_view.resize(m_view.width(), kMeasureHeight);
-    connect(&m_view, &TDisplayView::DocumentRendered, this, [this](bool ok) {
+    : QObject(&view), m_view(view), m_done(std::move(done)),
+      m_token(QStringLiteral("vistarel-%1").arg(QRandomGenerator::global()->generate64())) {
+    // The page is measured as soon as it has loaded: its layout is there, drawn or not.
+    connect(&m_view, &TDisplayView::DocumentReady, this, [this](bool ok) {
         if (m_step != TStep::Loading)
             return;
         if (!ok) {
             Finish({});
             return;
         }
-        Measure(int(std::ceil(m_view.page()->contentsSize().height())));
+        m_step = TStep::Measuring;
+        m_view.page()->runJavaScript(kMeasureScript.arg(m_token), QWebEngineScript::ApplicationWorld);
     });
     connect(&m_view, &TDisplayView::DocumentFailed, this, [this] { Finish({}); });
-    connect(m_view.page(), &QWebEnginePage::contentsSizeChanged, this,
-            &TWholePageDrawing::ContentsSizeChanged);
-    connect(m_view.page(), &QWebEnginePage::scrollPositionChanged, this,
-            &TWholePageDrawing::ScrollPositionChanged);
+    connect(m_view.page(), &QWebEnginePage::titleChanged, this, &TWholePageDrawing::TitleChanged);
     // A renderer that stops answering leaves no frame to wait for.
     QTimer::singleShot(kDrawingWaitMs, this, [this] { Finish({}); });
 }
 
-void TWholePageDrawing::Measure(int pageHeight) {
-    ++m_passes;
-    m_pageHeight = qMax(1, pageHeight);
-    if (m_pageHeight < PageExport::kMaximumHeight) {
-        m_step = TStep::Growing;
-        m_pictureHeight = m_pageHeight;
-        m_view.resize(m_view.width(), m_pageHeight + 1);
+void TWholePageDrawing::TitleChanged(const QString& title) {
+    if (!title.startsWith(m_token + u' '))
         return;
+    const QStringList said = title.mid(m_token.size() + 1).split(u' ');
+    if (m_step == TStep::Measuring && said.size() == 3 && said[0] == QStringLiteral("measured")) {
+        Measured(QSize(said[1].toInt(), said[2].toInt()));
+    } else if (m_step == TStep::Sizing && said == QStringList{QStringLiteral("marked")} && !m_quick) {
+        // No frames to look at (a display that Qt WebEngine draws otherwise): the frame shown a while later.
+        m_step = TStep::Drawing;
+        QTimer::singleShot(kUnmarkedFrameWaitMs, this, &TWholePageDrawing::Draw);
+    } else if (m_step == TStep::Sizing && said == QStringList{QStringLiteral("unmarked")}) {
+        m_step = TStep::Unmarked;
+    } else if (m_step == TStep::Unmarked && said == QStringList{QStringLiteral("drawn")}) {
+        // The frame that the engine draws next, or the one it shows when it has nothing new to draw.
+        m_step = TStep::Drawing;
+        QTimer::singleShot(kUnmarkedFrameWaitMs, this, &TWholePageDrawing::Draw);
     }
+}
+
+void TWholePageDrawing::Measured(const QSize& pageSize) {
+    m_pageSize = QSize(qMax(pageSize.width(), m_view.width()), qMax(1, pageSize.height()));
+    m_pictureSize = m_pageSize.boundedTo(QSize(PageExport::kMaximumPictureWidth, PageExport::kMaximumHeight));
     m_step = TStep::Sizing;
-    m_pictureHeight = PageExport::kMaximumHeight;
-    m_view.resize(m_view.width(), m_pictureHeight);
-    AskViewportHeight();
+    // Each frame of the display's Qt Quick window may be the first at the new size.
+    m_quick = qobject_cast<QQuickWidget*>(m_view.focusProxy());
+    if (m_quick)
+        connect(m_quick->quickWindow(), &QQuickWindow::afterRendering, this, &TWholePageDrawing::FrameDrawn,
+                Qt::QueuedConnection);
+    // One row more, for the marker. A display held smaller than asked draws as much as it holds.
+    m_view.resize(m_pictureSize.width(), m_pictureSize.height() + 1);
+    const QSize viewSize = m_view.size();
+    m_pictureSize = m_pictureSize.boundedTo(QSize(viewSize.width(), viewSize.height() - 1));
+    m_view.page()->runJavaScript(kMarkerScript.arg(m_token)
+                                     .arg(viewSize.width())
+                                     .arg(viewSize.height())
+                                     .arg(kMarkerLeft.name(), kMarkerRight.name()),
+                                 QWebEngineScript::ApplicationWorld);
 }
 
-void TWholePageDrawing::ContentsSizeChanged() {
-    if (m_step != TStep::Growing)
+void TWholePageDrawing::FrameDrawn() {
+    if (m_step == TStep::Sizing && ShowsMarker())
+        Draw();
+    else if (m_step == TStep::Drawing)
+        Draw();
+}
+
+bool TWholePageDrawing::ShowsMarker() const {
+    // The display's two pixels alone, as the display last drew them (its Qt Quick widget is not asked to draw
+    // anew, which would bring another frame).
+    const QImage marker = m_view.grab(QRect(0, m_pictureSize.height(), 2, 1)).toImage();
+    return !marker.isNull() && marker.pixelColor(0, 0) == kMarkerLeft &&
+           marker.pixelColor(marker.width() - 1, 0) == kMarkerRight;
+}
+
+void TWholePageDrawing::Draw() {
+    if (m_step == TStep::Done)
         return;
-    const int height = int(std::ceil(m_view.page()->contentsSize().height()));
-    if (height == m_view.height()) {
-        DrawAfterNextFrame();
-        return;
-    }
-    // A page whose height follows the display's: measured again at the size it now has.
-    if (height > m_view.height() && m_passes < kMeasurePasses)
-        Measure(height);
-}
-
-void TWholePageDrawing::AskViewportHeight() {
-    QPointer<TWholePageDrawing> self(this);
-    m_view.page()->runJavaScript(
-        QStringLiteral("window.innerHeight"), QWebEngineScript::ApplicationWorld,
-        [self](const QVariant& height) {
-            if (!self || self->m_step != TStep::Sizing)
-                return;
-            if (height.toInt() != self->m_pictureHeight) {
-                QTimer::singleShot(kPollMs, self, &TWholePageDrawing::AskViewportHeight);
-                return;
-            }
-            // The page has its new size; the frame that shows it scrolled follows that size.
-            self->m_step = TStep::ScrolledDown;
-            self->m_view.page()->runJavaScript(QStringLiteral("window.scrollTo(0, 1)"),
-                                               QWebEngineScript::ApplicationWorld);
-        });
-}
-
-void TWholePageDrawing::ScrollPositionChanged() {
-    const qreal top = m_view.page()->scrollPosition().y();
-    if (m_step == TStep::ScrolledDown && top >= 1) {
-        m_step = TStep::ScrolledBack;
-        m_view.page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
-                                     QWebEngineScript::ApplicationWorld);
-    } else if (m_step == TStep::ScrolledBack && top == 0) {
-        DrawAfterNextFrame();
-    }
-}
-
-void TWholePageDrawing::DrawAfterNextFrame() {
-    m_step = TStep::Drawing;
-    m_sinceFrame.start();
-    // Each frame of the display's Qt Quick window may bring more of the page.
-    if (auto* quick = qobject_cast<QQuickWidget*>(m_view.focusProxy()))
-        connect(
-            quick->quickWindow(), &QQuickWindow::afterRendering, this, [this] { m_sinceFrame.start(); },
-            Qt::QueuedConnection);
-    DrawWhenSettled();
-}
-
-void TWholePageDrawing::DrawWhenSettled() {
-    if (m_step != TStep::Drawing)
-        return;
-    if (m_sinceFrame.elapsed() < kSettleMs) {
-        QTimer::singleShot(kPollMs, this, &TWholePageDrawing::DrawWhenSettled);
-        return;
-    }
-    Finish({m_view.grab().toImage().copy(0, 0, m_view.width(), m_pictureHeight), m_pageHeight});
+    m_step = TStep::Done;
+    // The display as it last drew, less the marker's row, straight into the format of the file.
+    const qreal scale = m_view.devicePixelRatioF();
+    QImage picture(qRound(m_pictureSize.width() * scale), qRound(m_pictureSize.height() * scale),
+                   QImage::Format_RGB888);
+    picture.setDevicePixelRatio(scale);
+    m_view.render(&picture, QPoint(), QRegion(QRect(QPoint(), m_pictureSize)));
+    Finish({picture, m_pageSize});
 }
 
 void TWholePageDrawing::Finish(const TResult& result) {
     if (!m_done)
         return;
-    m_step = TStep::Drawing;
+    m_step = TStep::Done;
     disconnect(&m_view, nullptr, this, nullptr);
     disconnect(m_view.page(), nullptr, this, nullptr);
+    if (m_quick)
+        disconnect(m_quick->quickWindow(), nullptr, this, nullptr);
     // Once: the caller may delete the display, and with it this drawing.
     const auto done = std::move(m_done);
     m_done = nullptr;
@@ -351,11 +423,18 @@ void TPageExporter::SaveWholePagePicture() {
             self->Fail(QStringLiteral("Kan de afbeelding niet bewaren"), fileName, reason);
             return;
         }
-        if (result.PageHeight > result.Picture.height())
-            self->m_user.ShowMessage(
-                QStringLiteral("De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.")
-                    .arg(result.PageHeight)
-                    .arg(result.Picture.height()));
+        // What the picture leaves out of the page, down and across.
+        QStringList cuts;
+        if (result.PageSize.height() > result.Picture.height())
+            cuts << QStringLiteral("De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.")
+                        .arg(result.PageSize.height())
+                        .arg(result.Picture.height());
+        if (result.PageSize.width() > result.Picture.width())
+            cuts << QStringLiteral("De pagina is %1 beeldpunten breed; het plaatje toont de linker %2.")
+                        .arg(result.PageSize.width())
+                        .arg(result.Picture.width());
+        if (!cuts.isEmpty())
+            self->m_user.ShowMessage(cuts.join(u'\n'));
         self->End(true);
     });
     view->show();

@@ -3,11 +3,11 @@
 // engine. The window offers them on the display's context menu; the command-line mode (PageExportMain.h)
 // writes the first two without a window.
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeySequence>
 #include <QObject>
 #include <QPageLayout>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,13 +15,16 @@
 class IFormUser;
 class QLocale;
 class QPrinter;
+class QQuickWidget;
 class TDisplayView;
 
 namespace PageExport {
 
-// The tallest whole-page picture, in pixels: a page taller than this is drawn down to here. It keeps
-// the picture within what the engine draws in one piece and the file within a few tens of megabytes.
+// The tallest and the widest whole-page picture, in pixels: a page taller or wider than this is drawn down
+// or across to here. They keep the picture within what the engine draws in one piece (the memory for its
+// tiles: a page of 8192 x 16384 pixels is never drawn whole) and the file within a few tens of megabytes.
 inline constexpr int kMaximumHeight = 16384;
+inline constexpr int kMaximumPictureWidth = 4096;
 
 // A PDF page in the paper size of the user's country: Letter where that is the custom (North and Central
 // America, parts of South America, the Philippines), A4 elsewhere. Portrait and without margins of
@@ -42,48 +45,51 @@ QByteArray PngBytes(const QImage& picture);
 
 } // namespace PageExport
 
-// Draws the whole page of the document that a display shows, however tall, at the display's width:
-// the display is made as tall as its page (up to PageExport::kMaximumHeight) and drawn. Meant for a
-// display that is not on screen (Qt::WA_DontShowOnScreen), since it changes the display's size.
+// Draws the whole page of the document that a display shows, however tall and wide: the display is made
+// as large as its page (up to PageExport::kMaximumPictureWidth x PageExport::kMaximumHeight) and drawn.
+// Meant for a display that is not on screen (Qt::WA_DontShowOnScreen), since it changes the display's size.
 //
-// The engine draws a new size some frames after it is asked to, and a picture taken before would show
-// the page at its old size. So the drawing waits for a frame that can only be of the new size: the
-// display is made one pixel taller than the page, and the page's reported size grows by that pixel
-// with the first frame at the new size. A page cut at the maximum height cannot grow so; there the
-// display's own size is read back from the page and the page scrolled by a pixel and back. As these
-// reports come ahead of the frames that draw the page at its new size, tile by tile, the picture is
-// taken once the display has drawn no new frame for a while.
+// The page is measured once, at the display's size, after it has loaded and its pictures are decoded: its
+// scroll width and height, or for a page that fits in the display the height where its content ends. A
+// page sized by the display (height: 100%, min-height: 100vh) is so measured at the display's height, and
+// is never measured again as it grows with the display. The engine draws a new size some frames after it
+// is asked to, the first of them sometimes with the old frame's content. So the display is made one row
+// taller than the picture, and once the page has the new size a marker of two pixels of its own is
+// shown in that row: the first frame that shows the marker is drawn at the new size, and is the picture.
+// Nothing waits for the page to stop changing: an animated picture or a CSS animation is drawn as that
+// frame shows it.
 class TWholePageDrawing : public QObject {
     Q_OBJECT
 public:
     struct TResult {
-        QImage Picture;     // null when the page could not be drawn
-        int PageHeight = 0; // the page's full height; above the picture's height when it was cut
+        QImage Picture; // null when the page could not be drawn
+        QSize PageSize; // the page's full size; beyond the picture's where it was cut
     };
 
-    // Made before `view` loads its document, which it is then shown low, so that the page's own
-    // height is measured, not the display's; drawn once `view` has drawn it. `done` runs once, from
-    // the event loop.
+    // Made before `view` loads its document, at the size whose width the page is laid out to and whose
+    // height a page sized by the display takes; measured once `view` has loaded it, then drawn. `done`
+    // runs once, from the event loop.
     TWholePageDrawing(TDisplayView& view, std::function<void(const TResult&)> done);
 
 private:
-    enum class TStep { Loading, Growing, Sizing, ScrolledDown, ScrolledBack, Drawing };
+    enum class TStep { Loading, Measuring, Sizing, Unmarked, Drawing, Done };
 
-    void Measure(int pageHeight);
-    void ContentsSizeChanged();
-    void AskViewportHeight();
-    void ScrollPositionChanged();
-    void DrawAfterNextFrame();
-    void DrawWhenSettled();
+    void TitleChanged(const QString& title);
+    void Measured(const QSize& pageSize);
+    void FrameDrawn();
+    bool ShowsMarker() const;
+    void Draw();
     void Finish(const TResult& result);
 
     TDisplayView& m_view;
     std::function<void(const TResult&)> m_done;
     TStep m_step = TStep::Loading;
-    int m_passes = 0;
-    int m_pageHeight = 0;
-    int m_pictureHeight = 0;
-    QElapsedTimer m_sinceFrame;
+    // What the scripts of the drawing start the page's title with, which the page's own title is not: it
+    // ends with a number drawn for this drawing.
+    QString m_token;
+    QSize m_pageSize;
+    QSize m_pictureSize;
+    QPointer<QQuickWidget> m_quick; // draws the display's page
 };
 
 // The window's export of the shown page: the three entries of the display's context menu, with their keys.

@@ -296,9 +296,12 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
             fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
             return;
         }
-        if (result.PageHeight > result.Picture.height())
+        if (result.PageSize.height() > result.Picture.height())
             std::fprintf(Messages(), "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
-                         result.PageHeight, result.Picture.height());
+                         result.PageSize.height(), result.Picture.height());
+        if (result.PageSize.width() > result.Picture.width())
+            std::fprintf(Messages(), "Vistarel: the page is %d pixels wide; the picture holds its left %d.\n",
+                         result.PageSize.width(), result.Picture.width());
         written();
     });
 }
