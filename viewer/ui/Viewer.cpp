@@ -205,6 +205,21 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreatePageControls(QWidget* page) {
+    // Made in the order of the keyboard's way through them: the top row, the left column from top to
+    // bottom, then the display.
+    CreateTopRow(page);
+    CreateDisplayChoices(page);
+    // The places below the designed column, for a picture set or a companion that the designed
+    // window has no place for: one under the other, below the text editor's button.
+    int nextFreeTop = 747;
+    CreateDeckButtons(page, nextFreeTop);
+    CreateColourButtons(page);
+    CreateCompanionButtons(page, nextFreeTop);
+    CreateDisplay(page);
+    page->findChild<QAbstractButton*>(QStringLiteral("btPlak"), Qt::FindDirectChildrenOnly)->setFocus();
+}
+
+void TForm1::CreateTopRow(QWidget* page) {
     // Top row, bold captions, in their order on screen.
     struct TTopButton {
         const char* Name;
@@ -252,7 +267,9 @@ void TForm1::CreatePageControls(QWidget* page) {
     QAbstractButton* btWis = topButton("btWis");
     SetFont(btWis, true, 16);
     SetTextColour(btWis, clRed);
+}
 
+void TForm1::CreateDisplayChoices(QWidget* page) {
     // Left column: the two display choices.
     auto* Label1 = new QLabel(QStringLiteral("Transparant:"), page);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -278,11 +295,9 @@ void TForm1::CreatePageControls(QWidget* page) {
                                        QStringLiteral("Maak Spaties van 0-Kaart"));
     SetTextColour(btSpace, clBlue);
     connect(btSpace, &QToolButton::clicked, this, [this] { m_document->BacksToSpaces(); });
+}
 
-    // The places below the designed column, for a picture set or a companion that the designed
-    // window has no place for: one under the other, below the text editor's button.
-    int nextFreeTop = 747;
-
+void TForm1::CreateDeckButtons(QWidget* page, int& nextFreeTop) {
     // The deck buttons, in the order of the picture-set switches: the designed places first.
     struct TDeckPlace {
         int Top;
@@ -302,7 +317,9 @@ void TForm1::CreatePageControls(QWidget* page) {
         connect(button, &QAbstractButton::clicked, this,
                 [this, &change] { m_document->SwitchPictureSet(change); });
     }
+}
 
+void TForm1::CreateColourButtons(QWidget* page) {
     // The colour buttons, in their order on screen.
     const int colourTops[kColourSchemeCount] = {404, 427, 450, 473, 496, 520, 544, 567, 590};
     for (int i = 0; i < kColourSchemeCount; ++i) {
@@ -315,7 +332,9 @@ void TForm1::CreatePageControls(QWidget* page) {
         connect(button, &QToolButton::clicked, this,
                 [this, number] { m_document->ChooseColourScheme(number); });
     }
+}
 
+void TForm1::CreateCompanionButtons(QWidget* page, int& nextFreeTop) {
     // The companion programs: a button an edition of the edition list, at the place the list gives
     // it; an edition past the designed places gets the next free place. Made from top to bottom,
     // the order the keyboard goes through them.
@@ -349,7 +368,9 @@ void TForm1::CreatePageControls(QWidget* page) {
     QToolButton* btRun0 = SpeedButton(page, "btRun0", QStringLiteral("Kladblok.exe"), {1, 722, 80, 25},
                                       QStringLiteral("Open het Kladblok"));
     connect(btRun0, &QToolButton::clicked, this, &TForm1::btRun0Click);
+}
 
+void TForm1::CreateDisplay(QWidget* page) {
     HtmlViewer = new TDisplayView(page);
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
     HtmlViewer->setGeometry(84, 26, 900, 815);
@@ -370,8 +391,6 @@ void TForm1::CreatePageControls(QWidget* page) {
         if (ok)
             CheckPictures();
     });
-
-    topButton("btPlak")->setFocus();
 }
 
 void TForm1::CreateDisplayActions() {

@@ -38,7 +38,7 @@ struct TViewerSetup {
     QString DemoDeck; // the demo deck that came with the program: the card folder until one is chosen
     // Code another program handed over at the start (ViewerService.h), shown as pasted.
     std::optional<QString> HandedCode;
-    QString DataFolder;         // where the page is kept for the next session; empty: nowhere
+    QString DataFolder; // where the page is kept for the next session; empty: nowhere
 };
 
 class TForm1 : public QWidget, private IViewerWindow, private IViewerClipboard {
@@ -92,6 +92,13 @@ private:
     void KeepOnScreen();
     void CreateControls();
     void CreatePageControls(QWidget* page);
+    void CreateTopRow(QWidget* page);
+    void CreateDisplayChoices(QWidget* page);
+    // The places below the designed column go from nextFreeTop down, which each call moves on.
+    void CreateDeckButtons(QWidget* page, int& nextFreeTop);
+    void CreateColourButtons(QWidget* page);
+    void CreateCompanionButtons(QWidget* page, int& nextFreeTop);
+    void CreateDisplay(QWidget* page);
     void FormCreate();
     void FormActivate();
     void FormResize();
