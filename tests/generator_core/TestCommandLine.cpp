@@ -1,6 +1,7 @@
 #include "tests/generator_core/Helpers.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/FifoPeer.h"
+#include "tests/shared/TestFiles.h"
 
 #include "cmake/KaartleggingVersion.h"
 #include "editions/lenormand/LenormandEdition.h"
@@ -36,17 +37,6 @@ struct TRun {
     QByteArray Out, Err;
 };
 
-QByteArray ReadBack(FILE* f) {
-    QByteArray bytes;
-    rewind(f);
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, qsizetype(n));
-    fclose(f);
-    return bytes;
-}
-
 TRun RunMode(const TEdition& edition, const QStringList& args, const QByteArray& input = {}) {
     FILE* out = tmpfile();
     FILE* err = tmpfile();
@@ -56,8 +46,8 @@ TRun RunMode(const TEdition& edition, const QStringList& args, const QByteArray&
     TRun run;
     run.Status = RunCommandLine(args, edition, out, err, in);
     fclose(in);
-    run.Out = ReadBack(out);
-    run.Err = ReadBack(err);
+    run.Out = ReadStream(out);
+    run.Err = ReadStream(err);
     return run;
 }
 
@@ -227,8 +217,8 @@ TRun RunBytes(const TEdition& edition, std::vector<QByteArray> args, FILE* out =
     if (ownIn)
         fclose(ownIn);
     if (ownOut)
-        run.Out = ReadBack(ownOut);
-    run.Err = ReadBack(err);
+        run.Out = ReadStream(ownOut);
+    run.Err = ReadStream(err);
     return run;
 }
 

@@ -48,18 +48,6 @@
 #include <vector>
 
 namespace {
-// What was written to a stream, which is closed.
-QByteArray ReadAll(FILE* stream) {
-    QByteArray bytes;
-    rewind(stream);
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0)
-        bytes.append(buffer, qsizetype(n));
-    fclose(stream);
-    return bytes;
-}
-
 // The texts of a menu's entries, as shown (an entry's keys after a tab).
 QStringList EntryTexts(const QMenu* menu) {
     QStringList texts;
@@ -540,7 +528,7 @@ private Q_SLOTS:
         FILE* out = tmpfile();
         FILE* err = tmpfile();
         const int status = RunCommandLine(args, EditionNamed(edition), out, err, stdin);
-        const QByteArray printed = ReadAll(out), told = ReadAll(err);
+        const QByteArray printed = ReadStream(out), told = ReadStream(err);
 
         if (read) {
             QVERIFY(Desktop->Errors.isEmpty());

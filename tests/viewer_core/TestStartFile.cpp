@@ -1,6 +1,7 @@
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 
+#include "tests/shared/TestFiles.h"
 #include "tests/viewer_core/Fakes.h"
 
 #include <QDir>
@@ -28,11 +29,6 @@ void MakeFile(const QByteArray& name, const QByteArray& content) {
     ASSERT_GE(descriptor, 0) << name.toStdString();
     ASSERT_EQ(::write(descriptor, content.constData(), size_t(content.size())), content.size());
     ::close(descriptor);
-}
-
-QByteArray ReadAll(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Runs in the folder for the test's while, as a relative name on the command line is taken.
@@ -83,12 +79,12 @@ TEST_F(StartFile, ANameThatIsNotTextIsOpenedByItsBytes) {
     MakeFile(base + "/\xFE.htm", "<p>fe</p>");
     // Absolute, and relative to the working folder; two names that read the same as text stay apart.
     const TStartFile absolute = StartFileOf(base + "/\xFF.htm");
-    EXPECT_EQ(ReadAll(absolute.Name), "<p>ff</p>");
+    EXPECT_EQ(ReadBytes(absolute.Name), "<p>ff</p>");
     EXPECT_EQ(absolute.Caption, root.path() + "/" + kReplacement + ".htm");
     EXPECT_EQ(absolute.Folder, root.path());
     TWorkingFolder working(root.path());
     const TStartFile relative = StartFileOf("\xFE.htm");
-    EXPECT_EQ(ReadAll(relative.Name), "<p>fe</p>");
+    EXPECT_EQ(ReadBytes(relative.Name), "<p>fe</p>");
     EXPECT_EQ(relative.Caption, kReplacement + ".htm");
     EXPECT_EQ(relative.Folder, root.path());
 }
@@ -99,9 +95,9 @@ TEST_F(StartFile, AFolderThatIsNotTextIsReachedThroughItsOpenFolder) {
     MakeFile(base + "/\xFE/len/01.jpg", "picture");
     MakeFile(base + "/\xFE/\xFF.htm", "<img src=\"len/01.jpg\">");
     const TStartFile file = StartFileOf(base + "/\xFE/\xFF.htm");
-    EXPECT_EQ(ReadAll(file.Name), "<img src=\"len/01.jpg\">");
+    EXPECT_EQ(ReadBytes(file.Name), "<img src=\"len/01.jpg\">");
     EXPECT_EQ(file.Caption, root.path() + "/" + kReplacement + "/" + kReplacement + ".htm");
-    EXPECT_EQ(ReadAll(QDir(file.Folder).filePath("len/01.jpg")), "picture");
+    EXPECT_EQ(ReadBytes(QDir(file.Folder).filePath("len/01.jpg")), "picture");
 }
 
 TEST_F(StartFile, AMissingNameIsLeftToTheReadToReport) {
