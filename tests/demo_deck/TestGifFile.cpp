@@ -3,6 +3,7 @@
 #include "tests/demo_deck/Helpers.h"
 #include "tools/demo-deck/GifFile.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,4 +92,17 @@ TEST(GifFile, SaysWhyAFileCannotBeWritten) {
     const QString path = dir.filePath(QStringLiteral("missing/back.gif"));
     const QString error = WriteTransparentGif(path, Fixture());
     EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
+}
+
+TEST(GifFile, TakesTheSamePermissionsAsAnyOtherNewFile) {
+    QTemporaryDir dir;
+    const QString gif = dir.filePath(QStringLiteral("back.gif"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    ASSERT_EQ(WriteTransparentGif(gif, Fixture()), QString());
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // Under the usual umask 022 both are readable by everyone; under any umask they agree.
+    EXPECT_EQ(QFileInfo(gif).permissions(), QFileInfo(other).permissions());
+    EXPECT_TRUE(QFileInfo(gif).permissions() & QFileDevice::ReadOwner);
 }

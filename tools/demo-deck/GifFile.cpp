@@ -5,6 +5,11 @@
 
 #include <gif_lib.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -62,11 +67,18 @@ QString WriteTransparentGif(const QString& path, const QImage& image) {
     }
     colours.resize(size_t(PaletteSizeFor(int(colours.size()))), GifColorType{0, 0, 0});
 
+    // Opened here rather than by giflib, which makes the file readable by its owner only: the deck's
+    // pictures take the umask's permissions, as every other file of the deck does.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     int error = 0;
-    std::unique_ptr<GifFileType, TGifCloser> gif(
-        EGifOpenFileName(QFile::encodeName(path).constData(), false, &error));
-    if (!gif)
+    // Once opened, closing the handle closes the descriptor.
+    std::unique_ptr<GifFileType, TGifCloser> gif(EGifOpenFileHandle(descriptor, &error));
+    if (!gif) {
+        ::close(descriptor);
         return QStringLiteral("%1: %2").arg(path, GifError(error));
+    }
     // Transparency lives in a graphics control extension, which GIF87a lacks.
     EGifSetGifVersion(gif.get(), true);
 
