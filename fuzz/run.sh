@@ -9,7 +9,7 @@ build=${1:-build-fuzz}
 seconds=${2:-600}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(spread_reader command_line text_decoder text_rules)
+[ ${#targets[@]} -gt 0 ] || targets=(spread_reader command_line text_decoder text_rules page_rules)
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build"

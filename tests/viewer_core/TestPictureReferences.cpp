@@ -28,6 +28,8 @@ TEST(PictureReferences, AValueNamesARelativePathOrNothing) {
         {u"c:\\kaarten\\01.jpg", u""},
         {u"/home/u/len/leno1/01.jpg", u""},
         {u"//example.org/01.jpg", u""},
+        {u"%2Fetc%2Fpasswd", u""},
+        {u"%2F%2Fexample.org/01.jpg", u""},
         {u"#", u""},
         {u"", u""},
         {u".", u""},

@@ -19,8 +19,9 @@ QString PictureReferencePath(QStringView attributeValue) {
     const qsizetype slash = value.indexOf(u'/');
     if (colon > 0 && (slash < 0 || colon < slash) && value[0].isLetter() && value[0].unicode() < 128)
         return {};
+    // Decoded only now, so an escaped slash ("%2Fetc") can make the path absolute: that is no relative path.
     const QString path = QDir::cleanPath(QUrl::fromPercentEncoding(value.toUtf8()));
-    return path == QStringLiteral(".") ? QString() : path;
+    return path == QStringLiteral(".") || QDir::isAbsolutePath(path) ? QString() : path;
 }
 
 QStringList PictureReferences(const QString& text) {
