@@ -36,50 +36,48 @@ constexpr int kUnmarkedFrameWaitMs = 500;
 const QColor kMarkerLeft(3, 254, 1);
 const QColor kMarkerRight(254, 1, 253);
 
-// Runs in the page's own script world once the page has loaded. Reports, through the page's title,
-// the page's size once its pictures are decoded: the scroll width, with the right margin that a page
-// wider than the display lacks there; the scroll height, or, for a page that fits in the display, the
-// height where its content ends. That is where the last box of the body ends, with the body's own
-// bottom padding, border and margin; with a doctype, the root element's end too (which the body's
-// margins and a height of its own set). Without a doctype the engine stretches the root element and
-// the body to the display, so their own ends say nothing there.
+// Runs in the page's own script world once the page has loaded, and reports the page's size through
+// the page's title: the scroll width, with the right margin that a page wider than the display lacks
+// there; the scroll height, or, for a page that fits in the display, the height where its content ends.
+// That is where the last box of the body ends, with the body's own bottom padding, border and margin;
+// with a doctype, the root element's end too (which the body's margins and a height of its own set).
+// Without a doctype the engine stretches the root element and the body to the display, so their own
+// ends say nothing there.
 const QString kMeasureScript = QStringLiteral(R"((function (token) {
-  var decoded = Array.prototype.map.call(document.images, function (image) {
-    return image.complete ? image.decode().catch(function () {}) : null;
-  });
-  Promise.all(decoded).then(function () {
-    var root = document.documentElement, body = document.body;
-    var page = document.scrollingElement || root;
-    var width = page.scrollWidth, height = page.scrollHeight;
-    var look = body ? getComputedStyle(body) : null;
-    function px(value) { return parseFloat(value) || 0; }
-    if (width > window.innerWidth && look)
-      width += Math.ceil(px(look.marginRight));
-    if (height <= window.innerHeight) {
-      var end = 0;
-      if (body) {
-        var range = document.createRange();
-        range.selectNodeContents(body);
-        var bottom = range.getBoundingClientRect().bottom;
-        var all = body.getElementsByTagName('*');
-        for (var i = 0; i < all.length; ++i) {
-          var box = all[i].getBoundingClientRect();
-          if (box.width > 0 || box.height > 0)
-            bottom = Math.max(bottom, box.bottom);
-        }
-        end = bottom + px(look.paddingBottom) + px(look.borderBottomWidth) + px(look.marginBottom);
+  var root = document.documentElement, body = document.body;
+  var page = document.scrollingElement || root;
+  var width = page.scrollWidth, height = page.scrollHeight;
+  var look = body ? getComputedStyle(body) : null;
+  function px(value) { return parseFloat(value) || 0; }
+  if (width > window.innerWidth && look)
+    width += Math.ceil(px(look.marginRight));
+  if (height <= window.innerHeight) {
+    var end = 0;
+    if (body) {
+      var range = document.createRange();
+      range.selectNodeContents(body);
+      var bottom = range.getBoundingClientRect().bottom;
+      var all = body.getElementsByTagName('*');
+      for (var i = 0; i < all.length; ++i) {
+        var box = all[i].getBoundingClientRect();
+        if (box.width > 0 || box.height > 0)
+          bottom = Math.max(bottom, box.bottom);
       }
-      if (document.compatMode == 'CSS1Compat' && root)
-        end = Math.max(end, root.getBoundingClientRect().bottom + px(getComputedStyle(root).marginBottom));
-      height = Math.min(height, Math.ceil(end));
+      end = bottom + px(look.paddingBottom) + px(look.borderBottomWidth) + px(look.marginBottom);
     }
-    document.title = token + ' measured ' + width + ' ' + height;
-  });
+    if (document.compatMode == 'CSS1Compat' && root)
+      end = Math.max(end, root.getBoundingClientRect().bottom + px(getComputedStyle(root).marginBottom));
+    height = Math.min(height, Math.ceil(end));
+  }
+  document.title = token + ' measured ' + width + ' ' + height;
 })('%1'))");
 
-// Runs in the page's own script world once the display has been given its new size: as soon as the page
-// has that size, shows the marker at the left of its last row. Says "unmarked" where the page's root
-// element would move or change the marker, and then says "drawn" two frames later.
+// Runs in the page's own script world once the display has been given its new size and is shown. Once
+// the page's pictures are decoded and the page has that size, shows the marker at the left of its last
+// row, outside the page's own boxes. The engine decodes a picture as it draws the tiles that show it,
+// except a picture of a megabyte and more, which it may draw a frame without and decode meanwhile: those
+// are decoded first (img.decode()). All have loaded with the page. Says "unmarked" where the page's root
+// element would move or change the marker, and then "drawn" two frames later.
 const QString kMarkerScript = QStringLiteral(R"((function (token, width, height, left, right) {
   function mark() {
     var root = document.documentElement;
@@ -104,15 +102,21 @@ const QString kMarkerScript = QStringLiteral(R"((function (token, width, height,
       requestAnimationFrame(function () { document.title = token + ' drawn'; });
     });
   }
-  if (window.innerWidth == width && window.innerHeight == height) {
-    mark();
-    return;
-  }
-  window.addEventListener('resize', function sized() {
-    if (window.innerWidth != width || window.innerHeight != height)
+  var decoded = Array.prototype.map.call(document.images, function (image) {
+    var large = image.naturalWidth * image.naturalHeight * 4 >= 1024 * 1024;
+    return image.complete && large ? image.decode().catch(function () {}) : null;
+  });
+  Promise.all(decoded).then(function () {
+    if (window.innerWidth == width && window.innerHeight == height) {
+      mark();
       return;
-    window.removeEventListener('resize', sized);
-    mark();
+    }
+    window.addEventListener('resize', function sized() {
+      if (window.innerWidth != width || window.innerHeight != height)
+        return;
+      window.removeEventListener('resize', sized);
+      mark();
+    });
   });
 })('%1', %2, %3, '%4', '%5'))");
 
@@ -299,13 +303,16 @@ void TWholePageDrawing::Measured(const QSize& pageSize) {
     m_pageSize = QSize(qMax(pageSize.width(), m_view.width()), qMax(1, pageSize.height()));
     m_pictureSize = m_pageSize.boundedTo(QSize(PageExport::kMaximumPictureWidth, PageExport::kMaximumHeight));
     m_step = TStep::Sizing;
-    // Each frame of the display's Qt Quick window may be the first at the new size.
+    // One row more, for the marker. A display held smaller than asked draws as much as it holds. A display
+    // that is not shown yet has drawn nothing at its old size, and draws its first frame at the new one.
+    m_view.resize(m_pictureSize.width(), m_pictureSize.height() + 1);
+    m_view.show();
+    // Each frame of the display's Qt Quick window may be the first at the new size; frames come from the
+    // event loop, after this.
     m_quick = qobject_cast<QQuickWidget*>(m_view.focusProxy());
     if (m_quick)
         connect(m_quick->quickWindow(), &QQuickWindow::afterRendering, this, &TWholePageDrawing::FrameDrawn,
                 Qt::QueuedConnection);
-    // One row more, for the marker. A display held smaller than asked draws as much as it holds.
-    m_view.resize(m_pictureSize.width(), m_pictureSize.height() + 1);
     const QSize viewSize = m_view.size();
     m_pictureSize = m_pictureSize.boundedTo(QSize(viewSize.width(), viewSize.height() - 1));
     m_view.page()->runJavaScript(kMarkerScript.arg(m_token)
@@ -437,7 +444,7 @@ void TPageExporter::SaveWholePagePicture() {
             self->m_user.ShowMessage(cuts.join(u'\n'));
         self->End(true);
     });
-    view->show();
+    // Not shown before the drawing has measured the page: nothing is drawn at the display's size.
     view->ShowDocument(m_display.Text(), m_display.BaseFolder());
 }
 
