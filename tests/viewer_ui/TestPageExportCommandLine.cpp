@@ -153,6 +153,8 @@ private Q_SLOTS:
     void pictureOfAVeryWidePageIsCutAtTheCap();
     void pagesThatNeverSettleAreDrawn_data();
     void pagesThatNeverSettleAreDrawn();
+    void pngBytesGiveThePictureBack_data();
+    void pngBytesGiveThePictureBack();
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
     void failuresExitTwoAndLeaveTheOldFile_data();
@@ -581,6 +583,32 @@ void TestPageExportCommandLine::pagesThatNeverSettleAreDrawn() {
     const QString edges =
         EdgesOtherThan(picture.copy(40, 0, picture.width() - 40, picture.height()), kCream, 3);
     QVERIFY2(edges.isEmpty(), qPrintable(edges));
+}
+
+void TestPageExportCommandLine::pngBytesGiveThePictureBack_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("one column") << QSize(1, 700);
+    QTest::newRow("a few rows") << QSize(300, 3);
+    // Rows enough for parts compressed side by side.
+    QTest::newRow("many rows") << QSize(257, 2049);
+}
+
+void TestPageExportCommandLine::pngBytesGiveThePictureBack() {
+    QFETCH(QSize, size);
+    // Noise, which compresses badly, beside a flat colour, which compresses well.
+    QImage picture(size, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            picture.setPixel(x, y, x < size.width() / 2 ? 0xFF000000u | (noise >> 8) : 0xFFFFFBF0u);
+        }
+    const QByteArray png = PageExport::PngBytes(picture);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    const QImage back = QImage::fromData(png, "PNG");
+    QCOMPARE(back.size(), size);
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data() {

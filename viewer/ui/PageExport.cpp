@@ -15,12 +15,18 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -181,6 +187,65 @@ void UnfitFromPaper(TDisplayView& view) {
         QWebEngineScript::ApplicationWorld);
 }
 
+// A PNG file's parts, as the format has them: numbers big-endian, and each chunk with its length and a
+// CRC-32 of its type and data.
+void AppendBigEndian(QByteArray& bytes, quint32 value) {
+    const char big[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    bytes.append(big, 4);
+}
+
+void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
+    AppendBigEndian(png, quint32(data.size()));
+    const qsizetype start = png.size();
+    png.append(type, 4);
+    png += data;
+    AppendBigEndian(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + start),
+                                       uInt(png.size() - start))));
+}
+
+// A picture's rows are compressed in parts of at least this many rows.
+constexpr int kRowsPerPart = 256;
+
+// Rows of a picture filtered as PNG's "Sub" (each byte less the one a pixel before), which needs no
+// other row, and compressed with zlib's level 2, fast for about the size of Qt's own writer. The part
+// ends on a byte boundary (a full flush) where another follows, so that the parts join into one stream.
+struct TDeflated {
+    QByteArray Bytes;
+    uLong Adler = 0;
+    size_t Length = 0;
+    bool Ok = false;
+};
+
+TDeflated DeflatedRows(const QImage& rows, int from, int to, bool last) {
+    const size_t width = size_t(rows.width()) * 3;
+    std::vector<Bytef> filtered((width + 1) * size_t(to - from));
+    Bytef* out = filtered.data();
+    for (int y = from; y < to; ++y) {
+        const uchar* in = rows.constScanLine(y);
+        *out++ = 1;
+        for (size_t i = 0; i < 3 && i < width; ++i)
+            *out++ = in[i];
+        for (size_t i = 3; i < width; ++i)
+            *out++ = Bytef(in[i] - in[i - 3]);
+    }
+    TDeflated part;
+    part.Length = filtered.size();
+    part.Adler = adler32_z(adler32(0, nullptr, 0), filtered.data(), filtered.size());
+    z_stream stream{};
+    if (deflateInit2(&stream, 2, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return part;
+    part.Bytes.resize(qsizetype(deflateBound(&stream, uLong(filtered.size())) + 16));
+    stream.next_in = filtered.data();
+    stream.avail_in = uInt(filtered.size());
+    stream.next_out = reinterpret_cast<Bytef*>(part.Bytes.data());
+    stream.avail_out = uInt(part.Bytes.size());
+    const int ended = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    part.Ok = (last ? ended == Z_STREAM_END : ended == Z_OK) && stream.avail_in == 0;
+    part.Bytes.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return part;
+}
+
 QString Failure(const QString& what, const QString& fileName, const QString& reason) {
     return what + QStringLiteral(":\n") + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") +
            reason;
@@ -249,13 +314,50 @@ void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(co
 }
 
 QByteArray PngBytes(const QImage& picture) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    // zlib's level 2: about half the time of Qt's default, for a file a few percent larger.
-    writer.setQuality(70);
-    writer.write(picture.convertToFormat(QImage::Format_RGB888));
-    return buffer.data();
+    const QImage rows = picture.convertToFormat(QImage::Format_RGB888);
+    // The rows in parts, one for each core (up to four), compressed side by side into one stream.
+    const int parts = std::max(1, std::min({QThread::idealThreadCount(), 4, rows.height() / kRowsPerPart}));
+    std::vector<TDeflated> deflated(static_cast<size_t>(parts));
+    {
+        std::vector<std::thread> helpers;
+        for (int part = 0; part < parts; ++part) {
+            const auto deflate = [&rows, &deflated, part, parts] {
+                deflated[size_t(part)] = DeflatedRows(rows, rows.height() * part / parts,
+                                                      rows.height() * (part + 1) / parts, part == parts - 1);
+            };
+            if (part < parts - 1)
+                helpers.emplace_back(deflate);
+            else
+                deflate();
+        }
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+    // zlib's header for a 32K window and fast compression, the parts, and the whole's Adler-32.
+    QByteArray stream("\x78\x01", 2);
+    uLong adler = adler32(0, nullptr, 0);
+    for (const TDeflated& part : deflated) {
+        if (!part.Ok) {
+            // zlib could not (no memory): Qt's own writer, slower.
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter(&buffer, "PNG").write(rows);
+            return buffer.data();
+        }
+        stream += part.Bytes;
+        adler = adler32_combine(adler, part.Adler, z_off_t(part.Length));
+    }
+    AppendBigEndian(stream, quint32(adler));
+
+    QByteArray header;
+    AppendBigEndian(header, quint32(rows.width()));
+    AppendBigEndian(header, quint32(rows.height()));
+    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits a colour, RGB, deflate, filters, no interlace
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", stream);
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
 }
 
 } // namespace PageExport
