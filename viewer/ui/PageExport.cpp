@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -206,9 +208,30 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
 // A picture's rows are compressed in parts of at least this many rows.
 constexpr int kRowsPerPart = 256;
 
-// Rows of a picture filtered as PNG's "Sub" (each byte less the one a pixel before), which needs no
-// other row, and compressed with zlib's level 2, fast for about the size of Qt's own writer. The part
-// ends on a byte boundary (a full flush) where another follows, so that the parts join into one stream.
+// Runs zlib's deflate() on `stream`'s input until it has taken all of it and, for a flush, given all of
+// its output, into `out` from the stream's total so far; `out` grows where zlib needs more room.
+bool Deflate(z_stream& stream, QByteArray& out, int flush) {
+    for (;;) {
+        if (qsizetype(stream.total_out) == out.size())
+            out.resize(out.size() + 65536);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data()) + stream.total_out;
+        stream.avail_out = uInt(out.size() - qsizetype(stream.total_out));
+        const int result = deflate(&stream, flush);
+        if (result == Z_STREAM_ERROR)
+            return false;
+        // A flush is whole once zlib leaves room unused; the last part once zlib says the stream ends.
+        if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out != 0)
+            return true;
+        // No progress, with room to make it in.
+        if (result == Z_BUF_ERROR && stream.avail_out != 0)
+            return false;
+    }
+}
+
+// Rows `from` to `to` of a picture in RGB888, filtered as PNG's "Sub" (each byte less the one a pixel
+// before), which needs no other row, and compressed with zlib's level 2, fast for about the size of Qt's
+// own writer, a row at a time. The part ends on a byte boundary (a full flush) where another follows, so
+// that the parts join into one stream; the stream's Adler-32 is made of the parts' own.
 struct TDeflated {
     QByteArray Bytes;
     uLong Adler = 0;
@@ -216,34 +239,48 @@ struct TDeflated {
     bool Ok = false;
 };
 
-TDeflated DeflatedRows(const QImage& rows, int from, int to, bool last) {
-    const size_t width = size_t(rows.width()) * 3;
-    std::vector<Bytef> filtered((width + 1) * size_t(to - from));
-    Bytef* out = filtered.data();
-    for (int y = from; y < to; ++y) {
-        const uchar* in = rows.constScanLine(y);
-        *out++ = 1;
-        for (size_t i = 0; i < 3 && i < width; ++i)
-            *out++ = in[i];
-        for (size_t i = 3; i < width; ++i)
-            *out++ = Bytef(in[i] - in[i - 3]);
-    }
+TDeflated DeflatedRows(const QImage& rows, int from, int to, bool last) noexcept {
     TDeflated part;
-    part.Length = filtered.size();
-    part.Adler = adler32_z(adler32(0, nullptr, 0), filtered.data(), filtered.size());
+    const size_t width = size_t(rows.width()) * 3;
     z_stream stream{};
     if (deflateInit2(&stream, 2, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return part;
-    part.Bytes.resize(qsizetype(deflateBound(&stream, uLong(filtered.size())) + 16));
-    stream.next_in = filtered.data();
-    stream.avail_in = uInt(filtered.size());
-    stream.next_out = reinterpret_cast<Bytef*>(part.Bytes.data());
-    stream.avail_out = uInt(part.Bytes.size());
-    const int ended = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
-    part.Ok = (last ? ended == Z_STREAM_END : ended == Z_OK) && stream.avail_in == 0;
-    part.Bytes.resize(qsizetype(stream.total_out));
+    try {
+        part.Length = (width + 1) * size_t(to - from);
+        part.Adler = adler32(0, nullptr, 0);
+        // Room for the whole part as zlib bounds it, and for the flush's empty block.
+        part.Bytes.resize(qsizetype(deflateBound(&stream, uLong(part.Length)) + 16));
+        std::vector<Bytef> row(width + 1);
+        row[0] = 1; // the filter: Sub
+        bool ok = true;
+        for (int y = from; y < to && ok; ++y) {
+            const uchar* in = rows.constScanLine(y);
+            Bytef* out = row.data() + 1;
+            for (size_t i = 0; i < 3 && i < width; ++i)
+                out[i] = in[i];
+            for (size_t i = 3; i < width; ++i)
+                out[i] = Bytef(in[i] - in[i - 3]);
+            part.Adler = adler32_z(part.Adler, row.data(), row.size());
+            stream.next_in = row.data();
+            stream.avail_in = uInt(row.size());
+            ok = Deflate(stream, part.Bytes, y < to - 1 ? Z_NO_FLUSH : last ? Z_FINISH : Z_FULL_FLUSH);
+        }
+        part.Ok = ok && from < to;
+        part.Bytes.resize(qsizetype(stream.total_out));
+    } catch (const std::bad_alloc&) {
+        part.Ok = false;
+    }
     deflateEnd(&stream);
     return part;
+}
+
+// The picture in PNG by Qt's own writer, slower; empty where it fails.
+QByteArray QtPngBytes(const QImage& rows) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "PNG").write(rows))
+        return {};
+    return buffer.data();
 }
 
 QString Failure(const QString& what, const QString& fileName, const QString& reason) {
@@ -314,20 +351,33 @@ void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(co
 }
 
 QByteArray PngBytes(const QImage& picture) {
+    if (picture.isNull())
+        return {};
     const QImage rows = picture.convertToFormat(QImage::Format_RGB888);
-    // The rows in parts, one for each core (up to four), compressed side by side into one stream.
+    if (rows.isNull())
+        return {};
+    // The rows in parts, one for each core (up to four), compressed side by side into one stream. A part
+    // that no thread can be started for is compressed here.
     const int parts = std::max(1, std::min({QThread::idealThreadCount(), 4, rows.height() / kRowsPerPart}));
     std::vector<TDeflated> deflated(static_cast<size_t>(parts));
     {
         std::vector<std::thread> helpers;
+        helpers.reserve(size_t(parts));
         for (int part = 0; part < parts; ++part) {
             const auto deflate = [&rows, &deflated, part, parts] {
-                deflated[size_t(part)] = DeflatedRows(rows, rows.height() * part / parts,
-                                                      rows.height() * (part + 1) / parts, part == parts - 1);
+                deflated[size_t(part)] =
+                    DeflatedRows(rows, int(qint64(rows.height()) * part / parts),
+                                 int(qint64(rows.height()) * (part + 1) / parts), part == parts - 1);
             };
-            if (part < parts - 1)
-                helpers.emplace_back(deflate);
-            else
+            bool started = false;
+            if (part < parts - 1) {
+                try {
+                    helpers.emplace_back(deflate);
+                    started = true;
+                } catch (const std::system_error&) {
+                }
+            }
+            if (!started)
                 deflate();
         }
         for (std::thread& helper : helpers)
@@ -337,13 +387,8 @@ QByteArray PngBytes(const QImage& picture) {
     QByteArray stream("\x78\x01", 2);
     uLong adler = adler32(0, nullptr, 0);
     for (const TDeflated& part : deflated) {
-        if (!part.Ok) {
-            // zlib could not (no memory): Qt's own writer, slower.
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter(&buffer, "PNG").write(rows);
-            return buffer.data();
-        }
+        if (!part.Ok)
+            return QtPngBytes(rows); // zlib could not (no memory)
         stream += part.Bytes;
         adler = adler32_combine(adler, part.Adler, z_off_t(part.Length));
     }
@@ -358,6 +403,14 @@ QByteArray PngBytes(const QImage& picture) {
     AppendChunk(png, "IDAT", stream);
     AppendChunk(png, "IEND", QByteArray());
     return png;
+}
+
+QString WritePng(const QString& fileName, const QImage& picture) {
+    const QByteArray png = PngBytes(picture);
+    if (png.isEmpty())
+        return QStringLiteral("Er was niet genoeg geheugen om het plaatje samen te stellen.");
+    TDiskFiles files;
+    return files.Write(fileName, png);
 }
 
 } // namespace PageExport
@@ -526,8 +579,7 @@ void TPageExporter::SaveWholePagePicture() {
                        QStringLiteral("De weergave kon de pagina niet tekenen."));
             return;
         }
-        TDiskFiles files;
-        const QString reason = files.Write(fileName, PageExport::PngBytes(result.Picture));
+        const QString reason = PageExport::WritePng(fileName, result.Picture);
         if (!reason.isEmpty()) {
             self->Fail(QStringLiteral("Kan de afbeelding niet bewaren"), fileName, reason);
             return;

@@ -40,8 +40,13 @@ QLocale PaperLocale(); // from the environment
 // `done` gets an empty text, or why nothing was written.
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done);
 
-// The picture in PNG.
+// The picture in PNG, as RGB without alpha (a picture with alpha loses it, as in a conversion to
+// QImage::Format_RGB888); empty for a null picture, or where there was no memory to make it.
 QByteArray PngBytes(const QImage& picture);
+
+// Writes the picture in PNG to `fileName` at once or not at all. Returns an empty text, or why nothing
+// was written.
+QString WritePng(const QString& fileName, const QImage& picture);
 
 } // namespace PageExport
 

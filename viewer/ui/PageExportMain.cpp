@@ -289,8 +289,7 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
             fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
             return;
         }
-        TDiskFiles pictureFiles;
-        const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
+        const QString reason = PageExport::WritePng(output, result.Picture);
         if (!reason.isEmpty()) {
             fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
             return;
