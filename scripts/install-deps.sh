@@ -10,7 +10,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  libgif-dev
+  libgif-dev zlib1g-dev
   xvfb xauth dbus-daemon
   poppler-utils
   libxcb1-dev

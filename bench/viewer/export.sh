@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Vistarel --png and --pdf of a full 12 x 12 cards table, each as a whole process, against a bare
-# QWebEngineView program that loads the same page and ends at its first drawn frame, in one hyperfine
-# run: the means and their ratios to that baseline. All three draw offscreen, so no display is needed.
+# QWebEngineView program that loads the same page and ends at its first drawn frame, in one run: the
+# medians and their ratios to that baseline. All three draw offscreen, so no display is needed.
 # Usage: bench/viewer/export.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
-runs=${2:-15}
+runs=${2:-20}
 bin=$build/bin
 if [ ! -x "$bin/Vistarel" ] || [ ! -x "$bin/bare_webengine" ]; then
   echo "Vistarel or bare_webengine is not built (Qt WebEngine missing, or no 'benchmarks' target): no export benchmark."
@@ -34,14 +34,33 @@ export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=off
 size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' table.png)
 
 echo "== Vistarel --png ($size) and --pdf of a 12 x 12 cards table, against a bare QWebEngineView loading it"
-hyperfine --warmup 2 --runs "$runs" -N --export-json times.json \
-  "$bin/Vistarel --png table.png table.htm" "$bin/Vistarel --pdf table.pdf table.htm" \
-  "$bin/bare_webengine table.htm" > /dev/null 2> hyperfine.log || { cat hyperfine.log >&2; exit 1; }
-python3 - times.json <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-png, pdf, bare = (x["mean"] * 1000 for x in r)
-for label, mean, run in (("--png", png, r[0]), ("--pdf", pdf, r[1]), ("bare", bare, r[2])):
-    print(f"{label:6} {mean:7.0f} ms  (+/- {run['stddev'] * 1000:.0f})  ratio {mean / bare:5.2f}")
-print(f"--png: {png:.0f} ms, {png / bare:.2f} x the bare program (goal: within 1.5, and under 1000 ms)")
+# The three take turns, round after round, each round in another order, so that a machine that gets
+# busier or quieter meanwhile weighs on the three alike; the medians of the rounds are compared.
+python3 - "$bin" "$runs" <<'PY'
+import statistics, subprocess, sys, time
+bin, runs, warmup = sys.argv[1], int(sys.argv[2]), 2
+commands = {
+    "--png": [f"{bin}/Vistarel", "--png", "table.png", "table.htm"],
+    "--pdf": [f"{bin}/Vistarel", "--pdf", "table.pdf", "table.htm"],
+    "bare": [f"{bin}/bare_webengine", "table.htm"],
+}
+names = list(commands)
+times = {name: [] for name in names}
+for round in range(warmup + runs):
+    for name in names[round % 3:] + names[:round % 3]:
+        start = time.perf_counter()
+        done = subprocess.run(commands[name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        took = (time.perf_counter() - start) * 1000
+        if done.returncode != 0:
+            sys.exit(f"{' '.join(commands[name])} exited with {done.returncode}")
+        if round >= warmup:
+            times[name].append(took)
+bare = statistics.median(times["bare"])
+print(f"{'':6} {'median':>8} {'mean':>8} {'stdev':>7}  ratio of medians")
+for name in names:
+    median = statistics.median(times[name])
+    print(f"{name:6} {median:6.0f} ms {statistics.mean(times[name]):5.0f} ms {statistics.stdev(times[name]):5.0f} ms  "
+          f"{median / bare:5.2f}")
+png = statistics.median(times["--png"])
+print(f"--png: {png:.0f} ms, {png / bare:.2f} x the bare program, {runs} rounds (goal: within 1.5, and under 1000 ms)")
 PY

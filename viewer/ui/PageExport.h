@@ -40,8 +40,13 @@ QLocale PaperLocale(); // from the environment
 // `done` gets an empty text, or why nothing was written.
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done);
 
-// The picture in PNG.
+// The picture in PNG, as RGB without alpha (a picture with alpha loses it, as in a conversion to
+// QImage::Format_RGB888); empty for a null picture, or where there was no memory to make it.
 QByteArray PngBytes(const QImage& picture);
+
+// Writes the picture in PNG to `fileName` at once or not at all. Returns an empty text, or why nothing
+// was written.
+QString WritePng(const QString& fileName, const QImage& picture);
 
 } // namespace PageExport
 
@@ -49,15 +54,15 @@ QByteArray PngBytes(const QImage& picture);
 // as large as its page (up to PageExport::kMaximumPictureWidth x PageExport::kMaximumHeight) and drawn.
 // Meant for a display that is not on screen (Qt::WA_DontShowOnScreen), since it changes the display's size.
 //
-// The page is measured once, at the display's size, after it has loaded and its pictures are decoded: its
-// scroll width and height, or for a page that fits in the display the height where its content ends. A
-// page sized by the display (height: 100%, min-height: 100vh) is so measured at the display's height, and
-// is never measured again as it grows with the display. The engine draws a new size some frames after it
-// is asked to, the first of them sometimes with the old frame's content. So the display is made one row
-// taller than the picture, and once the page has the new size a marker of two pixels of its own is
-// shown in that row: the first frame that shows the marker is drawn at the new size, and is the picture.
-// Nothing waits for the page to stop changing: an animated picture or a CSS animation is drawn as that
-// frame shows it.
+// The page is measured once, at the display's size, as soon as it has loaded: its scroll width and
+// height, or for a page that fits in the display the height where its content ends. A page sized by the
+// display (height: 100%, min-height: 100vh) is so measured at the display's height, and is never measured
+// again as it grows with the display. The engine draws a new size some frames after it is asked to, the
+// first of them sometimes with an older frame's content. So the display is made one row taller than the
+// picture, and once the page has the new size and its pictures are decoded, a marker of two pixels of its
+// own is shown in that row: the first frame that shows the marker is drawn at the new size, after the
+// decoding, and is the picture. Nothing waits for the page to stop changing: an animated picture or a CSS
+// animation is drawn as that frame shows it.
 class TWholePageDrawing : public QObject {
     Q_OBJECT
 public:
@@ -67,8 +72,9 @@ public:
     };
 
     // Made before `view` loads its document, at the size whose width the page is laid out to and whose
-    // height a page sized by the display takes; measured once `view` has loaded it, then drawn. `done`
-    // runs once, from the event loop.
+    // height a page sized by the display takes, and best before `view` is shown: the drawing shows it
+    // once it has measured the page (a display shown before draws the page at its first size as well).
+    // `done` runs once, from the event loop.
     TWholePageDrawing(TDisplayView& view, std::function<void(const TResult&)> done);
 
 private:

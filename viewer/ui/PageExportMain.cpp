@@ -284,14 +284,12 @@ void WritePdfWhenDrawn(TDisplayView& view, const QString& output, const TFail& f
 // The picture of the whole page, written once the display has drawn it.
 void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
                            const std::function<void()>& written) {
-    view.SetScrollBars(TDisplayView::TScrollBars::None);
     new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
         if (result.Picture.isNull()) {
             fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
             return;
         }
-        TDiskFiles pictureFiles;
-        const QString reason = pictureFiles.Write(output, PageExport::PngBytes(result.Picture));
+        const QString reason = PageExport::WritePng(output, result.Picture);
         if (!reason.isEmpty()) {
             fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
             return;
@@ -313,6 +311,10 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
     TDisplayView view;
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(request.Width, 815);
+    // The whole-page picture shows no scroll bars, set before there is a document to change (on a shown
+    // document, the setting would start a renderer of its own).
+    if (request.Format == TExportRequest::TFormat::Png)
+        view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
     TQuietWindow window;
@@ -353,11 +355,13 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
         fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
     });
-    if (request.Format == TExportRequest::TFormat::Pdf)
+    if (request.Format == TExportRequest::TFormat::Pdf) {
         WritePdfWhenDrawn(view, output, fail, written);
-    else
+        view.show();
+    } else {
+        // The drawing shows the display once it has measured the page.
         WritePictureWhenDrawn(view, output, fail, written);
-    view.show();
+    }
     return QApplication::exec();
 }
 
