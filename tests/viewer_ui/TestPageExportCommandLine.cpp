@@ -120,6 +120,22 @@ int CountNearInPictures(const QString& folder, const QString& page, const QColor
     return count;
 }
 
+// Why a picture of the whole page shown from `page` in the folder misses some of it, or empty: its last
+// column and last row must be the page colour, and it must hold all but 1% of the pixels of the set's
+// colour that the page's pictures hold (more than `cards` thousand of them).
+QString MissedOfWholePage(const QImage& picture, const QString& folder, const QString& page,
+                          const QString& set, int cards) {
+    const QString edges = EdgesOtherThan(picture, kCream, 3);
+    if (!edges.isEmpty())
+        return edges;
+    const QColor colour = SetColour(set);
+    const int inPictures = CountNearInPictures(folder, page, colour);
+    if (inPictures <= cards * 1000)
+        return QStringLiteral("the page's pictures hold %1 pixels of the set's colour").arg(inPictures);
+    const int count = CountNear(picture, colour, 30);
+    return count >= inPictures * 99 / 100 ? QString() : QStringLiteral("%1 of %2").arg(count).arg(inPictures);
+}
+
 // A folder as `make run` makes it: the demo deck's picture folders, and spreads that the generators
 // wrote beside them.
 struct TDemoFolder {
@@ -545,15 +561,11 @@ void TestPageExportCommandLine::cardsTablePictureHoldsEveryColumn() {
     const QImage picture(folder.File("table.png"));
     QVERIFY2(picture.width() > 900, qPrintable(QString::number(picture.width())));
     QVERIFY2(picture.height() > kWindowHeight, qPrintable(QString::number(picture.height())));
-    // The picture ends with the page across and down: its last column and last row are the page colour.
-    const QString edges = EdgesOtherThan(picture, kCream, 3);
-    QVERIFY2(edges.isEmpty(), qPrintable(edges));
-    // All 144 cards, the twelfth column's too, each framed in the set's colour.
-    const QColor colour = SetColour(QStringLiteral("spk/spka1"));
-    const int cards = CountNearInPictures(folder.Path(), QStringLiteral("table.htm"), colour);
-    QVERIFY(cards > 144 * 1000);
-    const int count = CountNear(picture, colour, 30);
-    QVERIFY2(count >= cards * 99 / 100, qPrintable(QStringLiteral("%1 of %2").arg(count).arg(cards)));
+    // The picture ends with the page across and down, and holds all 144 cards, the twelfth column's too,
+    // each framed in the set's colour.
+    const QString missed =
+        MissedOfWholePage(picture, folder.Path(), QStringLiteral("table.htm"), QStringLiteral("spk/spka1"), 144);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() {
@@ -570,13 +582,9 @@ void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() 
     QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
     const QImage picture(folder.File("narrow.png"));
     QVERIFY2(picture.width() > 9 * CardWidth, qPrintable(QString::number(picture.width())));
-    const QString edges = EdgesOtherThan(picture, kCream, 3);
-    QVERIFY2(edges.isEmpty(), qPrintable(edges));
-    const QColor colour = SetColour(QStringLiteral("len/leno1"));
-    const int cards = CountNearInPictures(folder.Path(), QStringLiteral("grand-tableau.htm"), colour);
-    QVERIFY(cards > 36 * 1000);
-    const int count = CountNear(picture, colour, 30);
-    QVERIFY2(count >= cards * 99 / 100, qPrintable(QStringLiteral("%1 of %2").arg(count).arg(cards)));
+    const QString missed = MissedOfWholePage(picture, folder.Path(), QStringLiteral("grand-tableau.htm"),
+                                             QStringLiteral("len/leno1"), 36);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 void TestPageExportCommandLine::pictureOfAVeryWidePageIsCutAtTheCap() {
