@@ -3,7 +3,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/PictureChecks.h"
-#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/ui/DialogUser.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 60000;
+constexpr int kTimeoutMs = TTestWindow::kRenderTimeoutMs;
 const QColor kCard1(220, 30, 30);
 const QColor kCard2(30, 160, 60);
 const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
@@ -44,7 +44,7 @@ QByteArray Bytes(const QString& fileName) {
 }
 
 // A started window on a folder with two card pictures, red and green.
-class TExportWindow {
+class TExportWindow : public TTestWindow {
 public:
     TExportWindow() {
         WritePicture(Folder.filePath("tar/taro1/01.jpg"), kCard1);
@@ -53,39 +53,26 @@ public:
         setup.WorkingFolder = Folder.path();
         setup.HelpFolder = Folder.filePath("no-help");
         setup.ProgramFolder = Folder.path();
-        Form = std::make_unique<TForm1>(setup, &User);
+        Create(setup);
     }
+    // The window goes before the folder it works in.
+    ~TExportWindow() { Form.reset(); }
 
-    bool Start() {
-        Form->show();
-        Form->activateWindow();
-        return QTest::qWaitForWindowActive(Form.get()) &&
-               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
-    }
-    bool WaitRendered() {
-        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kTimeoutMs);
-    }
     bool Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Form->Document().Paste();
         return WaitRendered();
     }
     TPageExporter& Exporter() { return *Form->Display().findChild<TPageExporter*>(); }
-    QWidget* DisplayInput() {
-        TDisplayView& display = Form->Display();
-        return display.focusProxy() ? display.focusProxy() : &display;
-    }
     // Presses the keys in the display, and waits for the export they start to end.
     bool PressAndWait(QKeyCombination keys) {
         QSignalSpy finished(&Exporter(), &TPageExporter::Finished);
-        QTest::keyClick(DisplayInput(), keys.key(), keys.keyboardModifiers());
+        Press(keys);
         return finished.wait(kTimeoutMs) || !finished.isEmpty();
     }
     QString File(const QString& name) const { return Folder.filePath(name); }
 
     QTemporaryDir Folder;
-    TScriptedUser User;
-    std::unique_ptr<TForm1> Form;
 };
 
 const QString kTwoCards = QStringLiteral("<img src=\"tar/taro1/01.jpg\"><img src=\"tar/taro1/02.jpg\">");
