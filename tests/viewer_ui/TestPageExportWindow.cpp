@@ -11,6 +11,7 @@
 #include "viewer/ui/Viewer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QApplication>
 #include <QClipboard>
@@ -97,7 +98,10 @@ public:
             !QTest::qWaitFor([this] { return Form->size() == m_newSize; }, 10000))
             return false;
         Form->StartAnew();
-        return !Form->Display().IsRendered() && Form->Document().Arrivals() == 0;
+        return !Form->Display().IsRendered() && Form->Document().Arrivals() == 0 &&
+               Form->Document().FileName().isEmpty() && Form->windowTitle() == TForm1::StartCaption() &&
+               Control<QCheckBox>("cbTabel")->isChecked() && Control<QCheckBox>("cbTrans")->isChecked() &&
+               !Form->MessageBar().isVisible();
     }
 
     // Gives the window a size of a case's own, as the case would give a new window before its start.
