@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -266,6 +269,79 @@ TEST_F(ViewerDocument, TableBordersFollowTheCheckBox) {
     EXPECT_FALSE(document.HideTableBorders());
     document.SetHideTableBorders(true);
     EXPECT_TRUE(document.ShownText().startsWith("<table border=\"0\">"));
+}
+
+// Whatever came before, a document started anew is as a new window's: the same texts, file, colours,
+// boxes and count of documents, nothing to keep, shown once; the clipboard is left alone.
+TEST(ViewerDocumentAnew, StartAnewLeavesTheDocumentAsANewWindowHasIt) {
+    const std::vector<std::pair<const char*, std::function<void(TDocumentAmidFakes&)>>> before = {
+        {"nothing", [](TDocumentAmidFakes&) {}},
+        {"a restyled paste with both boxes unticked",
+         [](TDocumentAmidFakes& f) {
+             f.clipboard.Content = kFragment;
+             f.document.Paste();
+             f.document.ChooseColourScheme(5);
+             f.document.SetTransparentBacks(false);
+             f.document.SetHideTableBorders(false);
+         }},
+        {"an opened file, appended to",
+         [](TDocumentAmidFakes& f) {
+             f.files.Content["/spreads/a.htm"] = kFragment.toLatin1();
+             f.user.OpenNames = {"/spreads/a.htm"};
+             f.document.Open();
+             f.user.TypedText = "added";
+             f.document.AppendTypedText();
+         }},
+        {"a kept page brought back",
+         [](TDocumentAmidFakes& f) {
+             f.document.RestorePage({kFragment, kFragment, 7, ColourScheme(7).BodyLine, false, "/kept", "kept"});
+         }},
+    };
+    for (const auto& [what, step] : before) {
+        SCOPED_TRACE(what);
+        // The window sets the first scheme's background at its creation, and activates the document.
+        TDocumentAmidFakes fresh;
+        fresh.display.SetDefaultBackground(ColourScheme(1).Background);
+        fresh.document.Activate(QStringLiteral("/help"));
+        TDocumentAmidFakes used;
+        used.display.SetDefaultBackground(ColourScheme(1).Background);
+        used.document.Activate(QStringLiteral("/help"));
+        step(used);
+        // The box shows what the user ticked.
+        used.window.TransparentBacksShown = used.document.TransparentBacks();
+        if (std::string(what) != "nothing") {
+            ASSERT_NE(used.document.ShownText(), fresh.document.ShownText());
+        }
+        used.clipboard.Content = QStringLiteral("the user's");
+        const int shows = used.display.Shows;
+
+        used.document.StartAnew();
+        EXPECT_EQ(used.display.Shows, shows + 1);
+        EXPECT_EQ(used.document.ShownText(), fresh.document.ShownText());
+        EXPECT_EQ(used.display.Text, fresh.display.Text);
+        EXPECT_EQ(used.document.ShownBaseFolder(), fresh.document.ShownBaseFolder());
+        EXPECT_EQ(used.display.BaseFolder, fresh.display.BaseFolder);
+        EXPECT_EQ(used.document.WorkText(), fresh.document.WorkText());
+        EXPECT_EQ(used.document.OriginalText(), fresh.document.OriginalText());
+        EXPECT_EQ(used.document.BodyLine(), fresh.document.BodyLine());
+        EXPECT_EQ(used.display.Background, fresh.display.Background);
+        EXPECT_TRUE(used.document.TransparentBacks());
+        EXPECT_TRUE(used.window.TransparentBacksShown);
+        EXPECT_TRUE(used.document.HideTableBorders());
+        EXPECT_EQ(used.document.FileName(), fresh.document.FileName());
+        EXPECT_EQ(used.document.Arrivals(), fresh.document.Arrivals());
+        EXPECT_FALSE(used.document.PageToKeep().has_value());
+        EXPECT_EQ(used.document.PageText(), fresh.document.PageText());
+        EXPECT_EQ(used.clipboard.Content, QStringLiteral("the user's"));
+        // What comes in next is shown and counted as in a new window.
+        for (TDocumentAmidFakes* f : {&used, &fresh}) {
+            f->clipboard.Content = kFragment;
+            f->document.Paste();
+        }
+        EXPECT_EQ(used.document.ShownText(), fresh.document.ShownText());
+        EXPECT_EQ(used.document.Arrivals(), fresh.document.Arrivals());
+        EXPECT_EQ(used.window.Caption, fresh.window.Caption);
+    }
 }
 
 TEST_F(ViewerDocument, APictureSetSwitchReadsTheShownText) {

@@ -4,7 +4,7 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
-#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/MessageBar.h"
 #include "viewer/ui/Viewer.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kRenderTimeoutMs = 60000;
 const QColor kCard1(220, 30, 30);
 const QColor kCard2(30, 160, 60);
 const QColor kOutside(0xFF, 0, 0xFF);
@@ -69,7 +68,7 @@ QStringList FilesUnder(const QString& folder) {
     return files;
 }
 
-class TCardWindow {
+class TCardWindow : public TTestWindow {
 public:
     // A window working in `workingFolder`, its settings in a file of the test's own.
     TCardWindow(const QString& workingFolder, const QString& cardsOption, const QString& settingsFile,
@@ -81,31 +80,7 @@ public:
         setup.CardsOption = cardsOption;
         setup.SettingsFile = settingsFile;
         setup.DemoDeck = demoDeck;
-        Form = std::make_unique<TForm1>(setup, &User);
-    }
-
-    bool Start() {
-        Form->show();
-        // Active, so that the keys of the display's menu reach it.
-        Form->activateWindow();
-        return QTest::qWaitForWindowActive(Form.get()) &&
-               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
-    }
-
-    bool WaitRendered() {
-        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kRenderTimeoutMs);
-    }
-
-    // Runs `step` and waits until the document it shows has been drawn and its pictures looked for.
-    bool Checked(const std::function<void()>& step) {
-        bool checked = false;
-        const auto connection =
-            QObject::connect(Form.get(), &TForm1::PicturesChecked, [&checked] { checked = true; });
-        step();
-        const bool done =
-            QTest::qWaitFor([&] { return checked && Form->Display().IsRendered(); }, kRenderTimeoutMs);
-        QObject::disconnect(connection);
-        return done;
+        Create(setup);
     }
 
     bool Paste(const QString& text) {
@@ -122,23 +97,8 @@ public:
         });
     }
 
-    // Presses keys in the display, where the user presses them.
-    void Press(QKeyCombination keys) {
-        TDisplayView& display = Form->Display();
-        QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, keys.key(),
-                        keys.keyboardModifiers());
-    }
-
-    QAction* Action(const char* name) {
-        return Form->Display().findChild<QAction*>(QString::fromLatin1(name));
-    }
-
-    QImage DisplayPicture() { return Form->Display().grab().toImage(); }
     bool BarShown() const { return Form->MessageBar().isVisible(); }
     QString BarText() const { return Form->MessageBar().Text(); }
-
-    TScriptedUser User;
-    std::unique_ptr<TForm1> Form;
 
 private:
     QTemporaryDir m_noHelp;

@@ -1,7 +1,7 @@
 #include "tests/viewer_ui/TestKeptPage.h"
 
 #include "tests/shared/TestFiles.h"
-#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/KeptPage.h"
 #include "viewer/core/ViewerDocument.h"
@@ -21,14 +21,12 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 60000;
-
 const QString kSpread =
     QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                    "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.jpg\"><br>\r\n");
 
 // One session of the viewer: a window on a working folder, keeping its page in a data folder.
-class TSession {
+class TSession : public TTestWindow {
 public:
     TSession(const QString& folder, const QString& dataFolder, const QString& helpFolder = {}) {
         TViewerSetup setup;
@@ -36,30 +34,11 @@ public:
         setup.HelpFolder = helpFolder.isEmpty() ? QDir(folder).filePath("no-help") : helpFolder;
         setup.ProgramFolder = folder;
         setup.DataFolder = dataFolder;
-        Form = std::make_unique<TForm1>(setup, &User);
+        Create(setup);
     }
 
-    bool Start() {
-        Form->show();
-        Form->activateWindow();
-        return QTest::qWaitForWindowActive(Form.get()) &&
-               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
-    }
-    bool WaitRendered() {
-        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kTimeoutMs);
-    }
-    void Click(const char* name) {
-        QTest::mouseClick(Form->findChild<QAbstractButton*>(name), Qt::LeftButton);
-    }
     // Ctrl+Shift+R, pressed in the display.
-    void PressRestoreKey() {
-        TDisplayView& display = Form->Display();
-        QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, Qt::Key_R,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    TScriptedUser User;
-    std::unique_ptr<TForm1> Form;
+    void PressRestoreKey() { Press(Qt::CTRL | Qt::SHIFT | Qt::Key_R); }
 };
 
 } // namespace

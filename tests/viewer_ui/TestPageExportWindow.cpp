@@ -3,7 +3,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/PictureChecks.h"
-#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/ui/DialogUser.h"
@@ -11,6 +11,8 @@
 #include "viewer/ui/Viewer.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -24,9 +26,11 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include <utility>
+
 namespace {
 
-constexpr int kTimeoutMs = 60000;
+constexpr int kTimeoutMs = TTestWindow::kRenderTimeoutMs;
 const QColor kCard1(220, 30, 30);
 const QColor kCard2(30, 160, 60);
 const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
@@ -43,58 +47,120 @@ QByteArray Bytes(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A started window on a folder with two card pictures, red and green.
-class TExportWindow {
+} // namespace
+
+// The window the cases share, on a folder with two card pictures, red and green.
+class TExportWindow : public TTestWindow {
 public:
     TExportWindow() {
-        WritePicture(Folder.filePath("tar/taro1/01.jpg"), kCard1);
-        WritePicture(Folder.filePath("tar/taro1/02.jpg"), kCard2);
+        WriteCards();
         TViewerSetup setup;
         setup.WorkingFolder = Folder.path();
         setup.HelpFolder = Folder.filePath("no-help");
         setup.ProgramFolder = Folder.path();
-        Form = std::make_unique<TForm1>(setup, &User);
+        Create(setup);
+    }
+    // The window goes before the folder it works in.
+    ~TExportWindow() { Form.reset(); }
+
+    // Started as the user starts it; its size then is a new window's.
+    bool Start() {
+        if (!TTestWindow::Start())
+            return false;
+        m_newSize = Form->size();
+        m_fresh = true;
+        return true;
     }
 
-    bool Start() {
-        Form->show();
+    // Makes the window as a new one on a folder with only the two card pictures: what a case left open
+    // is closed, the scripted user and the clipboard hold nothing, the window has its size at start and
+    // is active, and its document is started anew. A window just started is new already.
+    // The empty document is not waited for: it loads when the case first lets the program run, unless
+    // the case's first document comes before and the display loads that one alone. Every case waits
+    // for its own document to be drawn.
+    bool MakeNew() {
+        if (std::exchange(m_fresh, false))
+            return true;
+        for (int i = 0; i < 10 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+        for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i)
+            QApplication::activeModalWidget()->close();
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+            return false;
+        User = TScriptedUser();
+        QGuiApplication::clipboard()->clear();
+        if (!QDir(Folder.path()).removeRecursively() || !QDir().mkpath(Folder.path()))
+            return false;
+        WriteCards();
+        Form->resize(m_newSize);
         Form->activateWindow();
-        return QTest::qWaitForWindowActive(Form.get()) &&
-               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
+        if (!QTest::qWaitForWindowActive(Form.get()) ||
+            !QTest::qWaitFor([this] { return Form->size() == m_newSize; }, 10000))
+            return false;
+        Form->StartAnew();
+        return !Form->Display().IsRendered() && Form->Document().Arrivals() == 0 &&
+               Form->Document().FileName().isEmpty() && Form->windowTitle() == TForm1::StartCaption() &&
+               Control<QCheckBox>("cbTabel")->isChecked() && Control<QCheckBox>("cbTrans")->isChecked() &&
+               !Form->MessageBar().isVisible();
     }
-    bool WaitRendered() {
-        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kTimeoutMs);
+
+    // Gives the window a size of a case's own, as the case would give a new window before its start.
+    bool Resize(const QSize& size) {
+        Form->resize(size);
+        return QTest::qWaitFor([this, size] { return Form->size() == size; }, 10000);
     }
+
     bool Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Form->Document().Paste();
         return WaitRendered();
     }
     TPageExporter& Exporter() { return *Form->Display().findChild<TPageExporter*>(); }
-    QWidget* DisplayInput() {
-        TDisplayView& display = Form->Display();
-        return display.focusProxy() ? display.focusProxy() : &display;
-    }
     // Presses the keys in the display, and waits for the export they start to end.
     bool PressAndWait(QKeyCombination keys) {
         QSignalSpy finished(&Exporter(), &TPageExporter::Finished);
-        QTest::keyClick(DisplayInput(), keys.key(), keys.keyboardModifiers());
+        Press(keys);
         return finished.wait(kTimeoutMs) || !finished.isEmpty();
     }
     QString File(const QString& name) const { return Folder.filePath(name); }
 
     QTemporaryDir Folder;
-    TScriptedUser User;
-    std::unique_ptr<TForm1> Form;
+
+private:
+    void WriteCards() {
+        WritePicture(Folder.filePath("tar/taro1/01.jpg"), kCard1);
+        WritePicture(Folder.filePath("tar/taro1/02.jpg"), kCard2);
+    }
+
+    QSize m_newSize;
+    bool m_fresh = false;
 };
+
+namespace {
 
 const QString kTwoCards = QStringLiteral("<img src=\"tar/taro1/01.jpg\"><img src=\"tar/taro1/02.jpg\">");
 
 } // namespace
 
+TestPageExportWindow::TestPageExportWindow() = default;
+TestPageExportWindow::~TestPageExportWindow() = default;
+
+void TestPageExportWindow::initTestCase() {
+    m_window = std::make_unique<TExportWindow>();
+    QVERIFY(m_window->Start());
+}
+
+void TestPageExportWindow::init() {
+    QVERIFY(m_window);
+    QVERIFY(m_window->MakeNew());
+}
+
+void TestPageExportWindow::cleanupTestCase() {
+    m_window.reset();
+}
+
 void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
-    TExportWindow window;
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
     QVERIFY(window.Paste(kTwoCards));
 
     QStringList entries;
@@ -119,8 +185,7 @@ void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
 }
 
 void TestPageExportWindow::pdfKeyWritesTheShownPageInItsColours() {
-    TExportWindow window;
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
     QVERIFY(window.Paste(kTwoCards));
     // A colour scheme of the user's choice: its page colour goes on paper too.
     window.Form->Document().ChooseColourScheme(5);
@@ -139,8 +204,7 @@ void TestPageExportWindow::pdfKeyWritesTheShownPageInItsColours() {
 }
 
 void TestPageExportWindow::failedPdfLeavesTheOldFileAndSaysWhy() {
-    TExportWindow window;
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
     QVERIFY(window.Paste(kTwoCards));
     const QString old = window.File("old.pdf");
     QFile file(old);
@@ -163,9 +227,8 @@ void TestPageExportWindow::failedPdfLeavesTheOldFileAndSaysWhy() {
 }
 
 void TestPageExportWindow::wholePagePictureHoldsWhatTheDisplayDoesNotShow() {
-    TExportWindow window;
-    window.Form->resize(700, 450);
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
+    QVERIFY(window.Resize(QSize(700, 450)));
     // The first card on top, the second far below what the display shows.
     QVERIFY(window.Paste(QStringLiteral("<img src=\"tar/taro1/01.jpg\"><div style=\"height:1500px\"></div>"
                                         "<img src=\"tar/taro1/02.jpg\">")));
@@ -189,9 +252,8 @@ void TestPageExportWindow::wholePagePictureHoldsWhatTheDisplayDoesNotShow() {
 }
 
 void TestPageExportWindow::wholePagePictureHoldsAPageWiderThanTheDisplay() {
-    TExportWindow window;
-    window.Form->resize(700, 450);
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
+    QVERIFY(window.Resize(QSize(700, 450)));
     const int displayWidth = window.Form->Display().width();
     // Fourteen red cards in a row that does not wrap, wider than the display, and a green one far below.
     QString page = QStringLiteral("<div style=\"white-space:nowrap\">");
@@ -252,10 +314,9 @@ void TestPageExportWindow::wholePagePictureOfAPageThatNeverSettles_data() {
 void TestPageExportWindow::wholePagePictureOfAPageThatNeverSettles() {
     QFETCH(QString, page);
     QFETCH(bool, asHighAsTheDisplay);
-    TExportWindow window;
+    TExportWindow& window = *m_window;
     // Red and blue by turns, five times a second.
     QVERIFY(WriteAnimatedGif(window.File("blink.gif"), {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF)}, 40, 100));
-    QVERIFY(window.Start());
     QVERIFY(window.Paste(page));
 
     window.User.WholePageNames << window.File("page.png");
@@ -275,8 +336,7 @@ void TestPageExportWindow::wholePagePictureOfAPageThatNeverSettles() {
 }
 
 void TestPageExportWindow::printGoesToThePrinterOfThePrintDialog() {
-    TExportWindow window;
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
     QVERIFY(window.Paste(kTwoCards));
     // The scripted print dialog chooses a printer that writes a PDF file.
     window.User.PrintNames << window.File("printed.pdf");
@@ -301,8 +361,7 @@ void TestPageExportWindow::grandTableauFitsOnOneSheet_data() {
 void TestPageExportWindow::grandTableauFitsOnOneSheet() {
     QFETCH(bool, print);
     QFETCH(int, orientation);
-    TExportWindow window;
-    QVERIFY(window.Start());
+    TExportWindow& window = *m_window;
     window.Form->Document().OpenFile(BuildPaths::DemoDeckFolder() + QStringLiteral("/grand-tableau.htm"));
     QVERIFY(window.WaitRendered());
     const QColor pageColour(ColourScheme(1).Background);

@@ -4,9 +4,21 @@
 
 #include <QObject>
 
+#include <memory>
+
+class TExportWindow;
+
+// The cases share one window, which init() makes as a new window is.
 class TestPageExportWindow : public QObject {
     Q_OBJECT
+public:
+    TestPageExportWindow();
+    ~TestPageExportWindow() override;
+
 private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
     void contextMenuOffersTheExportsWithTheirKeys();
     void pdfKeyWritesTheShownPageInItsColours();
     void failedPdfLeavesTheOldFileAndSaysWhy();
@@ -19,4 +31,7 @@ private Q_SLOTS:
     void grandTableauFitsOnOneSheet();
     void saveDialogsGiveABareNameTheFiltersSuffix_data();
     void saveDialogsGiveABareNameTheFiltersSuffix();
+
+private:
+    std::unique_ptr<TExportWindow> m_window;
 };

@@ -2,7 +2,7 @@
 
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/NetworkTrap.h"
-#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/Viewer.h"
@@ -38,8 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kRenderTimeoutMs = 60000;
 
 const QColor kCard1(220, 30, 30);
 const QColor kCard2(30, 160, 60);
@@ -127,7 +125,7 @@ TViewerSetup SetupIn(const QString& folder, const TStartFile& commandLineFile = 
     return setup;
 }
 
-class TWindow {
+class TWindow : public TTestWindow {
 public:
     explicit TWindow(const QString& workingFolder, const QString& commandLineFile = {},
                      const QString& programFolder = {}, const QStringList& editor = {}) {
@@ -137,28 +135,12 @@ public:
         setup.HelpFolder = m_noHelp.path();
         setup.ProgramFolder = programFolder.isEmpty() ? m_noHelp.path() : programFolder;
         setup.EditorCommand = editor;
-        Form = std::make_unique<TForm1>(setup, &User);
+        Create(setup);
     }
-    TWindow(const TViewerSetup& setup) { Form = std::make_unique<TForm1>(setup, &User); }
+    TWindow(const TViewerSetup& setup) { Create(setup); }
 
     // Shows the window and waits until it is activated and its display shows the document.
-    bool Start() {
-        Form->show();
-        return QTest::qWaitForWindowExposed(Form.get()) &&
-               QTest::qWaitFor([this] { return Form->Activated(); }, 10000) && WaitRendered();
-    }
-
-    bool WaitRendered() {
-        return QTest::qWaitFor([this] { return Form->Display().IsRendered(); }, kRenderTimeoutMs);
-    }
-
-    template <class T> T* Control(const char* name) { return Form->findChild<T*>(QString::fromLatin1(name)); }
-
-    void Click(const char* name) {
-        auto* button = Control<QAbstractButton>(name);
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    bool Start() { return TTestWindow::Start(TStart::Exposed); }
 
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -172,11 +154,6 @@ public:
         Paste(text);
         return WaitRendered();
     }
-
-    QImage DisplayPicture() { return Form->Display().grab().toImage(); }
-
-    TScriptedUser User;
-    std::unique_ptr<TForm1> Form;
 
 private:
     QTemporaryDir m_noHelp;

@@ -300,6 +300,28 @@ void TViewerDocument::Clear() {
     SetShown(QString());
 }
 
+void TViewerDocument::StartAnew() {
+    TUpdate update(*this);
+    m_display.LoadNextAnew();
+    m_work.clear();
+    m_original.clear();
+    m_colourScheme = 1;
+    m_bodyLine = ColourScheme(1).BodyLine;
+    m_display.SetDefaultBackground(ColourScheme(1).Background);
+    m_caption.clear();
+    if (!m_transparentBacks)
+        m_window.ShowTransparentBacks(true);
+    m_transparentBacks = true;
+    m_hideTableBorders = true;
+    m_documentBase = m_workingFolder;
+    m_startDocument = false;
+    m_fileName.clear();
+    m_arrivals = 0;
+    // The empty document with its closing, as the activation at start shows it.
+    SetShown(QString());
+    NormaliseDocumentEnd();
+}
+
 void TViewerDocument::Refresh() {
     TUpdate update(*this);
     m_display.LoadNextAnew();

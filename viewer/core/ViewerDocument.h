@@ -71,6 +71,9 @@ public:
     void Reset();                                  // btClep, "Reset+Clip"
     void Clear();                                  // btWis
     void Refresh();                                // F5: the document shown anew, pictures looked for again
+    // The document as a new window has it: no text, no file, colour scheme 1, both boxes ticked, no
+    // caption of its own, nothing counted as come in; shown so. The clipboard stays as it is.
+    void StartAnew();
 
     // Code another program hands over (a generator's "Toon in Vistarel"), shown as "Plak Html" shows
     // the clipboard's text, with its pictures from `folder`; the clipboard stays the user's. Before

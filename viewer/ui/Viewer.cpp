@@ -486,6 +486,17 @@ void TForm1::PlaceMessageBar() {
     m_messageBar->setGeometry(display.left(), display.bottom() + 1 - height, display.width(), height);
 }
 
+void TForm1::StartAnew() {
+    m_messageBar->hide();
+    m_barArrival = -1;
+    m_demoSaidArrival = -1;
+    m_dismissed.clear();
+    cbTabel->setChecked(true);
+    cbTrans->setChecked(true);
+    m_document->StartAnew();
+    setWindowTitle(StartCaption());
+}
+
 void TForm1::FormCreate() {
     if (!m_setup.CommandLineFile.Name.isEmpty())
         m_document->OpenCommandLine(m_setup.CommandLineFile);

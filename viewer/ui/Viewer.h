@@ -58,6 +58,11 @@ public:
     const QString& CardFolder() const { return m_cardFolder; }
     TMessageBar& MessageBar() { return *m_messageBar; }
 
+    // The window as it is new, on the same setup: the document started anew (TViewerDocument::StartAnew),
+    // the start caption, both boxes ticked, the message bar closed and nothing said of any document yet.
+    // The card folder, the window's place and size, and the clipboard stay as they are.
+    void StartAnew();
+
     // "Kaartenmap kiezen…": the user chooses the card folder, which is remembered, and the page is
     // shown anew with it.
     void ChooseCardFolder();
