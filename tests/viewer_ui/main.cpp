@@ -2,6 +2,7 @@
 // "--part K/N" (1 <= K <= N) runs every N-th class from the K-th on, so that ctest runs the parts
 // side by side; without it every class runs. Each class is in exactly one part.
 
+#include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestHelpPage.h"
@@ -16,8 +17,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,18 +36,9 @@ const std::vector<int (*)(int, char**)> kClasses = {
 } // namespace
 
 int main(int argc, char** argv) {
-    int part = 1;
-    int parts = 1;
-    if (argc >= 3 && std::strcmp(argv[1], "--part") == 0) {
-        if (std::sscanf(argv[2], "%d/%d", &part, &parts) != 2 || parts < 1 || part < 1 || part > parts) {
-            std::fprintf(stderr, "usage: %s [--part K/N] [QtTest options]\n", argv[0]);
-            return 2;
-        }
-        // The rest goes to QtTest as it came, under the program's name.
-        argv[2] = argv[0];
-        argv += 2;
-        argc -= 2;
-    }
+    TTestPart part;
+    if (!TakePart(argc, argv, part))
+        return 2;
 
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
@@ -56,7 +46,7 @@ int main(int argc, char** argv) {
     // Qt's own texts in Dutch, as the program has them.
     UseDutchTexts(app);
     int failures = 0;
-    for (size_t index = size_t(part - 1); index < kClasses.size(); index += size_t(parts))
+    for (size_t index = size_t(part.Part - 1); index < kClasses.size(); index += size_t(part.Parts))
         failures += kClasses[index](argc, argv);
     return failures == 0 ? 0 : 1;
 }
