@@ -69,5 +69,5 @@ struct TOutputProfile {
     int IndexOf(TCodeKind kind) const;
 };
 
-// The profile of a program and its version, "Ludaven" and "2.0", with nothing else filled in yet.
+// The profile of a program and its version, "<program>" and "2.0", with nothing else filled in yet.
 TOutputProfile NamedOutputProfile(const QString& title, const QString& version);

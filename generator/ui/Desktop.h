@@ -67,11 +67,11 @@ public:
                             const QString& folder) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
-    // The user's data folder of the program by Qt's rules, ~/.local/share/Ludaven on Linux. Where Qt
+    // The user's data folder of the program by Qt's rules, ~/.local/share/<program> on Linux. Where Qt
     // makes it from the home folder, a home folder that is missing is not made up: none for an
     // unset HOME (not "/"), and none made anew where HOME names nothing.
     TDataFolder DataFolder() override;
-    // In the program's settings (QSettings): ~/.config/Kaartlegging/Ludaven.conf on Linux.
+    // In the program's settings (QSettings): ~/.config/Kaartlegging/<program>.conf on Linux.
     QString ReadingFolder() override;
     void SetReadingFolder(const QString& folder) override;
 };
