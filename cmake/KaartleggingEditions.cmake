@@ -74,7 +74,7 @@ foreach(program IN LISTS KAARTLEGGING_EDITIONS)
     string(APPEND edition_entries
         "    {QStringLiteral(\"${program}\"), QStringLiteral(\"${stem}\"), QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_DECK}\"), "
         "${button}, 0x${colour}, QStringLiteral(\"${mark}\"),\n"
-        "     QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_SUMMARY}\")},\n")
+        "     QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_SUMMARY}\"), QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_DEMO}\")},\n")
     string(APPEND edition_programs_includes
         "#include \"editions/${folder}/${stem}Edition.h\"\n"
         "#include \"editions/${folder}/${stem}WindowProfile.h\"\n")

@@ -33,9 +33,9 @@ edition_field demo |
   done
 spread=$demo/grand-tableau.htm
 
-# The viewer shows its help page from the working folder at start. Once the user has declined it,
-# the viewer renamed it, and it is not brought back.
-help=$root/viewer/help/HELP-HTML-RozarOdudiri.html
+# The viewer shows its help page (the build writes it beside the viewer) from the working folder at
+# start. Once the user has declined it, the viewer renamed it, and it is not brought back.
+help=$bin/HELP-HTML-RozarOdudiri.html
 if [ -f "$help" ] && [ ! -e "$demo/HELP-HTMLKaartLegging.html" ]; then
   cp -f "$help" "$demo/"
 fi
