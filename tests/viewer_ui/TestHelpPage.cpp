@@ -18,7 +18,7 @@ void TestHelpPage::helpPageNamesEveryKeyOfTheWindow() {
     QTemporaryDir folder;
     QVERIFY(
         QFile::copy(BuildPaths::SourceFolder() + QStringLiteral("/viewer/help/HELP-HTML-RozarOdudiri.html"),
-                    folder.filePath(ViewerTexts::HelpFileName)));
+                    folder.filePath(ViewerTexts::kHelpFileName)));
     TViewerSetup setup;
     setup.WorkingFolder = folder.path();
     setup.HelpFolder = folder.path();

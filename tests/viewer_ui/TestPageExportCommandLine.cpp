@@ -497,7 +497,7 @@ void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() 
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
     const QImage picture(folder.File("narrow.png"));
-    QVERIFY2(picture.width() > 9 * CardWidth, qPrintable(QString::number(picture.width())));
+    QVERIFY2(picture.width() > 9 * kCardWidth, qPrintable(QString::number(picture.width())));
     const QString edges = EdgesOtherThan(picture, kCream, 3);
     QVERIFY2(edges.isEmpty(), qPrintable(edges));
     const QColor colour = SetColour(QStringLiteral("len/leno1"));
