@@ -6,7 +6,10 @@ set -euo pipefail
 build=$(cd "${1:?build dir}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-program=("$build/bin/Ludaven" --kind cards-names --time 2024-03-05T09:07:03)
+. "$(dirname "$0")/../scripts/edition-list.sh"
+# The playing-card edition, by its deck in the edition list.
+name=$(edition_program deck spk)
+program=("$build/bin/$name" --kind cards-names --time 2024-03-05T09:07:03)
 
 printf '1 2 3\n. 0\n' > "$work/small.txt"
 { for row in $(seq 12); do echo "1 2 3 4 5 6 7 8 9 10 11 12"; done; head -c 200M /dev/zero | tr '\0' '\n'; } \
@@ -25,7 +28,7 @@ peak_stdin() {
   tail -n 1 "$work/time.txt"
 }
 
-echo "== Command-line peak memory on hostile spread input (Ludaven --kind cards-names), against a small spread"
+echo "== Command-line peak memory on hostile spread input ($name --kind cards-names), against a small spread"
 base=$(peak "${program[@]}" --grid "$work/small.txt")
 printf '%-42s %8s KB\n' "small spread (baseline)" "$base"
 worst=0

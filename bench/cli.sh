@@ -6,15 +6,17 @@ build=$(cd "${1:?build dir}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A full grid of Lenormand cards.
+. "$(dirname "$0")/../scripts/edition-list.sh"
+# The Lenormand edition, by its deck in the edition list, on a full grid of its cards.
+name=$(edition_program deck len)
 for row in $(seq 0 11); do
   line=""
   for col in $(seq 0 11); do line+="$(( (row * 12 + col) % 37 )) "; done
   echo "$line"
 done > "$work/grid.txt"
 
-cmd=("$build/bin/Corbalin" --kind grand-tableau-houses --grid "$work/grid.txt" --time 2024-03-05T09:07:03)
+cmd=("$build/bin/$name" --kind grand-tableau-houses --grid "$work/grid.txt" --time 2024-03-05T09:07:03)
 "${cmd[@]}" > "$work/code.htm"
 
-echo "== Command-line run (Corbalin, full grid) against a bare QCoreApplication printing the same $(wc -c < "$work/code.htm") bytes"
+echo "== Command-line run ($name, full grid) against a bare QCoreApplication printing the same $(wc -c < "$work/code.htm") bytes"
 bash "$(dirname "$0")/versus.sh" generator 2 "" 10 200 "${cmd[*]}" "$build/bin/bare_print $work/code.htm"

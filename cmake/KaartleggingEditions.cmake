@@ -8,6 +8,8 @@
 # and the files written from the list into the build folder: editions/EditionList.inc (the C++
 # registry's entries, decks/EditionList.h), editions/AllEditions.inc and AllEditionHeaders.inc
 # (each program's edition and window profile, editions/AllEditions.h) and packaging/see-also.h2m (the manual pages' see-also).
+# The functions kaartlegging_sentence() (a list as a sentence names it) and kaartlegging_edition()
+# (an edition's folder) are below.
 get_filename_component(kaartlegging_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(kaartlegging_edition_list ${kaartlegging_root}/editions/EditionList.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kaartlegging_edition_list})
@@ -74,7 +76,7 @@ foreach(program IN LISTS KAARTLEGGING_EDITIONS)
     string(APPEND edition_entries
         "    {QStringLiteral(\"${program}\"), QStringLiteral(\"${stem}\"), QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_DECK}\"), "
         "${button}, 0x${colour}, QStringLiteral(\"${mark}\"),\n"
-        "     QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_SUMMARY}\")},\n")
+        "     QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_SUMMARY}\"), QStringLiteral(\"${KAARTLEGGING_EDITION_${program}_DEMO}\")},\n")
     string(APPEND edition_programs_includes
         "#include \"editions/${folder}/${stem}Edition.h\"\n"
         "#include \"editions/${folder}/${stem}WindowProfile.h\"\n")
@@ -91,6 +93,24 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/editions/AllEditionHeaders.inc
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/editions/AllEditions.inc
      CONTENT "${kaartlegging_generated_note}${edition_programs}" @ONLY)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/see-also.h2m CONTENT "${see_also}" @ONLY)
+
+# kaartlegging_sentence(VAR LAST ITEMS...): the items as a sentence names them, joined by ", " and
+# before the last by LAST: "A, B and C" with LAST " and ".
+function(kaartlegging_sentence var last)
+    list(LENGTH ARGN count)
+    set(text "")
+    set(index 0)
+    foreach(item IN LISTS ARGN)
+        math(EXPR index "${index} + 1")
+        if(index EQUAL count AND index GREATER 1)
+            string(APPEND text "${last}")
+        elseif(index GREATER 1)
+            string(APPEND text ", ")
+        endif()
+        string(APPEND text "${item}")
+    endforeach()
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
 
 # kaartlegging_edition(SOURCES...): called in an edition's folder, editions/FOLDER, with the
 # sources of its library FOLDER_edition. Makes the library, the program (whose start pairs the

@@ -14,6 +14,13 @@ const TEditionEntry* EditionOfProgram(QStringView program) {
     return nullptr;
 }
 
+const TEditionEntry* EditionOfDemo(QStringView kind) {
+    for (const TEditionEntry& edition : Editions())
+        if (!kind.isEmpty() && edition.DemoKind == kind)
+            return &edition;
+    return nullptr;
+}
+
 QString EditionProgramsText(QStringView lastJoin) {
     QString text;
     const QList<TEditionEntry>& editions = Editions();

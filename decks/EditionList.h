@@ -15,6 +15,7 @@ struct TEditionEntry {
     quint32 IconColour;  // 0xRRGGBB: the colour of its icon
     QString IconMark;    // the mark on its icon: "♥"
     QString Summary;     // the one-line summary of its manual page
+    QString DemoKind;    // the kind of its demo spread in the demo deck, "grand-tableau"; empty for none
 };
 
 // The editions in the list's order.
@@ -22,6 +23,9 @@ const QList<TEditionEntry>& Editions();
 
 // The edition of `program`, by its exact name; nullptr for a name that is not in the list.
 const TEditionEntry* EditionOfProgram(QStringView program);
+
+// The edition whose demo spread is of `kind`; nullptr when no edition has one of that kind.
+const TEditionEntry* EditionOfDemo(QStringView kind);
 
 // The programs in the list's order, joined as a sentence names them: "A, B or C" with `lastJoin`
 // " or ".

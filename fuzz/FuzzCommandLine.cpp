@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (split >= 0)
         bytes.truncate(split);
     bytes.replace('/', '_');
-    std::vector<QByteArray> args{QByteArrayLiteral("Miravox")};
+    // The program name is the edition's own; the mode reads the arguments after it.
+    std::vector<QByteArray> args{TarotEdition().Profile().ApplicationTitle.toUtf8()};
     for (const QByteArray& arg : bytes.split('\0'))
         args.push_back(arg);
     if (args.size() > 64) // the mode's work is per argument; more say nothing new

@@ -7,9 +7,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$root/scripts/edition-list.sh"
 QT_QPA_PLATFORM=offscreen "$build/bin/generator_artwork" icons "$work" > /dev/null
 # Each program with its edition's stem, a pair a line.
-awk '/^[A-Z]/ { program = $1 } /^ +edition / { print program, $2 }' "$root/editions/EditionList.txt" |
+edition_field edition |
   while read -r program edition; do
     cp "$work/${program,,}"-*.png "$root/editions/${edition,,}/icons/"
   done

@@ -10,6 +10,7 @@ bin=$build/bin
 deck=$build/demo-deck
 demo=$build/demo
 spreads=$root/tools/demo-deck/spreads
+. "$root/scripts/edition-list.sh"
 
 if [ ! -d "$deck" ]; then
   echo "make run: the demo deck has not been drawn ($deck is missing); build first." >&2
@@ -19,22 +20,22 @@ fi
 mkdir -p "$demo"
 # The decks are linked, so a rebuilt deck shows at once. A folder the user put there instead,
 # with pictures of their own, is left alone. The decks are those of the editions' list.
-for folder in $(awk '/^ +deck / { print $2 }' "$root/editions/EditionList.txt"); do
+for folder in $(edition_field deck | cut -d " " -f 2); do
   if [ -L "$demo/$folder" ] || [ ! -e "$demo/$folder" ]; then
     ln -sfn "../demo-deck/$folder" "$demo/$folder"
   fi
 done
 
 # Each edition with a demo in the edition list writes its spread.
-awk '/^[A-Z]/ { program = $1 } /^ +demo / { print program, $2 }' "$root/editions/EditionList.txt" |
+edition_field demo |
   while read -r program kind; do
     "$bin/$program" --kind "$kind" --grid "$spreads/$kind.txt" -o "$demo/$kind.htm"
   done
 spread=$demo/grand-tableau.htm
 
-# The viewer shows its help page from the working folder at start. Once the user has declined it,
-# the viewer renamed it, and it is not brought back.
-help=$root/viewer/help/HELP-HTML-RozarOdudiri.html
+# The viewer shows its help page (the build writes it beside the viewer) from the working folder at
+# start. Once the user has declined it, the viewer renamed it, and it is not brought back.
+help=$bin/HELP-HTML-RozarOdudiri.html
 if [ -f "$help" ] && [ ! -e "$demo/HELP-HTMLKaartLegging.html" ]; then
   cp -f "$help" "$demo/"
 fi

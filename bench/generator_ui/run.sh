@@ -18,8 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Every generator of the edition list, in its order.
+. "$here/../../scripts/edition-list.sh"
 starts=()
-for program in $(grep -E '^[A-Z]' "$here/../../editions/EditionList.txt"); do
+for program in $(edition_programs); do
   starts+=("$build/bin/generator_start_probe $program")
 done
 echo "== Generator windows on $KAARTLEGGING_BENCH_DISPLAY: start to the first painted window, against a bare window with 144 line edits"

@@ -63,7 +63,7 @@ const TDocument& Document(int megabytes) {
     auto it = documents.find(megabytes);
     if (it != documents.end())
         return it->second;
-    std::string bytes = HeadText.toStdString() + ColourScheme(1).BodyLine.toStdString();
+    std::string bytes = kHeadText.toStdString() + ColourScheme(1).BodyLine.toStdString();
     const size_t size = size_t(megabytes) * 1024 * 1024;
     for (int seed = 0; bytes.size() < size; ++seed)
         bytes += SpreadUnit(seed);
@@ -128,7 +128,7 @@ std::vector<TRule> Rules() {
         {"ZeroCard", [](const QString& t) { return ZeroCardText(t, true); }, {{"00.jpg"}}},
         {"TableBorders", [](const QString& t) { return TableBordersText(t, false); }, {{"border=\"0\""}}},
         {"BodyLine",
-         [](const QString& t) { return BodyLineText(t, HeadText, ColourScheme(5).BodyLine).Text; },
+         [](const QString& t) { return BodyLineText(t, kHeadText, ColourScheme(5).BodyLine).Text; },
          {{"!DOCTYPE", false}, {"rgb(", false}, {"<body", false}}},
         {"NormaliseDocumentEnd",
          [](const QString& t) { return BodyLineFrom(t, ColourScheme(1).BodyLine) + ClosedDocumentText(t); },

@@ -15,14 +15,17 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A full grid of playing cards, 1 to 52 over and over, in the cards table, beside the demo deck's
-# picture folders, as `make run` lays them out.
+# A full grid of playing cards, 1 to 52 over and over, in the cards table of the playing-card
+# edition (by its deck in the edition list), beside the demo deck's picture folders, as `make run`
+# lays them out.
+. "$here/../../scripts/edition-list.sh"
+playing=$(edition_program deck spk)
 for row in $(seq 0 11); do
   line=""
   for col in $(seq 0 11); do line+="$(( (row * 12 + col) % 52 + 1 )) "; done
   echo "$line"
 done > "$work/grid.txt"
-"$bin/Ludaven" --kind cards-table --grid "$work/grid.txt" --time 2024-03-05T09:07:03 > "$work/table.htm"
+"$bin/$playing" --kind cards-table --grid "$work/grid.txt" --time 2024-03-05T09:07:03 > "$work/table.htm"
 for deck in len spk tar; do ln -s "$build/demo-deck/$deck" "$work/$deck"; done
 
 cd "$work"

@@ -14,7 +14,7 @@ TTableKind Tableau(const QStringList (&below)[4]) {
     TTableKind tableau{kBorderedTable, {}};
     for (const QStringList& cells : below)
         tableau.Rows.push_back(
-            {QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + Cells(cells) + kCrLf});
+            {QString(), &kRowCells, QStringLiteral("</td></tr>\r\n") + Cells(cells) + kCrLf});
     return tableau;
 }
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 TRowTemplate MonthRow(const char* left, const char* right) {
-    return {QStringLiteral("<tr><td>") + QLatin1String(left), TRowPiece::AstroCells,
+    return {QStringLiteral("<tr><td>") + QLatin1String(left), &kAstroCells,
             QStringLiteral("<td>") + QLatin1String(right) + QStringLiteral("</td></tr>\r\n")};
 }
 } // namespace
@@ -21,7 +21,7 @@ TKindItem YearOverviewItem(const QString& text, const QString& title) {
                           MonthRow("Jan", "Dec"),
                           MonthRow("Feb", "Nov"),
                           MonthRow("Mrt", "Okt"),
-                          {kBlankRow + kCrLf, TRowPiece::None, QString()},
+                          {kBlankRow + kCrLf, nullptr, QString()},
                           MonthRow("Apr", "Sep"),
                           MonthRow("Mei", "Aug"),
                           MonthRow("Jun", "Jul"),

@@ -14,7 +14,7 @@ TTableKind Chart(const QString (&above)[4], const QString (&below)[4]) {
     TTableKind chart{kBorderedTable, {}};
     for (int k = 0; k < 4; ++k)
         chart.Rows.push_back(
-            {above[k] + kCrLf, TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n") + below[k] + kCrLf});
+            {above[k] + kCrLf, &kRowCells, QStringLiteral("</td></tr>\r\n") + below[k] + kCrLf});
     return chart;
 }
 

@@ -18,8 +18,8 @@ TTableKind Houses() {
     const QString cardsEnd = QStringLiteral("</td></tr>\r\n");
     return {kBorderedTable,
             {
-                {titles1 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords1 + kCrLf},
-                {spacer + kCrLf + titles7 + kCrLf, TRowPiece::RowCells, cardsEnd + keywords7 + kCrLf},
+                {titles1 + kCrLf, &kRowCells, cardsEnd + keywords1 + kCrLf},
+                {spacer + kCrLf + titles7 + kCrLf, &kRowCells, cardsEnd + keywords7 + kCrLf},
             }};
 }
 } // namespace

@@ -4,11 +4,11 @@
 #include "common/text/FileReading.h"
 #include "common/text/MessageText.h"
 #include "generator/core/Assemble.h"
+#include "generator/core/CodeFileWriter.h"
 #include "generator/core/CommandLineOptions.h"
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
 #include "generator/core/SpreadReading.h"
-#include "generator/core/TextFile.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -29,7 +29,7 @@ QString KeywordRow(const char* a, const char* b, const char* c, const char* d, c
 }
 
 TRowTemplate AstroRow(const char* left, const char* right, const QString& keywords) {
-    return {QStringLiteral("<tr><td>") + QString::fromLatin1(left), TRowPiece::AstroCells,
+    return {QStringLiteral("<tr><td>") + QString::fromLatin1(left), &kAstroCells,
             QStringLiteral("<td>") + QString::fromLatin1(right) + QStringLiteral("</td></tr>\r\n") +
                 keywords + kCrLf};
 }
@@ -71,7 +71,7 @@ TKindItem PyramidNamesItem(const QString& text, const QString& title) {
 
 TKindItem CardsTableItem(const QString& text, const QString& title) {
     TTableKind table{kTransparentTable, {}};
-    table.Rows.assign(12, TRowTemplate{QString(), TRowPiece::RowCells, QStringLiteral("</td></tr>\r\n")});
+    table.Rows.assign(12, TRowTemplate{QString(), &kRowCells, QStringLiteral("</td></tr>\r\n")});
     return {.Text = text, .Kind = kCardsTable, .Title = title, .Table = std::move(table)};
 }
 
@@ -91,7 +91,7 @@ TKindItem AstroHoroscopeItem(const QString& text, const QString& title) {
                  KeywordRow("Vriendschap", "Verantwoord", "Verrassend", "Omzetting", "Macht", "Problemen")),
         AstroRow("12", "7",
                  KeywordRow("Verlies", "Loslaten", "Fantasie", "Verzoenend", "Harmonie", "Samenwerk")),
-        TRowTemplate{kBlankRow + kCrLf, TRowPiece::None, QString()},
+        TRowTemplate{kBlankRow + kCrLf, nullptr, QString()},
         AstroRow("1", "6",
                  KeywordRow("Zelfverzekerd", "Ik Ben", "Ondernemen", "Nauwlettend", "Keuze", "Dienstbaar")),
         AstroRow("2", "5", KeywordRow("Inkomsten", "Bezit", "Praktisch", "Creativiteit", "Ik Wil", "Liefde")),

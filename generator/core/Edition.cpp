@@ -1,10 +1,16 @@
 #include "generator/core/Edition.h"
 
+#include <algorithm>
+
 TEdition::TEdition(TDeckTable deck, TOutputProfile profile)
     : DeckTable(std::move(deck)), Output(std::move(profile)) {
     for (const TKindItem& item : Output.KindItems)
         if (item.Table)
             Tables.push_back(&*item.Table);
+    for (const TTableKind* table : Tables)
+        for (const TRowTemplate& row : table->Rows)
+            if (row.Piece && std::find(Pieces.begin(), Pieces.end(), row.Piece) == Pieces.end())
+                Pieces.push_back(row.Piece);
 }
 
 int TEdition::TableIndex(TCodeKind kind) const {

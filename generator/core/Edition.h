@@ -23,6 +23,9 @@ public:
     // accumulator each.
     const std::vector<const TTableKind*>& TableKinds() const { return Tables; }
     int TableIndex(TCodeKind kind) const; // -1 when the kind is not a table kind
+    // The row pieces that its table kinds name, each once, in the order they are first named; the
+    // scan builds each of them row by row.
+    const std::vector<const TRowPiece*>& RowPieces() const { return Pieces; }
 
     // Hook for every card the scan meets (numbers 0..MaxCardNumber), in row-major order.
     virtual void PerCard(TScanResult&, int /*number*/) const {}
@@ -43,4 +46,5 @@ private:
     TDeckTable DeckTable;
     TOutputProfile Output;
     std::vector<const TTableKind*> Tables;
+    std::vector<const TRowPiece*> Pieces;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The grid a generator window leaves behind when it closes, kept in the user's data folder for the
 // next session. It is a spread file that names its kind, so the command-line mode reads it as well
-// (Ludaven --grid ~/.local/share/Ludaven/vorige-legging.txt). Only the cards and the kind are
+// (<program> --grid ~/.local/share/<program>/vorige-legging.txt). Only the cards and the kind are
 // kept: the blue marks of a preset pattern come back as ordinary card backs.
 
 #include "generator/core/SpreadFile.h"

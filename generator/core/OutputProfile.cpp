@@ -1,5 +1,20 @@
 #include "generator/core/OutputProfile.h"
 
+#include "generator/core/TextAppender.h"
+
+const TRowPiece kRowCells{[](TTextAppender& row, int column, QStringView image) {
+    if (column == 1)
+        row += u"<tr><td>";
+    else
+        row += u"</td><td>";
+    row += image;
+}};
+
+const TRowPiece kAstroCells{[](TTextAppender& row, int, QStringView image) {
+    row += u"</td><td>";
+    row += image;
+}};
+
 const TKindItem* TOutputProfile::Item(TCodeKind kind) const {
     for (const TKindItem& item : KindItems)
         if (item.Kind == kind)

@@ -7,20 +7,36 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
 
 class TEdition;
+class TTextAppender;
 struct TScanResult;
 
-// One row of a table code kind, for content row k: a text before the row's piece,
-// the piece, and a text after it.
-enum class TRowPiece { None, RowCells, AstroCells };
+// A piece of a table row: what the scan makes of one content row's cards, cell by cell, for the row
+// templates that name it. The core offers kRowCells and kAstroCells; a kind that needs another
+// piece defines its own beside its item, and the scan builds every piece that its edition's tables
+// name.
+struct TRowPiece {
+    // Appends to `row` the cell of the card picture `image`, which stands in grid column `column`
+    // (1 to 12).
+    void (*AddCell)(TTextAppender& row, int column, QStringView image);
+};
 
+// The row's pictures as the cells of a table row: "<tr><td>" before a picture of the first column,
+// "</td><td>" before any other.
+extern const TRowPiece kRowCells;
+// The row's pictures, each after "</td><td>": cells that follow a first cell of the template's own.
+extern const TRowPiece kAstroCells;
+
+// One row of a table code kind, for content row k: a text before the row's piece, the piece (none:
+// the two texts alone), and a text after it.
 struct TRowTemplate {
     QString Before;
-    TRowPiece Piece = TRowPiece::None;
+    const TRowPiece* Piece = nullptr;
     QString After;
 };
 
@@ -69,5 +85,5 @@ struct TOutputProfile {
     int IndexOf(TCodeKind kind) const;
 };
 
-// The profile of a program and its version, "Ludaven" and "2.0", with nothing else filled in yet.
+// The profile of a program and its version, "<program>" and "2.0", with nothing else filled in yet.
 TOutputProfile NamedOutputProfile(const QString& title, const QString& version);

@@ -3,6 +3,7 @@
 #include "generator/core/Edition.h"
 #include "generator/core/TextAppender.h"
 
+#include <algorithm>
 #include <deque>
 
 const QString& TScanResult::Rows(const TEdition& edition, TCodeKind kind) const {
@@ -15,6 +16,7 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
     const TDeckTable& deck = edition.Deck();
     const int maxCard = edition.MaxCardNumber();
     const std::vector<const TTableKind*>& tables = edition.TableKinds();
+    const std::vector<const TRowPiece*>& rowPieces = edition.RowPieces();
 
     pieces.CardsLine.truncate(0);
     pieces.NamesLine.truncate(0);
@@ -29,8 +31,13 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
     std::deque<TTextAppender> tableRows;
     for (QString& rows : pieces.TableRows)
         tableRows.emplace_back(rows);
-    QString rowCellsText, astroCellsText, rowNamesText;
-    TTextAppender rowCells(rowCellsText), astroCells(astroCellsText), rowNames(rowNamesText);
+    // The current row's piece of every row piece the tables name, by the edition's RowPieces().
+    std::vector<QString> pieceTexts(rowPieces.size());
+    std::deque<TTextAppender> pieceRows;
+    for (QString& text : pieceTexts)
+        pieceRows.emplace_back(text);
+    QString rowNamesText;
+    TTextAppender rowNames(rowNamesText);
     bool rowHasContent = false;
 
     for (int i = 0; i < kCellCount; ++i) {
@@ -45,13 +52,8 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
             // make the row a content row and add nothing else: the deck tables are never read past N.
             if (*n >= 0 && *n <= maxCard) {
                 const QString& image = deck.CardImages[*n];
-                if (column == 1)
-                    rowCells += u"<tr><td>";
-                else
-                    rowCells += u"</td><td>";
-                rowCells += image;
-                astroCells += u"</td><td>";
-                astroCells += image;
+                for (size_t p = 0; p < rowPieces.size(); ++p)
+                    rowPieces[p]->AddCell(pieceRows[p], column, image);
                 if (*n >= 1) {
                     if (rowNames.size() > 0)
                         rowNames += u" - ";
@@ -71,10 +73,10 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
                     const TRowTemplate& row = tables[t]->Rows[k];
                     TTextAppender& out = tableRows[t];
                     out += row.Before;
-                    if (row.Piece == TRowPiece::RowCells)
-                        out += rowCells.View();
-                    else if (row.Piece == TRowPiece::AstroCells)
-                        out += astroCells.View();
+                    if (row.Piece) {
+                        const auto piece = std::find(rowPieces.begin(), rowPieces.end(), row.Piece);
+                        out += pieceRows[size_t(piece - rowPieces.begin())].View();
+                    }
                     out += row.After;
                 }
                 cardsLine += u"<br>\r\n";
@@ -82,8 +84,8 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
                 namesLine += rowNames.View();
                 namesLine += u"<br>\r\n";
             }
-            rowCells.Truncate(0);
-            astroCells.Truncate(0);
+            for (TTextAppender& piece : pieceRows)
+                piece.Truncate(0);
             rowNames.Truncate(0);
             rowHasContent = false;
         }

@@ -15,11 +15,11 @@
 QByteArray SpreadFileBytes(const TSpreadGrid& grid, int maxCard);
 
 // A kept reading: the spread file of grid after comment lines that name the program, the kind (its
-// command-line name) and the time, "# program: Ludaven", "# kind: cards-table",
+// command-line name) and the time, "# program: <program>", "# kind: cards-table",
 // "# time: 2024-03-05T09:07:03". UTF-8 with LF line ends.
 QByteArray SpreadReadingBytes(const TSpreadGrid& grid, int maxCard, const QString& program,
                               const QString& kind, const QDateTime& time);
 
 // The name a window offers for a reading: the program, the kind (its command-line name) and the
-// day, in lower case: corbalin-grand-tableau-2026-12-17.txt.
+// day, in lower case: <program>-grand-tableau-2026-12-17.txt.
 QString ReadingFileName(const QString& program, const QString& kind, const QDate& day);

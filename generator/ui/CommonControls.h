@@ -27,5 +27,5 @@ TControlDef UrlLabel(const QRect& geometry);
 TControlDef WithHand(TControlDef control);
 } // namespace CommonControls
 
-// The save dialog that Ludaven and Corbalin share: "Bewaar Kaartlegging HTML", Html by default.
+// The save dialog that the playing-card and the Lenormand editions share: "Bewaar Kaartlegging HTML", Html by default.
 void UseKaartleggingSaveDialog(TWindowProfile& profile);

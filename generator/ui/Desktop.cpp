@@ -147,6 +147,10 @@ void TSystemDesktop::SetReadingFolder(const QString& folder) {
     ProgramSettings()->setValue(kReadingFolderKey, folder);
 }
 
-QString TDesktop::ProgramFolder() {
+QString TSystemDesktop::ProgramFolder() {
+    return ::ProgramFolder();
+}
+
+QString TQuietDesktop::ProgramFolder() {
     return ::ProgramFolder();
 }

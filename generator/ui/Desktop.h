@@ -31,9 +31,9 @@ struct TDataFolder {
     QString Fault; // with no Path: why there is none, for the window to say at once; empty: nothing to say
 };
 
-class TDesktop {
+class IDesktop {
 public:
-    virtual ~TDesktop() = default;
+    virtual ~IDesktop() = default;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -53,11 +53,11 @@ public:
     virtual QString ReadingFolder() = 0;
     virtual void SetReadingFolder(const QString& folder) = 0;
     // The folder of the programs, where Vistarel lies beside the generators.
-    virtual QString ProgramFolder();
+    virtual QString ProgramFolder() = 0;
 };
 
 // The real desktop: message boxes, the file dialog, the desktop's browser and the system clock.
-class TSystemDesktop : public TDesktop {
+class TSystemDesktop : public IDesktop {
 public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
@@ -67,19 +67,21 @@ public:
                             const QString& folder) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
-    // The user's data folder of the program by Qt's rules, ~/.local/share/Ludaven on Linux. Where Qt
+    // The user's data folder of the program by Qt's rules, ~/.local/share/<program> on Linux. Where Qt
     // makes it from the home folder, a home folder that is missing is not made up: none for an
     // unset HOME (not "/"), and none made anew where HOME names nothing.
     TDataFolder DataFolder() override;
-    // In the program's settings (QSettings): ~/.config/Kaartlegging/Ludaven.conf on Linux.
+    // In the program's settings (QSettings): ~/.config/Kaartlegging/<program>.conf on Linux.
     QString ReadingFolder() override;
     void SetReadingFolder(const QString& folder) override;
+    // The running program's own folder.
+    QString ProgramFolder() override;
 };
 
 // A desktop without a user, for programs that drive a window by themselves (the screenshots,
 // the benchmarks): every question is answered No, nothing is shown, opened or kept, and the clock
 // stands at 5 March 2024, 09:07:03.
-class TQuietDesktop : public TDesktop {
+class TQuietDesktop : public IDesktop {
 public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     void ShowError(QWidget*, const QString&, const QString&) override {}
@@ -93,6 +95,7 @@ public:
     TDataFolder DataFolder() override { return {}; }
     QString ReadingFolder() override { return {}; }
     void SetReadingFolder(const QString&) override {}
+    QString ProgramFolder() override; // the running program's own folder
 };
 
 // The question texts break their lines with a lone carriage return; a message box needs line feeds.

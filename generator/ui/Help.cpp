@@ -1,6 +1,6 @@
 #include "generator/ui/Help.h"
 
-#include "generator/ui/Controls.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/WindowProfile.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "generator/ui/Kaartje.h"
 
+#include "generator/core/CodeFileWriter.h"
 #include "generator/core/KeptGrid.h"
-#include "generator/core/TextFile.h"
-#include "generator/ui/Controls.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Help.h"
 
@@ -30,7 +30,7 @@ constexpr int kCellPitch = 22;
 constexpr int kDesignedFrameHeight = 38;
 } // namespace
 
-TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop& desktop, QWidget* parent)
+TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop& desktop, QWidget* parent)
     : QWidget(parent), FModel(edition), FWindow(window), FDesktop(desktop) {
     const TOutputProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));

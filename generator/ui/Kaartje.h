@@ -2,7 +2,7 @@
 // TMyForm, the window of a generator edition: the 144 cells of the spread grid on the left,
 // the fill, clear, kind and output controls on the right. The window shows a TGeneratorModel
 // and passes every user action into it; the desktop (dialogs, browser, clock) is reached
-// through TDesktop, the clipboard directly.
+// through IDesktop, the clipboard directly.
 
 #include "generator/core/GeneratorModel.h"
 #include "generator/core/OutputProfile.h"
@@ -22,14 +22,14 @@
 class QButtonGroup;
 class QLineEdit;
 class QMenu;
-class TDesktop;
+class IDesktop;
 class TFormHelp;
 
 class TMyForm : public QWidget {
     Q_OBJECT
 public:
     // The window keeps a reference to both profiles: they must outlive it.
-    TMyForm(const TEdition& edition, const TWindowProfile& window, TDesktop& desktop,
+    TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop& desktop,
             QWidget* parent = nullptr);
 
     const TGeneratorModel& Model() const { return FModel; }
@@ -134,7 +134,7 @@ private:
 
     TGeneratorModel FModel;
     const TWindowProfile& FWindow;
-    TDesktop& FDesktop;
+    IDesktop& FDesktop;
     std::array<QLineEdit*, kCellCount> Cells{};
     std::array<TCellColour, kCellCount> ShownColours{};
     std::map<TControlRole, QWidget*> Controls;

@@ -55,3 +55,20 @@ TEST(EditionList, TheProgramsReadAsASentence) {
                    programs.constLast();
     EXPECT_EQ(EditionProgramsText(u" or "), expected);
 }
+
+// The demo deck holds one spread a demo kind (KIND.htm), and the viewer's help names the edition that
+// writes the one --demo shows: a demo kind belongs to one edition.
+TEST(EditionList, EachDemoIsFoundByItsKindAndNoOtherKindIs) {
+    QSet<QString> kinds;
+    for (const TEditionEntry& edition : Editions()) {
+        if (edition.DemoKind.isEmpty())
+            continue;
+        EXPECT_FALSE(kinds.contains(edition.DemoKind)) << edition.DemoKind.toStdString();
+        kinds.insert(edition.DemoKind);
+        EXPECT_EQ(EditionOfDemo(edition.DemoKind), &edition) << edition.Program.toStdString();
+        EXPECT_EQ(EditionOfDemo(edition.DemoKind.toUpper()), nullptr) << edition.Program.toStdString();
+        EXPECT_EQ(EditionOfDemo(edition.DemoKind + u' '), nullptr) << edition.Program.toStdString();
+    }
+    EXPECT_FALSE(kinds.isEmpty()) << "no edition has a demo spread";
+    EXPECT_EQ(EditionOfDemo(QString()), nullptr);
+}

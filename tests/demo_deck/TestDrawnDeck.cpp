@@ -66,7 +66,7 @@ TEST(DrawnDeck, EveryJpegLoadsAtCardSize) {
     for (const TExpectedSet& set : ExpectedSets)
         for (int number = 0; number <= set.LastCard; ++number) {
             const QImage picture(CardFile(set.Folder, number));
-            EXPECT_EQ(picture.size(), QSize(CardWidth, CardHeight)) << set.Folder << " card " << number;
+            EXPECT_EQ(picture.size(), QSize(kCardWidth, kCardHeight)) << set.Folder << " card " << number;
         }
 }
 
@@ -102,10 +102,10 @@ TEST(DrawnDeck, TransparentBackIsAGifThatShowsThePage) {
         const QString folder = DeckPath(QLatin1String(set.Folder));
         const TGifPicture gif = ReadGif(folder + QStringLiteral("/00.gif"));
         ASSERT_TRUE(gif.Error.isEmpty()) << gif.Error.toStdString();
-        ASSERT_EQ(gif.Width, CardWidth);
-        ASSERT_EQ(gif.Height, CardHeight);
+        ASSERT_EQ(gif.Width, kCardWidth);
+        ASSERT_EQ(gif.Height, kCardHeight);
         ASSERT_NE(gif.TransparentIndex, NO_TRANSPARENT_COLOR);
-        EXPECT_EQ(gif.At(CardWidth / 2, CardHeight / 2), gif.TransparentIndex);
+        EXPECT_EQ(gif.At(kCardWidth / 2, kCardHeight / 2), gif.TransparentIndex);
         const int corner = gif.At(0, 0);
         ASSERT_NE(corner, gif.TransparentIndex);
         const QImage back(folder + QStringLiteral("/00.jpg"));
@@ -140,6 +140,6 @@ TEST(DrawnDeck, EveryCardNameFitsReadably) {
     for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()})
         for (int number = 1; number <= edition->MaxCardNumber(); ++number) {
             const QString& name = edition->Deck().CardNames[number];
-            EXPECT_GE(NamePixelSize(name), SmallestNamePixels) << name.toStdString();
+            EXPECT_GE(NamePixelSize(name), kSmallestNamePixels) << name.toStdString();
         }
 }

@@ -4,6 +4,7 @@
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "generator/core/CommonKinds.h"
+#include "generator/core/TextAppender.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +121,54 @@ TEST(ScanGrid, ReusedPiecesStartEmpty) {
     ScanGrid(GridOf({{2, 1, "6"}}), Ludaven(), pieces);
     EXPECT_EQ(pieces.CardsLine, "&nbsp" + Image(Ludaven(), 6) + "<br>\r\n");
     EXPECT_EQ(pieces.RowNumber, 1);
+}
+
+namespace {
+// A table kind with a row piece of its own, beside the cards table, which names the core's kRowCells:
+// each picture in a cell that says its column.
+const TRowPiece kColumnCells{[](TTextAppender& row, int column, QStringView image) {
+    row += u"<td id=\"c";
+    row += QString::number(column);
+    row += u"\">";
+    row += image;
+    row += u"</td>";
+}};
+constexpr TCodeKind kColumnTable{"column-table"};
+
+TOutputProfile ColumnProfile() {
+    TOutputProfile profile = NamedOutputProfile(QStringLiteral("Kolom"), QStringLiteral("1.0"));
+    TTableKind table{QStringLiteral("<table>"),
+                     {{QStringLiteral("<tr>"), &kColumnCells, QStringLiteral("</tr>\r\n")},
+                      {QStringLiteral("<tr><td>x"), &kRowCells, QStringLiteral("</tr>\r\n")},
+                      {QStringLiteral("<tr><td>-</td></tr>\r\n"), nullptr, QString()}}};
+    TKindItem columns;
+    columns.Text = QStringLiteral("Kolommen");
+    columns.Kind = kColumnTable;
+    columns.Title = QStringLiteral("Kolommen");
+    columns.Table = std::move(table);
+    profile.KindItems = {CardsTableItem(QStringLiteral("Tabel"), QStringLiteral("Tabel")), columns};
+    return profile;
+}
+
+const TEdition& ColumnEdition() {
+    static const TEdition edition(PlayingEdition().Deck(), ColumnProfile());
+    return edition;
+}
+} // namespace
+
+TEST(ScanGrid, EachRowPieceTheTablesNameIsBuiltOnce) {
+    EXPECT_EQ(ColumnEdition().RowPieces(), (std::vector<const TRowPiece*>{&kRowCells, &kColumnCells}));
+    EXPECT_EQ(Ludaven().RowPieces(), (std::vector<const TRowPiece*>{&kRowCells, &kAstroCells}));
+}
+
+TEST(ScanGrid, AKindFillsItsRowsWithARowPieceOfItsOwn) {
+    const TEdition& e = ColumnEdition();
+    const TSpreadGrid grid = GridOf({{1, 1, "1"}, {1, 3, "2"}, {2, 2, "3"}, {4, 12, "4"}, {5, 1, "5"}});
+    const TScanResult r = Scanned(grid, e);
+    const QString I1 = Image(e, 1), I2 = Image(e, 2), I3 = Image(e, 3), I4 = Image(e, 4);
+    EXPECT_EQ(r.Rows(e, kColumnTable), "<tr><td id=\"c1\">" + I1 + "</td><td id=\"c3\">" + I2 +
+                                           "</td></tr>\r\n" + "<tr><td>x</td><td>" + I3 + "</tr>\r\n" +
+                                           "<tr><td>-</td></tr>\r\n");
+    // The core's piece is the same whichever other pieces the edition's tables name.
+    EXPECT_EQ(r.Rows(e, kCardsTable), TableRows(Scanned(grid, Ludaven())));
 }

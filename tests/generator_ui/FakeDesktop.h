@@ -2,6 +2,7 @@
 // A desktop that answers the window's questions from a list and records what it was asked,
 // with a clock that stands still and a data folder of its own.
 
+#include "common/desktop/ProgramFolder.h"
 #include "generator/ui/Desktop.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ struct TAsked {
     QString Text;
 };
 
-class TFakeDesktop : public TDesktop {
+class TFakeDesktop : public IDesktop {
 public:
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         Questions.append({title, text});
@@ -45,6 +46,8 @@ public:
     TDataFolder DataFolder() override { return {KeptFolder, DataFault}; }
     QString ReadingFolder() override { return LastReadingFolder; }
     void SetReadingFolder(const QString& folder) override { LastReadingFolder = folder; }
+    // The test program's folder, where the build puts the programs beside it.
+    QString ProgramFolder() override { return ::ProgramFolder(); }
 
     QList<bool> Answers;     // answers to the coming questions, true = Yes
     bool Unanswered = false; // a question came when no answer was left

@@ -7,7 +7,7 @@
 #include "generator/core/Assemble.h"
 #include "generator/core/CommonKinds.h"
 #include "generator/core/Presets.h"
-#include "generator/ui/Controls.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/Help.h"
 #include "generator/ui/Kaartje.h"
 

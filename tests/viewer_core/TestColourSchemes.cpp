@@ -7,9 +7,9 @@
 #include <algorithm>
 
 TEST(ColourSchemes, HeadTextHas129Characters) {
-    EXPECT_EQ(HeadText.size(), 129);
-    EXPECT_TRUE(HeadText.startsWith("<!DOCTYPE html PUBLIC"));
-    EXPECT_TRUE(HeadText.endsWith("</head>\r\n"));
+    EXPECT_EQ(kHeadText.size(), 129);
+    EXPECT_TRUE(kHeadText.startsWith("<!DOCTYPE html PUBLIC"));
+    EXPECT_TRUE(kHeadText.endsWith("</head>\r\n"));
 }
 
 TEST(ColourSchemes, EveryBodyLineHasTheProgramsFormAndItsBackground) {

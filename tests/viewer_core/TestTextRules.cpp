@@ -75,55 +75,55 @@ TEST(TableBordersText, FollowsTheChoice) {
 }
 
 TEST(BodyLineText, WrapsAFragmentInTheHeadAndTheBodyLine) {
-    const TBodyLineResult result = BodyLineText("<br>spread", HeadText, Body(2));
-    EXPECT_EQ(result.Text, HeadText + Body(2) + "<br>spread");
+    const TBodyLineResult result = BodyLineText("<br>spread", kHeadText, Body(2));
+    EXPECT_EQ(result.Text, kHeadText + Body(2) + "<br>spread");
     EXPECT_FALSE(result.RgbFound);
 }
 
 TEST(BodyLineText, ASecondColourReplacesExactlyTheBodyLine) {
-    const QString once = BodyLineText("<br>spread", HeadText, Body(2)).Text;
-    const QString twice = BodyLineText(once, HeadText, Body(8)).Text;
-    EXPECT_EQ(twice, HeadText + Body(8) + "<br>spread");
+    const QString once = BodyLineText("<br>spread", kHeadText, Body(2)).Text;
+    const QString twice = BodyLineText(once, kHeadText, Body(8)).Text;
+    EXPECT_EQ(twice, kHeadText + Body(8) + "<br>spread");
     EXPECT_EQ(twice.count("<!DOCTYPE"), 1);
     EXPECT_EQ(twice.count("<body"), 1);
 }
 
 TEST(BodyLineText, ALowerCaseDoctypeCountsAsNoHead) {
     const QString text = QStringLiteral("<!doctype html><html><body>x</body></html>");
-    EXPECT_EQ(BodyLineText(text, HeadText, Body(1)).Text, HeadText + Body(1) + text);
+    EXPECT_EQ(BodyLineText(text, kHeadText, Body(1)).Text, kHeadText + Body(1) + text);
 }
 
 TEST(BodyLineText, RgbStopsAColourChangeOnlyInADocumentAndOnlyInLowerCase) {
-    const QString document = HeadText + Body(1) + "<p style=\"color: rgb(1,2,3)\">";
-    const TBodyLineResult stopped = BodyLineText(document, HeadText, Body(5));
+    const QString document = kHeadText + Body(1) + "<p style=\"color: rgb(1,2,3)\">";
+    const TBodyLineResult stopped = BodyLineText(document, kHeadText, Body(5));
     EXPECT_TRUE(stopped.RgbFound);
     EXPECT_EQ(stopped.Text, document);
 
-    const QString upper = HeadText + Body(1) + "RGB(1,2,3)";
-    EXPECT_EQ(BodyLineText(upper, HeadText, Body(5)).Text, HeadText + Body(5) + "RGB(1,2,3)");
+    const QString upper = kHeadText + Body(1) + "RGB(1,2,3)";
+    EXPECT_EQ(BodyLineText(upper, kHeadText, Body(5)).Text, kHeadText + Body(5) + "RGB(1,2,3)");
 
-    const TBodyLineResult fragment = BodyLineText("rgb(1,2,3)", HeadText, Body(5));
+    const TBodyLineResult fragment = BodyLineText("rgb(1,2,3)", kHeadText, Body(5));
     EXPECT_FALSE(fragment.RgbFound);
-    EXPECT_EQ(fragment.Text, HeadText + Body(5) + "rgb(1,2,3)");
+    EXPECT_EQ(fragment.Text, kHeadText + Body(5) + "rgb(1,2,3)");
 }
 
 TEST(BodyLineText, ADocumentWithoutBodyGetsTheLineInFront) {
     const QString text = QStringLiteral("<!DOCTYPE html><p>x");
-    EXPECT_EQ(BodyLineText(text, HeadText, Body(3)).Text, Body(3) + text);
+    EXPECT_EQ(BodyLineText(text, kHeadText, Body(3)).Text, Body(3) + text);
 }
 
 TEST(BodyLineText, ABodyTagOfAnotherLengthIsReplacedWhole) {
-    EXPECT_EQ(BodyLineText("<!DOCTYPE html><body>x", HeadText, Body(4)).Text,
+    EXPECT_EQ(BodyLineText("<!DOCTYPE html><body>x", kHeadText, Body(4)).Text,
               "<!DOCTYPE html>" + Body(4) + "x");
     EXPECT_EQ(
-        BodyLineText("<!DOCTYPE html><body class=\"a\" style=\"color:#000000\">x", HeadText, Body(4)).Text,
+        BodyLineText("<!DOCTYPE html><body class=\"a\" style=\"color:#000000\">x", kHeadText, Body(4)).Text,
         "<!DOCTYPE html>" + Body(4) + "x");
     // A tag that never closes loses at most the length of a body line.
-    EXPECT_EQ(BodyLineText("<!DOCTYPE><body", HeadText, Body(4)).Text, "<!DOCTYPE>" + Body(4));
+    EXPECT_EQ(BodyLineText("<!DOCTYPE><body", kHeadText, Body(4)).Text, "<!DOCTYPE>" + Body(4));
 }
 
 TEST(BodyLineFrom, TakesTheColoursOfTheDocument) {
-    const QString text = HeadText + Body(9) + "x";
+    const QString text = kHeadText + Body(9) + "x";
     EXPECT_EQ(BodyLineFrom(text, Body(1)), Body(9));
     EXPECT_EQ(BodyLineFrom("no body here", Body(6)), Body(6));
 }

@@ -221,17 +221,17 @@ TEST_F(ViewerDocument, AColourOnAFragmentAddsOneHeadAndOneBodyLine) {
     const QString shown = document.ShownText();
     document.ChooseColourScheme(2);
     EXPECT_EQ(display.Background, "#D1D1A5");
-    EXPECT_EQ(document.ShownText(), HeadText + ColourScheme(2).BodyLine + shown);
+    EXPECT_EQ(document.ShownText(), kHeadText + ColourScheme(2).BodyLine + shown);
     EXPECT_EQ(document.WorkText(), document.ShownText());
     document.ChooseColourScheme(8);
     EXPECT_EQ(display.Background, "#000000");
-    EXPECT_EQ(document.ShownText(), HeadText + ColourScheme(8).BodyLine + shown);
+    EXPECT_EQ(document.ShownText(), kHeadText + ColourScheme(8).BodyLine + shown);
     EXPECT_EQ(document.BodyLine(), ColourScheme(8).BodyLine);
 }
 
 TEST_F(ViewerDocument, AColourOnADocumentWithRgbSaysSoAndChangesNoText) {
     Start();
-    const QString page = HeadText + ColourScheme(1).BodyLine + "<p style=\"color: rgb(0,0,0)\">x</p>";
+    const QString page = kHeadText + ColourScheme(1).BodyLine + "<p style=\"color: rgb(0,0,0)\">x</p>";
     PasteText(page);
     const QString shown = document.ShownText();
     document.ChooseColourScheme(6);
@@ -243,7 +243,7 @@ TEST_F(ViewerDocument, AColourOnADocumentWithRgbSaysSoAndChangesNoText) {
 
 TEST_F(ViewerDocument, ADocumentKeepsItsColoursWhenCopied) {
     Start();
-    const QString page = HeadText + ColourScheme(9).BodyLine + "x";
+    const QString page = kHeadText + ColourScheme(9).BodyLine + "x";
     PasteText(page);
     EXPECT_EQ(document.BodyLine(), ColourScheme(9).BodyLine);
     document.CopyText();
@@ -361,7 +361,7 @@ TEST_F(ViewerDocument, SaveOfAFragmentWritesHeadBodyLineTextAndCrLf) {
     PasteText("<p>café Ω</p>");
     user.SaveNames = {"/out/spread.html"};
     document.Save();
-    const QByteArray expected = (HeadText + ColourScheme(1).BodyLine).toLatin1() + "<p>caf\xE9 &#937;</p>" +
+    const QByteArray expected = (kHeadText + ColourScheme(1).BodyLine).toLatin1() + "<p>caf\xE9 &#937;</p>" +
                                 kClosing.toLatin1() + "\r\n";
     EXPECT_EQ(files.Content.value("/out/spread.html"), expected);
     EXPECT_EQ(window.Caption, "/out/spread.html");
@@ -372,7 +372,7 @@ TEST_F(ViewerDocument, SaveCancelledWritesNothingButTheBodyLineStays) {
     PasteText("x");
     document.Save();
     EXPECT_TRUE(files.Content.isEmpty());
-    EXPECT_TRUE(document.ShownText().startsWith(HeadText));
+    EXPECT_TRUE(document.ShownText().startsWith(kHeadText));
     EXPECT_EQ(window.Caption, "HTML Viewer: LeNormand, Tarot & Speelkaarten");
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // A generator's fragment as Save Html writes it: the head and body line in front, CR LF behind.
 QString Saved(const QString& fragment) {
-    return BodyLineText(fragment, HeadText, ColourScheme(1).BodyLine).Text + QStringLiteral("\r\n");
+    return BodyLineText(fragment, kHeadText, ColourScheme(1).BodyLine).Text + QStringLiteral("\r\n");
 }
 
 const QString kFragment = QStringLiteral(

@@ -16,9 +16,9 @@
 // shows here.
 void TestHelpPage::helpPageNamesEveryKeyOfTheWindow() {
     QTemporaryDir folder;
-    QVERIFY(
-        QFile::copy(BuildPaths::SourceFolder() + QStringLiteral("/viewer/help/HELP-HTML-RozarOdudiri.html"),
-                    folder.filePath(ViewerTexts::HelpFileName)));
+    // The page as the build writes it from its template, beside the built Vistarel.
+    QVERIFY(QFile::copy(QDir(BuildPaths::ViewerFolder()).filePath(ViewerTexts::kHelpFileName),
+                        folder.filePath(ViewerTexts::kHelpFileName)));
     TViewerSetup setup;
     setup.WorkingFolder = folder.path();
     setup.HelpFolder = folder.path();

@@ -115,7 +115,7 @@ void TestKeptPage::closingIsNotHeldUpWhenThePageCannotBeKept() {
     const QByteArray earlier =
         KeptPageBytes(TKeptPage{QStringLiteral("earlier"), QString(), 1, {}, true, {}, {}});
     QVERIFY(WriteBytes(KeptPagePath(data), earlier));
-    QVERIFY(WriteBytes(QDir(data).filePath(ViewerTexts::HelpFileName), "help"));
+    QVERIFY(WriteBytes(QDir(data).filePath(ViewerTexts::kHelpFileName), "help"));
     // Read-only: the atomic save refuses it, for root too.
     QVERIFY(QFile::setPermissions(KeptPagePath(data), QFile::ReadOwner));
 
@@ -128,7 +128,7 @@ void TestKeptPage::closingIsNotHeldUpWhenThePageCannotBeKept() {
     QVERIFY(!session.Form->isVisible());
     QVERIFY(session.User.Asked.isEmpty() && session.User.Messages.isEmpty() && session.User.Errors.isEmpty());
     QCOMPARE(ReadBytes(KeptPagePath(data)), earlier);
-    QCOMPARE(ReadBytes(QDir(data).filePath(ViewerTexts::HelpFileName)), QByteArray("help"));
+    QCOMPARE(ReadBytes(QDir(data).filePath(ViewerTexts::kHelpFileName)), QByteArray("help"));
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
@@ -139,7 +139,7 @@ void TestKeptPage::theHelpPageAloneLeavesTheKeptPage() {
     const QByteArray earlier =
         KeptPageBytes(TKeptPage{QStringLiteral("earlier"), QString(), 1, {}, true, {}, {}});
     QVERIFY(WriteBytes(KeptPagePath(data), earlier));
-    QVERIFY(WriteBytes(folder.filePath(ViewerTexts::HelpFileName), "<html><body>help</body></html>"));
+    QVERIFY(WriteBytes(folder.filePath(ViewerTexts::kHelpFileName), "<html><body>help</body></html>"));
 
     TSession session(folder.path(), data, folder.path());
     QVERIFY(session.Start());

@@ -581,7 +581,7 @@ void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() 
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     QVERIFY2(!run.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(run.Errors));
     const QImage picture(folder.File("narrow.png"));
-    QVERIFY2(picture.width() > 9 * CardWidth, qPrintable(QString::number(picture.width())));
+    QVERIFY2(picture.width() > 9 * kCardWidth, qPrintable(QString::number(picture.width())));
     const QString missed = MissedOfWholePage(picture, folder.Path(), QStringLiteral("grand-tableau.htm"),
                                              QStringLiteral("len/leno1"), 36);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));

@@ -3,7 +3,7 @@
 //   generator_artwork screenshots DIR
 //   generator_artwork icons DIR
 
-#include "generator/ui/Controls.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Kaartje.h"
 

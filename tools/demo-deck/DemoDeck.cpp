@@ -11,12 +11,12 @@
 
 namespace {
 
-const QRect NumberBox(4, 8, CardWidth - 8, 32);
-const QRect NameBox(8, 50, CardWidth - 16, 60);
-const QRect SetLabelBox(4, CardHeight - 24, CardWidth - 8, 16);
-constexpr int LargestNamePixels = 14;
-constexpr int Frame = 5;
-const QColor Ink(30, 30, 30);
+const QRect kNumberBox(4, 8, kCardWidth - 8, 32);
+const QRect kNameBox(8, 50, kCardWidth - 16, 60);
+const QRect kSetLabelBox(4, kCardHeight - 24, kCardWidth - 8, 16);
+constexpr int kLargestNamePixels = 14;
+constexpr int kFrame = 5;
+const QColor kInk(30, 30, 30);
 
 // The colour mixed with white; amount 1 is white.
 QColor Tint(const QColor& colour, double amount) {
@@ -52,57 +52,57 @@ const std::vector<TDemoSet>& DemoPictureSets() {
 }
 
 int NamePixelSize(const QString& name) {
-    for (int pixels = LargestNamePixels; pixels >= SmallestNamePixels; --pixels) {
+    for (int pixels = kLargestNamePixels; pixels >= kSmallestNamePixels; --pixels) {
         const QRect needed =
-            QFontMetrics(CardFont(pixels)).boundingRect(NameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
-        if (needed.width() <= NameBox.width() && needed.height() <= NameBox.height())
+            QFontMetrics(CardFont(pixels)).boundingRect(kNameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
+        if (needed.width() <= kNameBox.width() && needed.height() <= kNameBox.height())
             return pixels;
     }
     return 0;
 }
 
 QImage DrawCardFace(const TDemoSet& set, int number, const QString& name) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(image.rect(), set.Colour);
-    painter.fillRect(image.rect().adjusted(Frame, Frame, -Frame, -Frame), Tint(set.Colour, 0.75));
+    painter.fillRect(image.rect().adjusted(kFrame, kFrame, -kFrame, -kFrame), Tint(set.Colour, 0.75));
 
     painter.setPen(set.Colour);
     painter.setFont(CardFont(24));
-    painter.drawText(NumberBox, Qt::AlignCenter, QString::number(number));
-    painter.drawLine(14, 44, CardWidth - 15, 44);
+    painter.drawText(kNumberBox, Qt::AlignCenter, QString::number(number));
+    painter.drawLine(14, 44, kCardWidth - 15, 44);
     painter.setFont(CardFont(9));
-    painter.drawText(SetLabelBox, Qt::AlignCenter, SetLabel(set));
+    painter.drawText(kSetLabelBox, Qt::AlignCenter, SetLabel(set));
 
     // A name too long even at the smallest size is still drawn, clipped, rather than left out.
-    painter.setPen(Ink);
-    painter.setFont(CardFont(std::max(NamePixelSize(name), SmallestNamePixels)));
-    painter.setClipRect(NameBox);
-    painter.drawText(NameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
+    painter.setPen(kInk);
+    painter.setFont(CardFont(std::max(NamePixelSize(name), kSmallestNamePixels)));
+    painter.setClipRect(kNameBox);
+    painter.drawText(kNameBox, Qt::AlignCenter | Qt::TextWordWrap, name);
     return image;
 }
 
 QImage DrawCardBack(const TDemoSet& set) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(image.rect(), set.Colour);
 
-    const QRect inner = image.rect().adjusted(Frame + 2, Frame + 2, -Frame - 2, -Frame - 2);
+    const QRect inner = image.rect().adjusted(kFrame + 2, kFrame + 2, -kFrame - 2, -kFrame - 2);
     const QColor light = Tint(set.Colour, 0.45);
     painter.save();
     painter.setClipRect(inner);
     painter.setPen(QPen(light, 1));
-    for (int offset = -CardHeight; offset < CardWidth + CardHeight; offset += 10) {
-        painter.drawLine(offset, 0, offset + CardHeight, CardHeight);
-        painter.drawLine(offset, CardHeight, offset + CardHeight, 0);
+    for (int offset = -kCardHeight; offset < kCardWidth + kCardHeight; offset += 10) {
+        painter.drawLine(offset, 0, offset + kCardHeight, kCardHeight);
+        painter.drawLine(offset, kCardHeight, offset + kCardHeight, 0);
     }
     painter.restore();
     painter.setPen(QPen(light, 2));
     painter.drawRect(inner);
 
-    const QRect medallion(CardWidth / 2 - 22, CardHeight / 2 - 22, 44, 44);
+    const QRect medallion(kCardWidth / 2 - 22, kCardHeight / 2 - 22, 44, 44);
     painter.setBrush(Tint(set.Colour, 0.75));
     painter.drawEllipse(medallion);
     painter.setPen(set.Colour);
@@ -112,15 +112,15 @@ QImage DrawCardBack(const TDemoSet& set) {
 }
 
 QImage DrawTransparentBack(const TDemoSet& set) {
-    QImage image(CardWidth, CardHeight, QImage::Format_ARGB32);
+    QImage image(kCardWidth, kCardHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     // Plain rectangles without smoothing: a GIF has one transparent colour and no partial alpha.
     QPainter painter(&image);
     constexpr int line = 2;
-    painter.fillRect(0, 0, CardWidth, line, set.Colour);
-    painter.fillRect(0, CardHeight - line, CardWidth, line, set.Colour);
-    painter.fillRect(0, 0, line, CardHeight, set.Colour);
-    painter.fillRect(CardWidth - line, 0, line, CardHeight, set.Colour);
+    painter.fillRect(0, 0, kCardWidth, line, set.Colour);
+    painter.fillRect(0, kCardHeight - line, kCardWidth, line, set.Colour);
+    painter.fillRect(0, 0, line, kCardHeight, set.Colour);
+    painter.fillRect(kCardWidth - line, 0, line, kCardHeight, set.Colour);
     return image;
 }
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 // Small enough that a Grand Tableau of nine cards a row fits the viewer at its start size.
-inline constexpr int CardWidth = 90;
-inline constexpr int CardHeight = 135;
+inline constexpr int kCardWidth = 90;
+inline constexpr int kCardHeight = 135;
 
 // Names smaller than this are hard to read on a card of this size.
-inline constexpr int SmallestNamePixels = 9;
+inline constexpr int kSmallestNamePixels = 9;
 
 struct TDemoSet {
     QString Folder; // as a spread names it, without the trailing slash
@@ -36,7 +36,7 @@ QImage DrawCardBack(const TDemoSet& set);
 // the page shows through.
 QImage DrawTransparentBack(const TDemoSet& set);
 
-// The largest pixel size, from 14 down to SmallestNamePixels, at which the name fits the name box of
+// The largest pixel size, from 14 down to kSmallestNamePixels, at which the name fits the name box of
 // a card; 0 when it does not fit at any of them.
 int NamePixelSize(const QString& name);
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int MaxOpaqueColours = 255; // index 0 is the transparent colour
+constexpr int kMaxOpaqueColours = 255; // index 0 is the transparent colour
 
 struct TGifCloser {
     void operator()(GifFileType* gif) const {
@@ -54,8 +54,8 @@ QString WriteTransparentGif(const QString& path, const QImage& image) {
                 const QRgb rgb = line[x] | 0xff000000u;
                 auto found = index.constFind(rgb);
                 if (found == index.constEnd()) {
-                    if (int(colours.size()) > MaxOpaqueColours)
-                        return QStringLiteral("%1: more than %2 colours").arg(path).arg(MaxOpaqueColours);
+                    if (int(colours.size()) > kMaxOpaqueColours)
+                        return QStringLiteral("%1: more than %2 colours").arg(path).arg(kMaxOpaqueColours);
                     found = index.insert(rgb, int(colours.size()));
                     colours.push_back(
                         {GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))});

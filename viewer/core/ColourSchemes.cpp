@@ -1,6 +1,6 @@
 #include "viewer/core/ColourSchemes.h"
 
-const QString HeadText =
+const QString kHeadText =
     QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
                    "<html>\r\n<head>\r\n<title>Vivevovuzedera in HTML</title>\r\n</head>\r\n");
 

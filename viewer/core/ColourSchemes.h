@@ -6,7 +6,7 @@
 #include <array>
 
 // The head put in front of a bare fragment: doctype, html, head with the title (129 characters).
-extern const QString HeadText;
+extern const QString kHeadText;
 
 struct TColourScheme {
     int Number;         // 1..9, as the buttons btKleur1..btKleur9 are numbered

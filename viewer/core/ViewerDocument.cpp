@@ -12,24 +12,24 @@
 #include <QFileInfo>
 
 namespace ViewerTexts {
-const QString PasteCaption = QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten");
-const QString OpenFilter =
+const QString kPasteCaption = QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten");
+const QString kOpenFilter =
     QStringLiteral("Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|"
                    "Van alles (*.*)|*.*");
-const QString AppendFilter =
+const QString kAppendFilter =
     QStringLiteral("Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*");
-const QString RgbFound = QStringLiteral("RGB codes gevonden - geen kleur verandering.");
-const QString BacksToSpacesQuestion = QStringLiteral(
+const QString kRgbFound = QStringLiteral("RGB codes gevonden - geen kleur verandering.");
+const QString kBacksToSpacesQuestion = QStringLiteral(
     "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
-const QString HelpQuestion = QStringLiteral(
+const QString kHelpQuestion = QStringLiteral(
     "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
-const QString RefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
-const QString RefusedClip = QStringLiteral("Dit is geen geldige Clip");
-const QString NoClipboardText = QStringLiteral("Er staat geen tekst op het klembord.");
-const QString TypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
-const QString TypedTextPrompt = QStringLiteral("Max aantal letters = 256");
-const QString HelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
-const QString DeclinedHelpName = QStringLiteral("HELP-HTMLKaartLegging.html");
+const QString kRefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
+const QString kRefusedClip = QStringLiteral("Dit is geen geldige Clip");
+const QString kNoClipboardText = QStringLiteral("Er staat geen tekst op het klembord.");
+const QString kTypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
+const QString kTypedTextPrompt = QStringLiteral("Max aantal letters = 256");
+const QString kHelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
+const QString kDeclinedHelpName = QStringLiteral("HELP-HTMLKaartLegging.html");
 } // namespace ViewerTexts
 
 namespace {
@@ -142,9 +142,9 @@ void TViewerDocument::ApplyTableBorders() {
 }
 
 void TViewerDocument::ApplyBodyLine() {
-    const TBodyLineResult result = BodyLineText(m_shown, HeadText, m_bodyLine);
+    const TBodyLineResult result = BodyLineText(m_shown, kHeadText, m_bodyLine);
     if (result.RgbFound)
-        User().ShowMessage(ViewerTexts::RgbFound);
+        User().ShowMessage(ViewerTexts::kRgbFound);
     SetShown(result.Text);
     m_work = m_shown;
 }
@@ -182,12 +182,12 @@ void TViewerDocument::Paste() {
     // A clipboard without text (empty, or holding only a picture) would leave an empty document and
     // lose the shown one for good, as Reset+Clip brings back only what was pasted.
     const QString pasted = m_clipboard.Text();
-    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText) || RefusedAsTooLarge(Utf8Size(pasted)))
+    if (Refused(pasted.isEmpty(), ViewerTexts::kNoClipboardText) || RefusedAsTooLarge(Utf8Size(pasted)))
         return;
     m_documentBase = m_workingFolder;
     m_fileName.clear();
     SetShown(pasted);
-    AdoptDocument(ViewerTexts::PasteCaption);
+    AdoptDocument(ViewerTexts::kPasteCaption);
     NormaliseDocumentEnd();
 }
 
@@ -202,7 +202,7 @@ void TViewerDocument::OpenDocument(const QString& fileName) {
 
 void TViewerDocument::Open() {
     TUpdate update(*this);
-    const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::kOpenFilter);
     if (!fileName.isEmpty())
         OpenDocument(fileName);
 }
@@ -233,7 +233,7 @@ void TViewerDocument::ShowCode(const QString& code, const QString& folder) {
         return;
     m_documentBase = QDir::cleanPath(folder);
     SetShown(code);
-    AdoptDocument(ViewerTexts::PasteCaption);
+    AdoptDocument(ViewerTexts::kPasteCaption);
     NormaliseDocumentEnd();
     m_startDocument = true;
 }
@@ -246,7 +246,7 @@ void TViewerDocument::Activate(const QString& helpFolder) {
     if (m_startDocument)
         return;
 
-    const QString helpFile = QDir(helpFolder).filePath(ViewerTexts::HelpFileName);
+    const QString helpFile = QDir(helpFolder).filePath(ViewerTexts::kHelpFileName);
     if (!m_files.Exists(helpFile))
         return;
     QString help;
@@ -255,9 +255,9 @@ void TViewerDocument::Activate(const QString& helpFolder) {
     m_shown = help;
     m_shownBase = helpFolder;
     m_displayOutdated = true;
-    if (User().AskNoOrOk(ViewerTexts::HelpQuestion))
+    if (User().AskNoOrOk(ViewerTexts::kHelpQuestion))
         return;
-    const QString declined = QDir(helpFolder).filePath(ViewerTexts::DeclinedHelpName);
+    const QString declined = QDir(helpFolder).filePath(ViewerTexts::kDeclinedHelpName);
     const QString reason = m_files.Rename(helpFile, declined);
     if (!reason.isEmpty())
         User().ShowError(Failure(QStringLiteral("Kan het helpbestand niet hernoemen"), helpFile, reason));
@@ -280,7 +280,7 @@ void TViewerDocument::Save() {
 }
 
 QString TViewerDocument::PageText() const {
-    return BodyLineText(m_shown, HeadText, m_bodyLine).Text + QStringLiteral("\r\n");
+    return BodyLineText(m_shown, kHeadText, m_bodyLine).Text + QStringLiteral("\r\n");
 }
 
 void TViewerDocument::CopyText() {
@@ -357,7 +357,7 @@ void TViewerDocument::SetHideTableBorders(bool ticked) {
 
 void TViewerDocument::BacksToSpaces() {
     TUpdate update(*this);
-    if (!User().Confirm(ViewerTexts::BacksToSpacesQuestion))
+    if (!User().Confirm(ViewerTexts::kBacksToSpacesQuestion))
         return;
     m_work = BacksToSpacesText(m_work);
     SetShown(m_work);
@@ -371,13 +371,13 @@ void TViewerDocument::SwitchPictureSet(const TPictureSetSwitch& change) {
 
 void TViewerDocument::AppendFile() {
     TUpdate update(*this);
-    const QString fileName = User().ChooseOpenFile(ViewerTexts::AppendFilter);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::kAppendFilter);
     QString text;
     if (fileName.isEmpty() || !ReadTextFile(fileName, text))
         return;
     const QString lines = LinesText(text);
     m_clipboard.SetText(lines);
-    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::RefusedFile))
+    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::kRefusedFile))
         return;
     AppendClipboardText(lines);
 }
@@ -385,7 +385,7 @@ void TViewerDocument::AppendFile() {
 void TViewerDocument::AppendClipboard() {
     TUpdate update(*this);
     const QString added = m_clipboard.Text();
-    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::RefusedClip))
+    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::kRefusedClip))
         return;
     AppendClipboardText(added);
 }
@@ -393,11 +393,11 @@ void TViewerDocument::AppendClipboard() {
 void TViewerDocument::AppendTypedText() {
     TUpdate update(*this);
     QString typed;
-    if (!User().AskText(ViewerTexts::TypedTextCaption, ViewerTexts::TypedTextPrompt,
-                        ViewerTexts::TypedTextMaxLength, typed) ||
+    if (!User().AskText(ViewerTexts::kTypedTextCaption, ViewerTexts::kTypedTextPrompt,
+                        ViewerTexts::kTypedTextMaxLength, typed) ||
         typed.isEmpty())
         return;
-    typed.truncate(ViewerTexts::TypedTextMaxLength);
+    typed.truncate(ViewerTexts::kTypedTextMaxLength);
     m_clipboard.SetText(typed);
     AppendClipboardText(typed);
 }

@@ -16,20 +16,20 @@
 
 // The fixed texts of the viewer that the user sees.
 namespace ViewerTexts {
-extern const QString PasteCaption;
-extern const QString OpenFilter;
-extern const QString AppendFilter;
-extern const QString RgbFound;
-extern const QString BacksToSpacesQuestion;
-extern const QString HelpQuestion;
-extern const QString RefusedFile;
-extern const QString RefusedClip;
-extern const QString NoClipboardText;
-extern const QString TypedTextCaption;
-extern const QString TypedTextPrompt;
-inline constexpr int TypedTextMaxLength = 255;
-extern const QString HelpFileName;     // shown at start while it has this name
-extern const QString DeclinedHelpName; // its name once the user declined it
+extern const QString kPasteCaption;
+extern const QString kOpenFilter;
+extern const QString kAppendFilter;
+extern const QString kRgbFound;
+extern const QString kBacksToSpacesQuestion;
+extern const QString kHelpQuestion;
+extern const QString kRefusedFile;
+extern const QString kRefusedClip;
+extern const QString kNoClipboardText;
+extern const QString kTypedTextCaption;
+extern const QString kTypedTextPrompt;
+inline constexpr int kTypedTextMaxLength = 255;
+extern const QString kHelpFileName;     // shown at start while it has this name
+extern const QString kDeclinedHelpName; // its name once the user declined it
 } // namespace ViewerTexts
 
 class TViewerDocument {

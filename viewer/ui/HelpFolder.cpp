@@ -12,8 +12,8 @@ namespace {
 
 bool HoldsHelp(const QString& folder) {
     const QDir dir(folder);
-    return QFileInfo(dir.filePath(ViewerTexts::HelpFileName)).isFile() ||
-           QFileInfo(dir.filePath(ViewerTexts::DeclinedHelpName)).isFile();
+    return QFileInfo(dir.filePath(ViewerTexts::kHelpFileName)).isFile() ||
+           QFileInfo(dir.filePath(ViewerTexts::kDeclinedHelpName)).isFile();
 }
 
 } // namespace
@@ -22,17 +22,17 @@ QString HelpFolder(const QString& workingFolder, const QString& userFolder, cons
     if (HoldsHelp(workingFolder))
         return workingFolder;
     if (!HoldsHelp(userFolder) && QFileInfo(installedHelp).isFile() && QDir().mkpath(userFolder))
-        QFile::copy(installedHelp, QDir(userFolder).filePath(ViewerTexts::HelpFileName));
+        QFile::copy(installedHelp, QDir(userFolder).filePath(ViewerTexts::kHelpFileName));
     return userFolder;
 }
 
 QString InstalledHelpFile() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(ViewerTexts::HelpFileName);
+    const QString beside = programFolder.filePath(ViewerTexts::kHelpFileName);
     if (QFileInfo(beside).isFile())
         return beside;
     return QDir::cleanPath(
-        programFolder.filePath(QStringLiteral(VISTAREL_DATA_FROM_BIN "/") + ViewerTexts::HelpFileName));
+        programFolder.filePath(QStringLiteral(VISTAREL_DATA_FROM_BIN "/") + ViewerTexts::kHelpFileName));
 }
 
 QString UserHelpFolder() {

@@ -13,7 +13,19 @@
 
 namespace {
 
-const QString kDemoSpread = QStringLiteral("grand-tableau.htm");
+// The demo spread that --demo shows: the demo deck's Grand Tableau, which the edition with that demo
+// in the edition list writes into the deck.
+const QString kDemoKind = QStringLiteral("grand-tableau");
+const QString kDemoSpread = kDemoKind + QStringLiteral(".htm");
+
+// The help's example of a generator's command line: the one that writes the demo spread.
+QString GeneratorExample() {
+    const TEditionEntry* edition = EditionOfDemo(kDemoKind);
+    if (!edition)
+        return {};
+    return QStringLiteral("  $ ") + edition->Program + QStringLiteral(" --kind ") + edition->DemoKind +
+           QStringLiteral(" --grid spread.txt -o spread.htm\n");
+}
 
 void Print(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -141,9 +153,9 @@ QString VistarelUsage() {
                           "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
                           "      in neither folder; standard error lists them, one a line\n"
                           "\n"
-                          "Examples:\n"
-                          "  $ Corbalin --kind grand-tableau --grid spread.txt -o spread.htm\n"
-                          "  $ Vistarel spread.htm\n"
+                          "Examples:\n") +
+           GeneratorExample() +
+           QStringLiteral("  $ Vistarel spread.htm\n"
                           "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");
 }
 

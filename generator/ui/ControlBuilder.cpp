@@ -1,4 +1,4 @@
-#include "generator/ui/Controls.h"
+#include "generator/ui/ControlBuilder.h"
 
 #include "common/desktop/ControlLooks.h"
 

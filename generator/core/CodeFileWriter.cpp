@@ -1,4 +1,4 @@
-#include "generator/core/TextFile.h"
+#include "generator/core/CodeFileWriter.h"
 
 #include "common/text/AtomicSave.h"
 #include "common/text/Windows1252.h"
