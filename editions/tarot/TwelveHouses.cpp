@@ -25,5 +25,5 @@ TTableKind Houses() {
 } // namespace
 
 TKindItem TwelveHousesItem(const QString& text, const QString& title) {
-    return {.Text = text, .Kind = kTwelveHouses, .Title = title, .Table = Houses(), .Preset = {}};
+    return {.Text = text, .Kind = kTwelveHouses, .Title = title, .Table = Houses()};
 }

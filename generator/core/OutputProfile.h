@@ -55,10 +55,10 @@ using TAssembler = void (*)(QString& code, const TSpreadGrid& grid, const TScanR
 struct TKindItem {
     QString Text; // the kind selector's item text
     TCodeKind Kind;
-    QString Title;                   // the title line that starts the kind's code
-    TAssembler Assemble = nullptr;   // a kind that is not a table
-    std::optional<TTableKind> Table; // a table kind
-    TPreset Preset;                  // what the item offers when it is selected
+    QString Title;                        // the title line that starts the kind's code
+    TAssembler Assemble = nullptr;        // a kind that is not a table
+    std::optional<TTableKind> Table = {}; // a table kind
+    TPreset Preset = {};                  // what the item offers when it is selected
 
     QString CliName() const { return Kind.CliName(); }
 };

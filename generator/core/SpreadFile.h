@@ -35,10 +35,10 @@ struct TSpreadFileNotes {
 };
 
 struct TSpreadFileError {
-    int Line = 0;    // 1-based
-    int Column = 0;  // 1-based, in characters
-    QString Message; // as the command line says it, in English
-    QString Dutch;   // the same as the windows say it
+    int Line = 0;         // 1-based
+    int Column = 0;       // 1-based, in characters
+    QString Message = {}; // as the command line says it, in English
+    QString Dutch = {};   // the same as the windows say it
 
     // "FILE:LINE:COLUMN: message", as every door of the generators says it, each in its language.
     QString At(const QString& shownFileName, TLanguage language = TLanguage::English) const;
