@@ -148,6 +148,15 @@ struct TDemoFolder {
     QTemporaryDir Dir;
 };
 
+// The demo deck's spread of the kind, written by the program as KIND.htm in the folder.
+bool WriteDemoSpread(const TDemoFolder& folder, const QString& program, const QString& kind) {
+    return RunGenerator(BuildPaths::ProgramFolder() + u'/' + program,
+                        {QStringLiteral("--kind"), kind, QStringLiteral("--grid"),
+                         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/") + kind +
+                             QStringLiteral(".txt"),
+                         QStringLiteral("-o"), folder.File(kind + QStringLiteral(".htm"))});
+}
+
 void WriteFile(const QString& fileName, const QByteArray& bytes) {
     QVERIFY(WriteBytes(fileName, bytes));
 }
@@ -394,11 +403,7 @@ void TestPageExportCommandLine::paperFollowsTheCountry() {
 
 void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     TDemoFolder folder;
-    QVERIFY(RunGenerator(
-        BuildPaths::ProgramFolder() + QStringLiteral("/Corbalin"),
-        {"--kind", "grand-tableau", "--grid",
-         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/grand-tableau.txt"), "-o",
-         folder.File("grand-tableau.htm")}));
+    QVERIFY(WriteDemoSpread(folder, QStringLiteral("Corbalin"), QStringLiteral("grand-tableau")));
     QElapsedTimer timer;
     timer.start();
     const TRun run =
@@ -483,11 +488,7 @@ void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry() {
 
 void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
     TDemoFolder folder;
-    QVERIFY(RunGenerator(
-        BuildPaths::ProgramFolder() + QStringLiteral("/Miravox"),
-        {"--kind", "twelve-houses", "--grid",
-         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/twelve-houses.txt"), "-o",
-         folder.File("twelve-houses.htm")}));
+    QVERIFY(WriteDemoSpread(folder, QStringLiteral("Miravox"), QStringLiteral("twelve-houses")));
     // A journal of four readings in one page: taller than the window shows.
     const QByteArray reading = ReadBytes(folder.File("twelve-houses.htm"));
     WriteFile(folder.File("journal.htm"), reading + reading + reading + reading);
@@ -563,18 +564,14 @@ void TestPageExportCommandLine::cardsTablePictureHoldsEveryColumn() {
     QVERIFY2(picture.height() > kWindowHeight, qPrintable(QString::number(picture.height())));
     // The picture ends with the page across and down, and holds all 144 cards, the twelfth column's too,
     // each framed in the set's colour.
-    const QString missed =
-        MissedOfWholePage(picture, folder.Path(), QStringLiteral("table.htm"), QStringLiteral("spk/spka1"), 144);
+    const QString missed = MissedOfWholePage(picture, folder.Path(), QStringLiteral("table.htm"),
+                                             QStringLiteral("spk/spka1"), 144);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 void TestPageExportCommandLine::narrowPictureHoldsTheGrandTableausNineColumns() {
     TDemoFolder folder;
-    QVERIFY(RunGenerator(
-        BuildPaths::ProgramFolder() + QStringLiteral("/Corbalin"),
-        {"--kind", "grand-tableau", "--grid",
-         BuildPaths::SourceFolder() + QStringLiteral("/tools/demo-deck/spreads/grand-tableau.txt"), "-o",
-         folder.File("grand-tableau.htm")}));
+    QVERIFY(WriteDemoSpread(folder, QStringLiteral("Corbalin"), QStringLiteral("grand-tableau")));
     // Laid out for 300 pixels, which three of its nine columns fill: the picture is as wide as the page.
     const TRun run =
         RunVistarel({"--png", "narrow.png", "--width", "300", "grand-tableau.htm"}, folder.Path());
