@@ -7,13 +7,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../scripts/edition-list.sh"
+. "$(dirname "$0")/full-grid.sh"
 # The Lenormand edition, by its deck in the edition list, on a full grid of its cards.
 name=$(edition_program deck len)
-for row in $(seq 0 11); do
-  line=""
-  for col in $(seq 0 11); do line+="$(( (row * 12 + col) % 37 )) "; done
-  echo "$line"
-done > "$work/grid.txt"
+full_grid 37 0 > "$work/grid.txt"
 
 cmd=("$build/bin/$name" --kind grand-tableau-houses --grid "$work/grid.txt" --time 2024-03-05T09:07:03)
 "${cmd[@]}" > "$work/code.htm"

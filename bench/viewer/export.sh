@@ -19,12 +19,9 @@ trap 'rm -rf "$work"' EXIT
 # edition (by its deck in the edition list), beside the demo deck's picture folders, as `make run`
 # lays them out.
 . "$here/../../scripts/edition-list.sh"
+. "$here/../full-grid.sh"
 playing=$(edition_program deck spk)
-for row in $(seq 0 11); do
-  line=""
-  for col in $(seq 0 11); do line+="$(( (row * 12 + col) % 52 + 1 )) "; done
-  echo "$line"
-done > "$work/grid.txt"
+full_grid 52 1 > "$work/grid.txt"
 "$bin/$playing" --kind cards-table --grid "$work/grid.txt" --time 2024-03-05T09:07:03 > "$work/table.htm"
 for deck in len spk tar; do ln -s "$build/demo-deck/$deck" "$work/$deck"; done
 

@@ -35,13 +35,10 @@ fi
 
 # Two full 12 x 12 tarot spreads, written by the tarot edition (by its deck in the edition list).
 . "$here/../../scripts/edition-list.sh"
+. "$here/../full-grid.sh"
 tarot=$(edition_program deck tar)
 for seed in 0 1; do
-  for row in $(seq 0 11); do
-    line=""
-    for col in $(seq 0 11); do line+="$(( (row * 12 + col + seed * 7) % 79 )) "; done
-    echo "$line"
-  done > "$work/grid$seed.txt"
+  full_grid 79 0 $(( seed * 7 )) > "$work/grid$seed.txt"
   "$bin/$tarot" --kind cards-names --grid "$work/grid$seed.txt" --time 2024-03-05T09:07:03 > "$work/spread$seed.htm"
 done
 deck=$work/deck
