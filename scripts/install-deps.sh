@@ -7,14 +7,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config python3 ccache
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-declarative-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgif-dev zlib1g-dev
   xvfb xauth dbus-daemon
   poppler-utils
   libxcb1-dev
-  hyperfine
+  hyperfine imagemagick
   fonts-dejavu-core fonts-liberation2
   xdg-utils
   lintian appstream desktop-file-utils help2man man-db dpkg-dev file

@@ -33,6 +33,8 @@ public:
     bool ChoosePrinter(QPrinter&) override { return false; }
     QString ChooseCardFolder(const QString&) override { return {}; }
     QString ChooseWebsiteFolder() override { return {}; }
+    QString ChooseImportFolder() override { return {}; }
+    QString ChooseCardPicture(const QString&, const QString&) override { return {}; }
     bool AskText(const QString&, const QString&, int, QString&) override { return false; }
     bool Confirm(const QString&) override { return false; }
     bool AskNoOrOk(const QString&) override { return true; }

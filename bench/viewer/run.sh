@@ -2,7 +2,7 @@
 # The viewer's benchmarks, each against its baseline measured in the same run:
 # the text rules against a plain scan for the same patterns, paste to rendered for a full spread,
 # Vistarel's start to its first drawn page, and its --png and --pdf of a 12 x 12 cards table, against a
-# bare QWebEngineView program.
+# bare QWebEngineView program; and the import of 78 card scans against ImageMagick.
 # Usage: bench/viewer/run.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,3 +65,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/../versus.sh" Vistarel 1 spr
 
 echo
 bash "$here/export.sh" "$build"
+
+echo
+bash "$here/import.sh" "$build"

@@ -157,7 +157,16 @@ QString CommandLineUsage(const TEdition& edition) {
                .arg(name)
                .arg(kMaxSpreadFileBytes)
                .arg(kMaxSpreadLineBytes) +
-           KindList(edition) + SpreadFileHelp(edition);
+           KindList(edition) + SpreadFileHelp(edition) +
+           QStringLiteral(
+               "\n"
+               "Card pictures:\n"
+               "  The code names its pictures as deck/set/NN.jpg; Vistarel looks for them next to\n"
+               "  the page, then in the card folder, a folder holding the sets of every deck (tar/,\n"
+               "  len/, spk/) that is chosen in Vistarel with \"Kaartenmap kiezen…\". \"Eigen kaarten\n"
+               "  toevoegen…\" on Vistarel's display menu (or Vistarel --import-cards) fills it from\n"
+               "  a folder of your own pictures, whatever their names (01.jpg, 01 Ruiter.jpg, The\n"
+               "  Fool.png, AS.webp), each scaled and put in place as its card's number.\n");
 }
 
 namespace {

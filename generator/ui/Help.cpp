@@ -10,7 +10,8 @@ namespace {
 constexpr int kWindowFontPixels = 12;
 constexpr int kMemoFontPixels = 13;
 
-// The keys of the window beyond its buttons, as README's key table has them, after the designed text.
+// The keys of the window beyond its buttons, as README's key table has them, after the designed text;
+// then where the card pictures are looked for and how the user's own come there.
 const char* const kKeyLines[] = {
     "",
     "Toetsen, naast de knoppen:",
@@ -23,6 +24,13 @@ const char* const kKeyLines[] = {
     "  Ctrl+Enter  Toon in Vistarel: de code kopi\u00EBren zoals Enter, en tonen in Vistarel",
     "  Ctrl+Tab, Ctrl+Shift+Tab  het raster uit naar de andere knoppen, en weer terug",
     "Deze opdrachten staan ook in het menu onder de rechtermuisknop in het raster.",
+    "",
+    "Kaartplaatjes: de code noemt ze als map/set/nummer (len/leno1/01.jpg). Vistarel zoekt ze naast",
+    "de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (tar, len, spk) die u",
+    "in Vistarel kiest met \"Kaartenmap kiezen\u2026\".",
+    "\"Eigen kaarten toevoegen\u2026\" in het menu onder de rechtermuisknop in het beeld van Vistarel",
+    "vult de kaartenmap uit een map met uw eigen plaatjes, hoe die ook heten (01.jpg, 01 Ruiter.jpg,",
+    "The Fool.png), en zet elk plaatje als het nummer van zijn kaart in de juiste set.",
 };
 } // namespace
 

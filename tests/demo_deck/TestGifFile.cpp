@@ -1,7 +1,7 @@
 // The GIF writer, read back with giflib.
 
+#include "common/pictures/GifFile.h"
 #include "tests/demo_deck/Helpers.h"
-#include "tools/demo-deck/GifFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

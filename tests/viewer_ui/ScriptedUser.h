@@ -28,6 +28,8 @@ public:
     }
     QString ChooseCardFolder(const QString&) override { return Take(CardFolders); }
     QString ChooseWebsiteFolder() override { return Take(WebsiteFolders); }
+    QString ChooseImportFolder() override { return Take(ImportFolders); }
+    QString ChooseCardPicture(const QString&, const QString&) override { return Take(CardPictures); }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -42,6 +44,8 @@ public:
     QPageLayout::Orientation PrintOrientation = QPageLayout::Portrait; // as the print dialog chooses it
     QStringList CardFolders;
     QStringList WebsiteFolders;
+    QStringList ImportFolders;
+    QStringList CardPictures;
     QString TypedText;
 
 private:

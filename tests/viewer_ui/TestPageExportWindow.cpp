@@ -180,6 +180,7 @@ void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
                                    QStringLiteral("Hele pagina als plaatje…\tCtrl+Shift+S"),
                                    QStringLiteral("Afdrukken…\tCtrl+P"), QStringLiteral("Vernieuwen\tF5"),
                                    QStringLiteral("Kaartenmap kiezen…\t"),
+                                   QStringLiteral("Eigen kaarten toevoegen…\t"),
                                    QStringLiteral("Klaarzetten voor website…\tCtrl+Shift+W"),
                                    QStringLiteral("Vorige pagina terughalen\tCtrl+Shift+R")}));
 }

@@ -1,6 +1,6 @@
 #include "tools/demo-deck/DemoDeck.h"
 
-#include "tools/demo-deck/GifFile.h"
+#include "common/pictures/GifFile.h"
 
 #include <QDir>
 #include <QFont>

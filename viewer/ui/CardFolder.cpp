@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
 namespace {
 
 const QString kCardFolderKey = QStringLiteral("CardFolder");
+const QString kImportHeightKey = QStringLiteral("ImportHeight");
 
 std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
     if (settingsFile.isEmpty())
@@ -40,4 +42,21 @@ bool SameFolder(const QString& a, const QString& b) {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
     return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath()) ||
            (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
+}
+
+QString ImportCardFolder(const QString& chosenFolder) {
+    if (!chosenFolder.isEmpty())
+        return QDir(chosenFolder).absolutePath();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+        .absoluteFilePath(QStringLiteral("Kaartlegging"));
+}
+
+int StoredImportHeight(const QString& settingsFile, int fallback) {
+    bool ok = false;
+    const int height = Settings(settingsFile)->value(kImportHeightKey).toInt(&ok);
+    return ok ? height : fallback;
+}
+
+void StoreImportHeight(const QString& settingsFile, int height) {
+    Settings(settingsFile)->setValue(kImportHeightKey, height);
 }

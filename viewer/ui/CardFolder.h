@@ -16,3 +16,11 @@ QString CardFolderOfRun(const QString& commandLineFolder, const QString& setting
 
 // Whether two names stand for the same folder.
 bool SameFolder(const QString& a, const QString& b);
+
+// Where an import of card pictures writes its set: the chosen card folder, else (while the demo deck
+// stands in) "Kaartlegging" in the user's pictures folder, which the import then makes the chosen one.
+QString ImportCardFolder(const QString& chosenFolder);
+
+// The card height of the last import, remembered; `fallback` before the first.
+int StoredImportHeight(const QString& settingsFile, int fallback);
+void StoreImportHeight(const QString& settingsFile, int height);

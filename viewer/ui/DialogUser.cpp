@@ -99,6 +99,17 @@ QString TDialogUser::ChooseCardFolder(const QString& current) {
     return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Kaartenmap kiezen"), current);
 }
 
+QString TDialogUser::ChooseImportFolder() {
+    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Eigen kaarten toevoegen"),
+                                             m_lastFolder);
+}
+
+QString TDialogUser::ChooseCardPicture(const QString& folder, const QString& card) {
+    return QFileDialog::getOpenFileName(m_parent, card, folder,
+                                        QStringLiteral("Plaatjes (*.jpg *.jpeg *.png *.webp *.gif *.bmp "
+                                                       "*.JPG *.JPEG *.PNG *.WEBP *.GIF *.BMP)"));
+}
+
 QString TDialogUser::ChooseWebsiteFolder() {
     // The folder is new: its name is typed as a file's would be.
     QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), m_lastFolder);

@@ -28,6 +28,8 @@ public:
     bool ChoosePrinter(QPrinter& printer) override;
     QString ChooseCardFolder(const QString& current) override;
     QString ChooseWebsiteFolder() override;
+    QString ChooseImportFolder() override;
+    QString ChooseCardPicture(const QString& folder, const QString& card) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

@@ -19,4 +19,10 @@ public:
     virtual QString ChooseCardFolder(const QString& current) = 0;
     // A dialog "Klaarzetten voor website" that names a new (or empty) folder; an empty name when cancelled.
     virtual QString ChooseWebsiteFolder() = 0;
+    // A folder dialog "Eigen kaarten toevoegen" for the folder of card pictures to import; an empty
+    // name when cancelled.
+    virtual QString ChooseImportFolder() = 0;
+    // An open dialog for the picture of the card `card`, starting in `folder`; an empty name when
+    // cancelled.
+    virtual QString ChooseCardPicture(const QString& folder, const QString& card) = 0;
 };

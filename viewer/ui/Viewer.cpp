@@ -7,6 +7,8 @@
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/ui/CardFolder.h"
+#include "viewer/ui/CardImport.h"
+#include "viewer/ui/CardImportDialog.h"
 #include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
@@ -398,6 +400,8 @@ void TForm1::CreateDisplayActions() {
                      [this] { m_document->Refresh(); });
     AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder, QKeySequence(),
                      [this] { ChooseCardFolder(); });
+    AddDisplayAction("acImportCards", QStringLiteral("Eigen kaarten toevoegen…"), QKeySequence(),
+                     [this] { ImportOwnCards(); });
     AddDisplayAction("acPublish", QStringLiteral("Klaarzetten voor website…"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { PublishForWebsite(); });
 }
@@ -425,6 +429,29 @@ void TForm1::ChooseCardFolder() {
     StoreCardFolder(m_setup.SettingsFile, folder);
     SetCardFolder(QDir(folder).absolutePath());
     m_document->Refresh();
+}
+
+void TForm1::ImportOwnCards() {
+    const QString source = m_user->ChooseImportFolder();
+    if (source.isEmpty())
+        return;
+    // While the demo deck stands in, the set goes to a card folder of the user's own, which becomes the
+    // chosen one.
+    const bool demoStandsIn = m_cardFolder.isEmpty() || SameFolder(m_cardFolder, m_setup.DemoDeck);
+    const TCardImportSetup setup{source, ImportCardFolder(demoStandsIn ? QString() : m_cardFolder),
+                                 m_setup.DemoDeck,
+                                 StoredImportHeight(m_setup.SettingsFile, CardImport::kDefaultHeight)};
+    auto* dialog = new TCardImportDialog(setup, *m_user, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TCardImportDialog::SetWritten, this,
+            [this, demoStandsIn](const QString& folder, int height) {
+                StoreImportHeight(m_setup.SettingsFile, height);
+                if (demoStandsIn)
+                    StoreCardFolder(m_setup.SettingsFile, folder);
+                SetCardFolder(QDir(folder).absolutePath());
+                m_document->Refresh();
+            });
+    dialog->open();
 }
 
 // After each render: which pictures of the shown page are in neither folder, and whether the page's

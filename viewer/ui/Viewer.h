@@ -66,6 +66,9 @@ public:
     // "Kaartenmap kiezen…": the user chooses the card folder, which is remembered, and the page is
     // shown anew with it.
     void ChooseCardFolder();
+    // "Eigen kaarten toevoegen…": the user chooses a folder of card pictures, and the import's dialog
+    // (CardImportDialog.h) opens on it; the set it writes shows on the page at once.
+    void ImportOwnCards();
     // "Klaarzetten voor website…", Ctrl+Shift+W: the folder for the website (WebsiteFolder.h).
     void PublishForWebsite();
 

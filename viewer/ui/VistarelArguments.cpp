@@ -1,8 +1,11 @@
 #include "viewer/ui/VistarelArguments.h"
 
 #include "common/text/MessageText.h"
+#include "decks/DeckRegistry.h"
+#include "viewer/ui/CardImportLimits.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cstring>
 
@@ -10,7 +13,7 @@ namespace {
 
 // Who an option is for. Qt's own options are known so that they are passed over: Qt takes them out of
 // the command line before the window or the export reads it.
-enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth };
+enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth, Import };
 
 // What follows an option: nothing, the next argument (or, for the export's options, the value after
 // "--option="), or the value joined to the name (the name ends with "=").
@@ -34,6 +37,11 @@ const TOption kOptions[] = {
     {"--png", TOwner::ExportFormat, TTakes::Value},
     {"--publish", TOwner::ExportFormat, TTakes::Value},
     {"--width", TOwner::ExportWidth, TTakes::Value},
+    {"--import-cards", TOwner::Import, TTakes::Value},
+    {"--deck", TOwner::Import, TTakes::Value},
+    {"--set", TOwner::Import, TTakes::Value},
+    {"--height", TOwner::Import, TTakes::Value},
+    {"--replace", TOwner::Import, TTakes::Nothing},
     {"-platform", TOwner::Qt, TTakes::Value},
     {"-platformpluginpath", TOwner::Qt, TTakes::Value},
     {"-platformtheme", TOwner::Qt, TTakes::Value},
@@ -208,6 +216,82 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
     return CheckExport(formatGiven, widthGiven, files, request);
 }
 
+QString ReadHeight(const QByteArray& value, TImportArguments& request) {
+    bool ok = false;
+    const int height = QFile::decodeName(value).toInt(&ok);
+    if (!ok || height < CardImport::kMinimumHeight || height > CardImport::kMaximumHeight)
+        return QStringLiteral("--height '%1' is not a number of pixels from %2 to %3")
+            .arg(ShownBytes(value), QString::number(CardImport::kMinimumHeight),
+                 QString::number(CardImport::kMaximumHeight));
+    request.Height = height;
+    return {};
+}
+
+QString CheckImport(const TImportArguments& request) {
+    if (request.Deck.isEmpty())
+        return QStringLiteral("name the deck with --deck len, --deck tar or --deck spk");
+    bool known = false;
+    for (const TDeck& deck : Decks())
+        known = known || deck.Folder == request.Deck;
+    if (!known)
+        return QStringLiteral("--deck %1 is none of len, tar and spk").arg(QuotedText(request.Deck));
+    if (!request.Set.isEmpty()) {
+        QStringList sets;
+        for (const TPictureSet& set : DeckIn(request.Deck).Sets)
+            sets.append(set.Folder.mid(request.Deck.size() + 1));
+        if (!sets.contains(request.Set))
+            return QStringLiteral("--set %1 is no set of the deck %2: %3")
+                .arg(QuotedText(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
+    }
+    if (request.Source.isEmpty())
+        return QStringLiteral("the folder of pictures' name is empty");
+    return {};
+}
+
+// The import's options, of what Qt leaves: each given once, its value after it or after "=".
+QString ReadImport(const QList<QByteArray>& arguments, TImportArguments& request) {
+    QSet<QByteArray> given;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == kEndOfOptions)
+            break;
+        std::optional<QByteArray> joined;
+        const QByteArray name = OptionOf(arguments[i], joined);
+        const TOwner owner = OwnerOf(name);
+        if (owner != TOwner::Import && owner != TOwner::Cards)
+            return name.startsWith('-')
+                       ? QStringLiteral("unknown option '%1' for --import-cards").arg(ShownBytes(name))
+                       : QStringLiteral("'%1' is no option of --import-cards").arg(ShownBytes(name));
+        if (given.contains(name))
+            return QStringLiteral("%1 given twice").arg(QString::fromLatin1(name));
+        given.insert(name);
+        if (name == "--replace") {
+            if (joined)
+                return QStringLiteral("--replace takes no value");
+            request.Replace = true;
+            continue;
+        }
+        if (!joined && i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(QString::fromLatin1(name));
+        const QByteArray value = joined ? *joined : arguments[++i];
+        if (name == "--import-cards") {
+            request.SourceName = value;
+            request.Source = QFile::decodeName(value);
+        } else if (name == "--deck") {
+            request.Deck = QFile::decodeName(value);
+        } else if (name == "--set") {
+            request.Set = QFile::decodeName(value);
+        } else if (name == "--height") {
+            if (const QString mistake = ReadHeight(value, request); !mistake.isEmpty())
+                return mistake;
+        } else {
+            if (value.isEmpty())
+                return QStringLiteral("the card folder's name is empty");
+            request.Cards = QFile::decodeName(value);
+        }
+    }
+    return CheckImport(request);
+}
+
 } // namespace
 
 TVistarelArguments ReadVistarelArguments(const QList<QByteArray>& arguments) {
@@ -218,9 +302,14 @@ TVistarelArguments ReadVistarelArguments(const QList<QByteArray>& arguments) {
         if (argument == kEndOfOptions)
             break;
         const qsizetype equals = argument.indexOf('=');
-        if (OwnerOf(equals < 0 ? argument : argument.left(equals)) == TOwner::ExportFormat)
+        const QByteArray name = equals < 0 ? argument : argument.left(equals);
+        if (OwnerOf(name) == TOwner::ExportFormat)
             read.Export = true;
+        if (name == "--import-cards")
+            read.Import = true;
     }
+    if (read.Import)
+        read.ImportMistake = ReadImport(Without(arguments, TOwner::Qt), read.ImportRequest);
     read.ExportMistake = ReadExport(Without(arguments, TOwner::Qt), read.Request);
     return read;
 }

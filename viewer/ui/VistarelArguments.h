@@ -1,8 +1,9 @@
 #pragma once
 // Vistarel's command line, read once through one table of options: the answers given before any window
 // (--help, --version, --demo), the platform Qt is to draw on, the window's own start options and its
-// file, and the export without a window (PageExportMain.h). Each option keeps the meaning it has in its
-// mode: the window takes the first argument that does not start with "--" as its file and leaves other
+// file, the export without a window (PageExportMain.h) and the import of card pictures (CardImportMain.h).
+// Each option keeps the meaning it has in its mode: the window takes the first argument that does not start
+// with "--" as its file and leaves other
 // "--" arguments to the display (Qt WebEngine); the export knows its own options only.
 
 #include <QByteArray>
@@ -22,6 +23,17 @@ struct TExportRequest {
     QByteArray InputName;
     int Width = 900; // the display's width at the window's start size
     QString Cards;   // the card folder that --cards names; empty for none
+};
+
+// What the command line asks of an import of card pictures (CardImportMain.h).
+struct TImportArguments {
+    QString Source; // the folder of pictures
+    QByteArray SourceName;
+    QString Deck;              // "len", "tar", "spk"
+    QString Set;               // the set's last part; empty for the set the deck's generator names
+    std::optional<int> Height; // --height; none: the remembered one
+    QString Cards;             // --cards; empty: the chosen card folder
+    bool Replace = false;      // --replace
 };
 
 namespace PageExport {
@@ -50,6 +62,11 @@ struct TVistarelArguments {
     bool Export = false;
     TExportRequest Request;
     QString ExportMistake;
+
+    // The import: asked for by --import-cards ahead of "--"; what it asks, or what is wrong.
+    bool Import = false;
+    TImportArguments ImportRequest;
+    QString ImportMistake;
 };
 
 // Reads the arguments after the program's name, by their bytes.

@@ -2,6 +2,7 @@
 
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
+#include "viewer/ui/CardImportMain.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/HelpFolder.h"
@@ -59,6 +60,10 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
 
 int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
                  const std::function<void(TForm1&)>& shown) {
+    if (arguments.Import) {
+        const QCoreApplication app(argc, argv);
+        return CardImportMain(arguments);
+    }
     if (arguments.Export)
         return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.

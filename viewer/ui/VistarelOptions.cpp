@@ -95,6 +95,8 @@ QString VistarelUsage() {
                "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                "  Vistarel --publish DIR [--cards DIR] FILE\n"
+               "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
+               "     [--cards DIR] [--replace]\n"
                "  Vistarel --help | --version\n"
                "\n"
                "Vistarel shows a card spread that ") +
@@ -126,10 +128,30 @@ QString VistarelUsage() {
                "  --publish DIR  write the folder DIR for the website: the page in UTF-8, titled\n"
                "              by its heading, with an alt text for every card picture, and exactly\n"
                "              the pictures it shows. DIR must not exist or be empty\n"
+               "  --import-cards SRC  put the card pictures of the folder SRC (not its subfolders;\n"
+               "              JPEG, PNG, WebP, GIF, BMP) into the card folder as a picture set of the\n"
+               "              deck --deck, without a window. Each file's card is read from its name,\n"
+               "              case, accents, blanks, _ and - aside: the number (01, 1, 001, kaart-25;\n"
+               "              not for tar), the card's Dutch name (Ruiter, XIII De Dood, Harten Vr.),\n"
+               "              its English name (Rider, The Fool, Queen of Coins, ace_of_spades, AS,\n"
+               "              10H) or the back (00, 0 but for tar, back, achterkant, rug)\n"
+               "  --set NAME  the set to write (leno1, taro1 or spka1 unless given)\n"
+               "  --height PX the card height, 40 to 2000 pixels; without it the last import's,\n"
+               "              150 at first. A deck without a back gets the demo deck's\n"
+               "  --replace   replace the set when the card folder has it already\n"
                "  --help      print this help and end\n"
                "  --version   print the version and end\n"
                "\n"
                "Other arguments that start with -- are options of the display (Qt WebEngine).\n"
+               "\n"
+               "Card folder:\n"
+               "  The card folder holds the picture sets of every deck (tar/, len/, spk/), and is\n"
+               "  where Vistarel looks for a page's pictures that the page's folder lacks; it is\n"
+               "  chosen with \"Kaartenmap kiezen…\" on the display's menu. \"Eigen kaarten\n"
+               "  toevoegen…\" on the same menu, or --import-cards, fills it from a folder of your\n"
+               "  own pictures: the set is built beside its place and put there whole, an existing\n"
+               "  set is replaced only when asked, and while no card folder is chosen the import\n"
+               "  writes to Kaartlegging in your pictures folder, which then becomes the chosen one.\n"
                "\n"
                "Spread file:\n") +
            SpreadFileHelp() +
@@ -144,19 +166,24 @@ QString VistarelUsage() {
                           "\n"
                           "Exit status:\n"
                           "  0   the window was closed, --help or --version answered, the Vistarel that\n"
-                          "      runs took FILE, or the output of --pdf, --png or --publish was written\n"
+                          "      runs took FILE, the output of --pdf, --png or --publish was written, or\n"
+                          "      --import-cards wrote a set with every card of the deck\n"
                           "  1   --demo, and the demo deck that came with Vistarel is missing; or\n"
                           "      standard output could not be written\n"
                           "  2   wrong arguments, a FILE that cannot be read, an output that cannot be\n"
                           "      written, a --publish DIR that exists and is not empty, or no display to\n"
-                          "      open the window on\n"
+                          "      open the window on; for --import-cards, a set that exists without\n"
+                          "      --replace, or a set that could not be written: nothing changed\n"
                           "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
-                          "      in neither folder; standard error lists them, one a line\n"
+                          "      in neither folder; standard error lists them, one a line. Or\n"
+                          "      --import-cards wrote the set without some cards; standard error lists\n"
+                          "      each (\"25) Ring\") and the files that named no card or a card twice\n"
                           "\n"
                           "Examples:\n") +
            GeneratorExample() +
            QStringLiteral("  $ Vistarel spread.htm\n"
-                          "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");
+                          "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n"
+                          "  $ Vistarel --import-cards ~/MijnKaarten --deck len\n");
 }
 
 std::optional<int> AnswerInfoOption(TVistarelArguments::TInfo info, FILE* out, FILE* err) {

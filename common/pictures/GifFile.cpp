@@ -1,4 +1,4 @@
-#include "tools/demo-deck/GifFile.h"
+#include "common/pictures/GifFile.h"
 
 #include <QFile>
 #include <QHash>
@@ -69,7 +69,8 @@ QString WriteTransparentGif(const QString& path, const QImage& image) {
 
     // Opened here rather than by giflib, which makes the file readable by its owner only: the deck's
     // pictures take the umask's permissions, as every other file of the deck does.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     int error = 0;
