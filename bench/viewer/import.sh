@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
-runs=${2:-10}
+runs=${2:-5}
 bin=$build/bin
 # ImageMagick's own program: Debian's convert is a link to it that another convert on the path may hide.
 magick=$(command -v convert-im6.q16 || command -v convert || true)
