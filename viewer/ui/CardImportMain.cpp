@@ -43,8 +43,6 @@ void SayWhatIsMissing(const TDeck& deck, const TCardFiles& files) {
 } // namespace
 
 int CardImportMain(const TVistarelArguments& arguments, const QString& settingsFile) {
-    // The settings are kept under the viewer's name, as the window keeps them.
-    QCoreApplication::setOrganizationName(QStringLiteral("kaartlegging"));
     const TImportArguments& given = arguments.ImportRequest;
     if (!arguments.ImportMistake.isEmpty()) {
         Say(QStringLiteral("Vistarel: ") + EscapedText(arguments.ImportMistake));
