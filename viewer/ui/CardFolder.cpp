@@ -1,29 +1,20 @@
 #include "viewer/ui/CardFolder.h"
 
+#include "viewer/ui/ViewerSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-
-#include <memory>
 
 namespace {
-
 const QString kCardFolderKey = QStringLiteral("CardFolder");
-
-std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
-    if (settingsFile.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
-    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
-}
-
 } // namespace
 
 QString StoredCardFolder(const QString& settingsFile) {
-    return Settings(settingsFile)->value(kCardFolderKey).toString();
+    return ViewerSettings(settingsFile)->value(kCardFolderKey).toString();
 }
 
 void StoreCardFolder(const QString& settingsFile, const QString& folder) {
-    Settings(settingsFile)->setValue(kCardFolderKey, QDir(folder).absolutePath());
+    ViewerSettings(settingsFile)->setValue(kCardFolderKey, QDir(folder).absolutePath());
 }
 
 QString CardFolderOfRun(const QString& commandLineFolder, const QString& settingsFile,
