@@ -17,6 +17,8 @@ file(STRINGS ${kaartlegging_edition_list} edition_lines ENCODING UTF-8)
 
 # The fields of each edition, as KAARTLEGGING_EDITION_<program>_<FIELD>.
 set(KAARTLEGGING_EDITIONS)
+# The sizes of every program's icon, the generators' drawn into editions/*/icons, the viewer's at build time.
+set(KAARTLEGGING_ICON_SIZES 48 256)
 set(edition_fields EDITION DECK BUTTON ICON SUMMARY CARDS CARDS_NL CAPTION CAPTION_NL)
 set(edition_optional_fields DEMO)
 set(program)
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
     set_source_files_properties(icons/${icon}-48.png PROPERTIES QT_RESOURCE_ALIAS ${icon}.png)
     qt_add_resources(${program} "${icon}_icon" PREFIX "/icons" FILES icons/${icon}-48.png)
     install(FILES ${icon}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    foreach(size 48 256)
+    foreach(size IN LISTS KAARTLEGGING_ICON_SIZES)
         install(FILES icons/${icon}-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${icon}.png)
     endforeach()

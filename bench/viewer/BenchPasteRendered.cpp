@@ -28,8 +28,8 @@ public:
     QString ChooseOpenFile(const QString&) override { return {}; }
     QString ChooseSaveFile() override { return {}; }
     QString ChoosePictureFile() override { return {}; }
-    QString ChoosePdfFile() override { return {}; }
-    QString ChooseWholePagePictureFile() override { return {}; }
+    QString ChoosePdfFile(const QString&) override { return {}; }
+    QString ChooseWholePagePictureFile(const QString&) override { return {}; }
     bool ChoosePrinter(QPrinter&) override { return false; }
     QString ChooseCardFolder(const QString&) override { return {}; }
     QString ChooseWebsiteFolder() override { return {}; }

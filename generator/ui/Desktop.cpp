@@ -10,11 +10,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,6 +58,17 @@ QMessageBox* MakeNoticeBox(QWidget* parent, const QString& title, const QString&
     return box;
 }
 
+QMessageBox* MakeOfferBox(QWidget* parent, const QString& title, const QString& text, const QString& button,
+                          std::function<void()> action) {
+    QMessageBox* box = MakeNoticeBox(parent, title, text);
+    box->setIcon(QMessageBox::Information);
+    QPushButton* offered = box->addButton(button, QMessageBox::AcceptRole);
+    box->addButton(QStringLiteral("Sluiten"), QMessageBox::RejectRole);
+    box->setDefaultButton(offered);
+    QObject::connect(offered, &QPushButton::clicked, box, std::move(action));
+    return box;
+}
+
 void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,6 +101,11 @@ void TSystemDesktop::ShowError(QWidget* parent, const QString& title, const QStr
 
 void TSystemDesktop::ShowNotice(QWidget* parent, const QString& title, const QString& text) {
     MakeNoticeBox(parent, title, text)->show();
+}
+
+void TSystemDesktop::ShowOffer(QWidget* parent, const QString& title, const QString& text,
+                               const QString& button, std::function<void()> action) {
+    MakeOfferBox(parent, title, text, button, std::move(action))->show();
 }
 
 QString TSystemDesktop::AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFileDialog;
 class QMessageBox;
 class QUrl;
@@ -39,6 +41,9 @@ public:
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
     // A message that stops nothing: it comes back at once, and the window can be used while it shows.
     virtual void ShowNotice(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A notice as ShowNotice's with a button `button` of its own, which runs `action`.
+    virtual void ShowOffer(QWidget* parent, const QString& title, const QString& text, const QString& button,
+                           std::function<void()> action) = 0;
     // The chosen file name, or an empty text when the user cancels.
     virtual QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) = 0;
     // The file chosen to open, or an empty text when the user cancels. filters as Qt name filters;
@@ -62,6 +67,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     void ShowNotice(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowOffer(QWidget* parent, const QString& title, const QString& text, const QString& button,
+                   std::function<void()> action) override;
     QString AskSaveFileName(QWidget* parent, const TSaveDialogSettings& settings) override;
     QString AskOpenFileName(QWidget* parent, const QString& title, const QStringList& filters,
                             const QString& folder) override;
@@ -86,6 +93,8 @@ public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     void ShowError(QWidget*, const QString&, const QString&) override {}
     void ShowNotice(QWidget*, const QString&, const QString&) override {}
+    void ShowOffer(QWidget*, const QString&, const QString&, const QString&, std::function<void()>) override {
+    }
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings&) override { return {}; }
     QString AskOpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
         return {};
@@ -106,6 +115,9 @@ QMessageBox* MakeQuestionBox(QWidget* parent, const QString& title, const QStrin
 QMessageBox* MakeErrorBox(QWidget* parent, const QString& title, const QString& text);
 // A notice that neither blocks the window nor takes the keyboard from it; it deletes itself when closed.
 QMessageBox* MakeNoticeBox(QWidget* parent, const QString& title, const QString& text);
+// A notice as MakeNoticeBox's, with a button `button` that runs `action` and closes it, and "Sluiten".
+QMessageBox* MakeOfferBox(QWidget* parent, const QString& title, const QString& text, const QString& button,
+                          std::function<void()> action);
 // The dialog's default suffix follows the chosen filter, so that a bare name gets that filter's suffix.
 void ConfigureSaveDialog(QFileDialog& dialog, const TSaveDialogSettings& settings);
 // The file name the accepted dialog stands for: the name as chosen, with the chosen filter's

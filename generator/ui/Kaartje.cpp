@@ -215,6 +215,11 @@ void TMyForm::showEvent(QShowEvent* event) {
     // Said beside the window, not in its way: the work goes on, and the grid is only lost at closing.
     if (!m_dataFolderFault.isEmpty())
         FDesktop.ShowNotice(this, FModel.Edition().Profile().ApplicationTitle, m_dataFolderFault);
+    // The grid of the last session, offered once beside the window: Ctrl+Shift+R is easily not known.
+    if (FModel.Grid == TSpreadGrid{} && CanRestoreKeptGrid())
+        FDesktop.ShowOffer(this, FModel.Edition().Profile().ApplicationTitle,
+                           QStringLiteral("Er is een vorige legging bewaard."),
+                           QStringLiteral("Vorige legging terughalen"), [this] { RestoreKeptGrid(); });
 }
 
 void TMyForm::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 struct TAsked {
     QString Title;
     QString Text;
@@ -30,6 +34,11 @@ public:
     }
     void ShowNotice(QWidget*, const QString& title, const QString& text) override {
         Notices.append({title, text});
+    }
+    void ShowOffer(QWidget*, const QString& title, const QString& text, const QString& button,
+                   std::function<void()> action) override {
+        Offers.append({title, text + u'|' + button});
+        OfferActions.push_back(std::move(action));
     }
     QString AskSaveFileName(QWidget*, const TSaveDialogSettings& settings) override {
         SaveDialogs.append(settings);
@@ -62,6 +71,8 @@ public:
     QList<TAsked> Questions;
     QList<TAsked> Errors;
     QList<TAsked> Notices;
+    QList<TAsked> Offers;                            // title, and the text and the button's text after "|"
+    std::vector<std::function<void()>> OfferActions; // what each offer's button does
     QList<TSaveDialogSettings> SaveDialogs;
     QList<TAsked> OpenDialogs; // title, and the filters one a line
     QStringList OpenFolders;   // the folder each open dialog started in

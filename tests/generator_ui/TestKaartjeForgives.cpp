@@ -888,6 +888,66 @@ private Q_SLOTS:
         QTRY_VERIFY(closed.isNull());
     }
 
+    // A start with a kept grid offers it once, beside the window, and the offer's button brings it back
+    // as Ctrl+Shift+R does; a start without one offers nothing.
+    void theKeptGridIsOfferedAtStart_data() { AddEditionRows(); }
+    void theKeptGridIsOfferedAtStart() {
+        QFETCH(QString, edition);
+        Open(edition);
+        QVERIFY2(Desktop->Offers.isEmpty(), qPrintable(Desktop->Offers.value(0).Text));
+        ClickAndType(0, QStringLiteral("7"));
+        ClickAndType(20, QStringLiteral("12"));
+        const TSpreadGrid laid = Form->Model().Grid;
+        Form->close();
+
+        Open(edition);
+        QCOMPARE(Desktop->Offers.size(), 1);
+        QCOMPARE(Desktop->Offers[0].Title, edition);
+        QCOMPARE(Desktop->Offers[0].Text,
+                 QStringLiteral("Er is een vorige legging bewaard.|Vorige legging terughalen"));
+        QCOMPARE(Form->Model().Grid, TSpreadGrid{});
+        QCOMPARE(QApplication::focusWidget(), Form->Cell(0));
+        Desktop->OfferActions[0]();
+        QCOMPARE(Form->Model().Grid, laid);
+        CheckCellsShowModel();
+        // Once a start: showing the window again offers nothing more.
+        Form->hide();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCOMPARE(Desktop->Offers.size(), 1);
+        QVERIFY(Desktop->Errors.isEmpty() && Desktop->Notices.isEmpty());
+    }
+
+    // The real desktop's offer stops nothing either, and its button does what it offers.
+    void theOfferStopsNothingAndItsButtonActs() {
+        Open(QStringLiteral("Ludaven"));
+        TSystemDesktop desktop;
+        int acted = 0;
+        desktop.ShowOffer(Form.get(), QStringLiteral("Ludaven"), QStringLiteral("Er is iets."),
+                          QStringLiteral("Doen"), [&acted] { ++acted; });
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                box = shown;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Er is iets."));
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QVERIFY(box->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::keyClicks(Form->Cell(0), QStringLiteral("3"));
+        QCOMPARE(Form->Cell(0)->text(), QStringLiteral("3"));
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* shown : box->buttons())
+            if (shown->text() == QStringLiteral("Doen"))
+                button = shown;
+        QVERIFY(button);
+        QCOMPARE(acted, 0);
+        QPointer<QMessageBox> closed(box);
+        button->click();
+        QCOMPARE(acted, 1);
+        QTRY_VERIFY(closed.isNull());
+    }
+
     // A session in which nothing was laid keeps the last spread for the one after it.
     void anEmptySessionKeepsTheLastSpread() {
         Open(QStringLiteral("Corbalin"));

@@ -72,6 +72,19 @@ for entry in ludaven miravox corbalin vistarel; do
   desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "$entry.desktop does not validate"
   ls "$root"/usr/share/icons/hicolor/*/apps/"$entry.png" > /dev/null || fail "icon of $entry missing"
 done
+# Every program has an icon of every size, each as large as its folder says.
+icon_sizes() {
+  (cd "$root/usr/share/icons/hicolor" && for icon in */apps/"$1.png"; do
+    echo "${icon%%/*} $(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')"
+  done)
+}
+generator_sizes=$(icon_sizes ludaven)
+echo "$generator_sizes" | grep -qx '48x48 48x48' || fail "no icon of 48 x 48: $generator_sizes"
+for entry in miravox corbalin vistarel; do
+  sizes=$(icon_sizes "$entry")
+  [ "$sizes" = "$generator_sizes" ] || fail "the icons of $entry ($sizes) are not those of ludaven ($generator_sizes)"
+done
+echo "$generator_sizes" | grep -qvx '\(.*\) \1' && fail "an icon's size is not its folder's: $generator_sizes"
 grep -qx 'MimeType=text/html;' "$root/usr/share/applications/vistarel.desktop" || fail "Vistarel opens no HTML"
 grep -qx 'Exec=Vistarel %f' "$root/usr/share/applications/vistarel.desktop" || fail "Vistarel takes no file"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
@@ -113,7 +126,25 @@ for program in Ludaven Miravox Corbalin Vistarel; do
   done
   grep -q -- '--help' "$work/man.txt" || fail "$program.1 lists no options"
   grep -q '^ *Spread file:' "$work/man.txt" || fail "$program.1 does not describe the spread file"
+  # The text as written in a UTF-8 terminal (every word of --help that is not ASCII, as the program
+  # writes it), and plain ASCII with nothing unknown in the C locale.
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man --warnings -l "$page" > "$work/man-utf8.txt" 2> "$work/man.err" ||
+    fail "man cannot render $page in C.UTF-8"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page in C.UTF-8"; }
+  env -u DISPLAY -u WAYLAND_DISPLAY "$bin/$program" --help | tr -s ' \t' '\n\n' | LC_ALL=C grep '[^ -~]' |
+    sort -u > "$work/words.txt" || true
+  while read -r word; do
+    grep -qF -- "$word" "$work/man-utf8.txt" || fail "$program.1 does not show \"$word\" in C.UTF-8"
+  done < "$work/words.txt"
+  LC_ALL=C MANWIDTH=80 man --warnings -l "$page" > "$work/man-c.txt" 2> "$work/man.err" ||
+    fail "man cannot render $page in the C locale"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page in the C locale"; }
+  ! grep -n '??' "$work/man-c.txt" || fail "$program.1 shows '??' in the C locale"
+  ! LC_ALL=C grep -n '[^ -~]' "$work/man-c.txt" || fail "$program.1 is not ASCII in the C locale"
 done
+# The link of the card folder, as the viewer's page names it.
+LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$root/usr/share/man/man1/Vistarel.1.gz" | grep -qF 'Kaartenmap kiezen…' ||
+  fail "Vistarel.1 does not show \"Kaartenmap kiezen…\""
 
 step "the viewer from the unpacked tree, on a virtual X display"
 mkdir -p "$work/empty" "$work/home-fresh" "$work/home-declined/Vistarel"

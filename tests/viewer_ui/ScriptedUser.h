@@ -14,8 +14,14 @@ public:
     QString ChooseOpenFile(const QString&) override { return Take(OpenNames); }
     QString ChooseSaveFile() override { return Take(SaveNames); }
     QString ChoosePictureFile() override { return Take(PictureNames); }
-    QString ChoosePdfFile() override { return Take(PdfNames); }
-    QString ChooseWholePagePictureFile() override { return Take(WholePageNames); }
+    QString ChoosePdfFile(const QString& offeredName) override {
+        OfferedNames << offeredName;
+        return Take(PdfNames);
+    }
+    QString ChooseWholePagePictureFile(const QString& offeredName) override {
+        OfferedNames << offeredName;
+        return Take(WholePageNames);
+    }
     // Prints to a PDF file in place of a printer, so that the test can read what was printed.
     bool ChoosePrinter(QPrinter& printer) override {
         const QString fileName = Take(PrintNames);
@@ -40,6 +46,7 @@ public:
     QStringList PictureNames;
     QStringList PdfNames;
     QStringList WholePageNames;
+    QStringList OfferedNames; // what the PDF and whole-page dialogs offered, in order
     QStringList PrintNames;
     QPageLayout::Orientation PrintOrientation = QPageLayout::Portrait; // as the print dialog chooses it
     QStringList CardFolders;

@@ -4,6 +4,7 @@
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/KeptPage.h"
+#include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/Viewer.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -28,8 +30,10 @@ const QString kSpread =
 // One session of the viewer: a window on a working folder, keeping its page in a data folder.
 class TSession : public TTestWindow {
 public:
-    TSession(const QString& folder, const QString& dataFolder, const QString& helpFolder = {}) {
+    TSession(const QString& folder, const QString& dataFolder, const QString& helpFolder = {},
+             const TStartFile& commandLineFile = {}) {
         TViewerSetup setup;
+        setup.CommandLineFile = commandLineFile;
         setup.WorkingFolder = folder;
         setup.HelpFolder = helpFolder.isEmpty() ? QDir(folder).filePath("no-help") : helpFolder;
         setup.ProgramFolder = folder;
@@ -146,4 +150,57 @@ void TestKeptPage::theHelpPageAloneLeavesTheKeptPage() {
     QCOMPARE(session.Form->Document().ShownText(), QStringLiteral("<html><body>help</body></html>"));
     QVERIFY(session.Form->close());
     QCOMPARE(ReadBytes(KeptPagePath(data)), earlier);
+}
+
+// A start without a page of its own offers the kept page in the message bar, whose button brings it
+// back as Ctrl+Shift+R does; the offer stays while the start's page shows.
+void TestKeptPage::anEmptyStartOffersTheKeptPageInTheBar() {
+    QTemporaryDir folder;
+    const QString data = folder.filePath("data");
+    QString shown;
+    {
+        TSession first(folder.path(), data);
+        QVERIFY(first.Start());
+        QVERIFY(!first.Form->MessageBar().isVisible());
+        QGuiApplication::clipboard()->setText(kSpread);
+        first.Click("btPlak");
+        first.Click("btKleur6");
+        QVERIFY(first.WaitRendered());
+        shown = first.Form->Document().ShownText();
+        QVERIFY(first.Form->close());
+    }
+
+    TSession next(folder.path(), data);
+    QVERIFY(next.Start());
+    TMessageBar& bar = next.Form->MessageBar();
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Text(), QStringLiteral("Er is een vorige pagina bewaard."));
+    auto* button = bar.findChild<QPushButton*>(QStringLiteral("MessageBarAction"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Vorige pagina terughalen"));
+    // The start's page drawn again (a colour) leaves the offer standing.
+    QVERIFY(next.Checked([&] { next.Click("btKleur2"); }));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Text(), QStringLiteral("Er is een vorige pagina bewaard."));
+
+    QVERIFY(next.Checked([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+    QCOMPARE(next.Form->Document().ShownText(), shown);
+    QCOMPARE(next.Form->Display().page()->backgroundColor(), QColor(ColourScheme(6).Background));
+    // The bar now speaks of the page brought back (its pictures are not in the folder), not of the offer.
+    QVERIFY(!bar.isVisible() || !bar.HasAction());
+    QVERIFY(next.User.Messages.isEmpty() && next.User.Errors.isEmpty());
+}
+
+// A start that shows a page of its own (a file on the command line) offers nothing.
+void TestKeptPage::aStartWithAPageOffersNothing() {
+    QTemporaryDir folder;
+    const QString data = folder.filePath("data");
+    QDir().mkpath(data);
+    QVERIFY(WriteBytes(KeptPagePath(data),
+                       KeptPageBytes(TKeptPage{QStringLiteral("earlier"), QString(), 1, {}, true, {}, {}})));
+    QVERIFY(WriteBytes(folder.filePath("page.htm"), "<p>own page</p>"));
+    TSession session(folder.path(), data, {}, StartFileOf(QFile::encodeName(folder.filePath("page.htm"))));
+    QVERIFY(session.Start());
+    QVERIFY(session.Form->Document().ShownText().startsWith(QStringLiteral("<p>own page</p>")));
+    QVERIFY(!session.Form->MessageBar().isVisible());
 }

@@ -11,4 +11,6 @@ private Q_SLOTS:
     void nothingKeptIsSaid();
     void closingIsNotHeldUpWhenThePageCannotBeKept();
     void theHelpPageAloneLeavesTheKeptPage();
+    void anEmptyStartOffersTheKeptPageInTheBar();
+    void aStartWithAPageOffersNothing();
 };

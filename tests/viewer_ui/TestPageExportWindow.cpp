@@ -1,9 +1,11 @@
 #include "tests/viewer_ui/TestPageExportWindow.h"
 
 #include "tests/shared/BuildPaths.h"
+#include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "tests/viewer_ui/UrlCatcher.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/ui/DialogUser.h"
@@ -11,14 +13,16 @@
 #include "viewer/ui/Viewer.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QDir>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -427,8 +431,73 @@ void TestPageExportWindow::saveDialogsGiveABareNameTheFiltersSuffix() {
         name->setText(QStringLiteral("legging"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    const QString chosen = pdf ? user.ChoosePdfFile() : user.ChooseWholePagePictureFile();
+    const QString offered = QStringLiteral("aangeboden") + suffix;
+    const QString chosen = pdf ? user.ChoosePdfFile(offered) : user.ChooseWholePagePictureFile(offered);
     QCOMPARE(shownTitle, title);
     QCOMPARE(filters.size(), 1);
     QCOMPARE(chosen, folder.filePath(QStringLiteral("legging") + suffix));
+}
+
+// The PDF and whole-page dialogs are offered the page's name with the day: a pasted page's heading, an
+// opened page's own file name.
+void TestPageExportWindow::exportsOfferANameOfThePage() {
+    TExportWindow& window = *m_window;
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QVERIFY(window.Paste(QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n") + kTwoCards));
+    // Cancelled dialogs: only what they were offered counts.
+    window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QVERIFY(WriteBytes(window.File("grand-tableau.htm"), kTwoCards.toUtf8()));
+    window.User.OpenNames << window.File("grand-tableau.htm");
+    window.Click("btOpen");
+    QVERIFY(window.WaitRendered());
+    window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QCOMPARE(window.User.OfferedNames, QStringList({QStringLiteral("Tarotkaarten-Legging-%1.pdf").arg(day),
+                                                    QStringLiteral("Tarotkaarten-Legging-%1.png").arg(day),
+                                                    QStringLiteral("grand-tableau-%1.pdf").arg(day)}));
+}
+
+// After each export and publish the message bar says what was written and where, in place of the
+// message before, and its "Openen" opens the file or the website folder.
+void TestPageExportWindow::theBarSaysWhatWasWrittenAndOpensIt() {
+    TExportWindow& window = *m_window;
+    TUrlCatcher desktop;
+    QVERIFY(window.Paste(kTwoCards));
+    TMessageBar& bar = window.Form->MessageBar();
+    auto* open = bar.findChild<QPushButton*>(QStringLiteral("MessageBarAction"));
+    QVERIFY(open);
+    const QString folder = QDir::toNativeSeparators(window.Folder.path());
+
+    window.User.WebsiteFolders << window.File("site");
+    window.Form->PublishForWebsite();
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Text(), QStringLiteral("Klaargezet in %1: legging.htm en 2 plaatjes.")
+                             .arg(QDir::toNativeSeparators(window.File("site"))));
+
+    window.User.PdfNames << window.File("page.pdf");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join('\n')));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Text(), QStringLiteral("PDF bewaard in %1: page.pdf.").arg(folder));
+    QVERIFY(open->isVisible());
+    QCOMPARE(open->text(), QStringLiteral("Openen"));
+
+    window.User.WholePageNames << window.File("page.png");
+    QVERIFY(window.PressAndWait(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Text(), QStringLiteral("Plaatje bewaard in %1: page.png.").arg(folder));
+    QTest::mouseClick(open, Qt::LeftButton);
+
+    window.User.WebsiteFolders << window.File("site2");
+    window.Form->PublishForWebsite();
+    QVERIFY(bar.Text().startsWith(QStringLiteral("Klaargezet in ")));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(desktop.Opened, QList<QUrl>({QUrl::fromLocalFile(window.File("page.png")),
+                                          QUrl::fromLocalFile(window.File("site2"))}));
+
+    // The message stays while its page does, through a drawing anew, and goes with the next page.
+    QVERIFY(window.Checked([&] { window.Form->Document().ChooseColourScheme(3); }));
+    QVERIFY(bar.isVisible() && bar.Text().startsWith(QStringLiteral("Klaargezet in ")));
+    QVERIFY(window.Checked([&] { window.Paste(QStringLiteral("<p>another page</p>")); }));
+    QVERIFY(!bar.isVisible());
 }

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void grandTableauFitsOnOneSheet();
     void saveDialogsGiveABareNameTheFiltersSuffix_data();
     void saveDialogsGiveABareNameTheFiltersSuffix();
+    void exportsOfferANameOfThePage();
+    void theBarSaysWhatWasWrittenAndOpensIt();
 
 private:
     std::unique_ptr<TExportWindow> m_window;

@@ -3,17 +3,28 @@
 #include "tests/shared/FileDialogUser.h"
 #include "tests/shared/TestFiles.h"
 #include "viewer/ui/DialogUser.h"
+#include "viewer/ui/PageExport.h"
 #include "viewer/ui/Viewer.h"
 
 #include "common/text/DialogFilters.h"
 #include "common/text/Windows1252.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,11 +32,14 @@ namespace {
 
 // The window with the system's own dialogs (no scripted user).
 struct TDialogWindow {
-    explicit TDialogWindow(const QString& workingFolder) {
+    explicit TDialogWindow(const QString& workingFolder, const QString& settingsFile = {},
+                           const QString& demoDeck = {}) {
         TViewerSetup setup;
         setup.WorkingFolder = workingFolder;
         setup.HelpFolder = NoHelp.path();
         setup.ProgramFolder = NoHelp.path();
+        setup.SettingsFile = settingsFile;
+        setup.DemoDeck = demoDeck;
         Form = std::make_unique<TForm1>(setup, nullptr);
     }
     bool Start() {
@@ -77,6 +91,50 @@ QString SaveThroughDialog(TDialogWindow& window, const char* button, const QStri
         return {};
     }
     return QDir(folder).filePath(name);
+}
+
+// What the next file dialog showed when it opened: its folder and the name in its name field.
+struct TShownDialog {
+    bool Shown = false;
+    QString Folder;
+    QString Name;
+};
+
+// Notes the next file dialog as it opens, then goes to `folder` (when given), keeps the name it offered
+// and presses Enter; or cancels it when `folder` is empty.
+void NoteNextFileDialog(TShownDialog& shown, const QString& folder) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, &shown, folder] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (++*tries > 500)
+                timer->deleteLater();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        shown.Shown = true;
+        shown.Folder = dialog->directory().absolutePath();
+        shown.Name = name ? name->text() : QString();
+        if (folder.isEmpty() || !name) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        name->setText(shown.Name);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (QPointer<QFileDialog> open = dialog; open && open->isVisible())
+            open->reject();
+    });
+    timer->start(20);
+}
+
+// The folder the dialogs start in when none is remembered: the user's documents folder, else home.
+QString DocumentsOrHome() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath();
 }
 
 } // namespace
@@ -142,4 +200,134 @@ void TestSaveDialogs::saveBmpWritesTheFormatOfTheSuffix() {
         else
             QFAIL(qPrintable("no picture suffix: " + saved));
     }
+}
+
+// The PDF and whole-page dialogs start in the last export folder, remembered from one window to the
+// next, with the page's name and the day in the name field; Enter writes that file there.
+void TestSaveDialogs::exportDialogsOfferThePageInTheLastExportFolder() {
+    QTemporaryDir working;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString settings = working.filePath("settings.ini");
+    QSettings(settings, QSettings::IniFormat).setValue("LastExportFolder", first.path());
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    {
+        TDialogWindow window(working.path(), settings);
+        QVERIFY(window.Start());
+        QGuiApplication::clipboard()->setText(QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024<br>"));
+        window.Click("btPlak");
+        QVERIFY(QTest::qWaitFor([&] { return window.Form->Display().IsRendered(); }, 60000));
+        auto* exporter = window.Form->Display().findChild<TPageExporter*>();
+        QVERIFY(exporter);
+
+        TShownDialog pdf;
+        NoteNextFileDialog(pdf, second.path());
+        QSignalSpy finished(exporter, &TPageExporter::Finished);
+        window.Form->Display().findChild<QAction*>(QStringLiteral("acSavePdf"))->trigger();
+        QVERIFY(finished.wait(60000) || !finished.isEmpty());
+        QVERIFY(pdf.Shown);
+        QCOMPARE(pdf.Folder, first.path());
+        QCOMPARE(pdf.Name, QStringLiteral("Tarotkaarten-Legging-%1.pdf").arg(day));
+        QVERIFY(QFileInfo(second.filePath(pdf.Name)).isFile());
+    }
+    // The next window's export starts where the last one went.
+    TDialogWindow window(working.path(), settings);
+    QVERIFY(window.Start());
+    TShownDialog png;
+    NoteNextFileDialog(png, {});
+    window.Form->Display().findChild<QAction*>(QStringLiteral("acSaveWholePage"))->trigger();
+    QVERIFY(png.Shown);
+    QCOMPARE(png.Folder, second.path());
+    QCOMPARE(png.Name, QStringLiteral("legging-%1.png").arg(day));
+}
+
+void TestSaveDialogs::dialogsStartOutsideTheSuite_data() {
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the remembered folder") << "own/site"
+                                           << "docs"
+                                           << "own/site";
+    QTest::newRow("nothing remembered") << ""
+                                        << "docs"
+                                        << "docs";
+    QTest::newRow("a remembered folder that is gone") << "own/gone"
+                                                      << "docs"
+                                                      << "docs";
+    QTest::newRow("the demo deck") << "suite/demo-deck"
+                                   << "docs"
+                                   << "docs";
+    QTest::newRow("a folder in the demo deck") << "suite/demo-deck/len"
+                                               << "docs"
+                                               << "docs";
+    QTest::newRow("the demo deck through a link") << "link-to-deck"
+                                                  << "docs"
+                                                  << "docs";
+    QTest::newRow("the programs' folder") << "suite/bin"
+                                          << "docs"
+                                          << "docs";
+    QTest::newRow("documents in the suite") << ""
+                                            << "suite/bin"
+                                            << "home";
+    QTest::newRow("no documents folder") << ""
+                                         << "no-docs"
+                                         << "home";
+}
+
+// The start folder of the export and website dialogs: never in the demo deck or the programs' folder.
+void TestSaveDialogs::dialogsStartOutsideTheSuite() {
+    QFETCH(QString, remembered);
+    QFETCH(QString, documents);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    for (const char* folder : {"own/site", "docs", "suite/demo-deck/len", "suite/bin"})
+        QVERIFY(QDir().mkpath(root.filePath(folder)));
+    QVERIFY(QFile::link(root.filePath("suite/demo-deck"), root.filePath("link-to-deck")));
+    const QStringList suite = {root.filePath("suite/bin"), root.filePath("suite/demo-deck")};
+    const auto path = [&root](const QString& name) {
+        return name.isEmpty() ? QString() : root.filePath(name);
+    };
+    QCOMPARE(DialogStartFolder(path(remembered), path(documents), suite),
+             expected == u"home" ? QDir::homePath() : root.filePath(expected));
+}
+
+// The website dialog starts in the folder where the last website folder was made, else in the
+// documents folder, never in the demo deck the page came from.
+void TestSaveDialogs::websiteDialogStartsInTheLastWebsiteFolder() {
+    QTemporaryDir working;
+    QTemporaryDir target;
+    const QString deck = working.filePath("demo-deck");
+    QVERIFY(QDir().mkpath(deck));
+    const QString settings = working.filePath("settings.ini");
+    QSettings(settings, QSettings::IniFormat).setValue("LastWebsiteFolder", deck);
+    TDialogWindow window(deck, settings, deck);
+    QVERIFY(window.Start());
+    QGuiApplication::clipboard()->setText(QStringLiteral("<p>legging</p>"));
+    window.Click("btPlak");
+
+    TShownDialog shown;
+    NoteNextFileDialog(shown, {});
+    window.Form->PublishForWebsite();
+    QVERIFY(shown.Shown);
+    QCOMPARE(shown.Folder, DocumentsOrHome());
+
+    // A website folder made in a folder of the user's: the next dialog starts there.
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &target] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !dialog->isVisible())
+            return;
+        timer->deleteLater();
+        dialog->setDirectory(target.path());
+        QTest::keyClicks(name, QStringLiteral("site"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start(20);
+    window.Form->PublishForWebsite();
+    QVERIFY(QFileInfo(target.filePath("site/legging.htm")).isFile());
+
+    NoteNextFileDialog(shown, {});
+    window.Form->PublishForWebsite();
+    QCOMPARE(shown.Folder, target.path());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The viewer's save dialogs, the real ones: every filter, a bare name typed, and the file written.
+// The viewer's save dialogs, the real ones: every filter, a bare name typed, and the file written; the
+// name and the folder that the export and website dialogs start with.
 
 #include <QObject>
 
@@ -10,4 +11,8 @@ private Q_SLOTS:
     void everyFilterNamesABareFileAfterItself();
     void saveHtmlWritesUnderEveryFilter();
     void saveBmpWritesTheFormatOfTheSuffix();
+    void exportDialogsOfferThePageInTheLastExportFolder();
+    void dialogsStartOutsideTheSuite_data();
+    void dialogsStartOutsideTheSuite();
+    void websiteDialogStartsInTheLastWebsiteFolder();
 };

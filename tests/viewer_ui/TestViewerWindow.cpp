@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -391,7 +392,7 @@ void TestViewerWindow::bmpClipLeavesTheScrollBarOut() {
     window.Click("btKleur8");
     window.Paste(QStringLiteral("<p>line</p>\r\n").repeated(300));
     QVERIFY(window.WaitRendered());
-    QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Vertical);
+    QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
     // The display's right edge in the picture: 84 - 80 + its width; the scroll bar stands left of it.
     const int edge = 84 - 80 + window.Form->Display().width() - 6;
     QTRY_VERIFY(!Near(window.Form->CapturePage().pixelColor(edge, 300), QColor(0, 0, 0), 3));
@@ -403,6 +404,50 @@ void TestViewerWindow::bmpClipLeavesTheScrollBarOut() {
     QCOMPARE(picture.size(), QSize(906, 797));
     QVERIFY(Near(picture.pixelColor(edge, 300), QColor(0, 0, 0), 3));
     QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
+}
+
+void TestViewerWindow::widePageScrollsSideways_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Right") << QStringLiteral("key");
+    QTest::newRow("Shift+wheel") << QStringLiteral("shift wheel");
+    QTest::newRow("sideways wheel") << QStringLiteral("sideways wheel");
+}
+
+// A page wider than the display (a Grand Tableau of nine 120-pixel cards and their gaps) shows a
+// horizontal scroll bar and scrolls sideways by key and wheel, as a browser does.
+void TestViewerWindow::widePageScrollsSideways() {
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    TWindow window(folder.path());
+    QVERIFY(window.Start());
+    window.Paste(QStringLiteral("<div style=\"width: 1152px; height: 300px; background: #204080\">"
+                                "wide</div>\r\n"));
+    QVERIFY(window.WaitRendered());
+    QWebEnginePage* page = window.Form->Display().page();
+    QVERIFY(page->contentsSize().width() > window.Form->Display().width());
+    // The horizontal bar takes its height from the viewport.
+    QVariant barHeight;
+    page->runJavaScript(QStringLiteral("window.innerHeight - document.documentElement.clientHeight"),
+                        QWebEngineScript::ApplicationWorld,
+                        [&barHeight](const QVariant& v) { barHeight = v; });
+    QTRY_VERIFY(barHeight.isValid());
+    QVERIFY2(barHeight.toInt() > 0, qPrintable(barHeight.toString()));
+    QCOMPARE(page->scrollPosition().x(), 0.0);
+
+    QWidget* input = window.DisplayInput();
+    const QPoint inside(200, 150);
+    if (how == QLatin1String("key")) {
+        QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, inside);
+        window.Press(Qt::Key_Right);
+    } else {
+        const bool shift = how == QLatin1String("shift wheel");
+        QWheelEvent wheel(inside, input->mapToGlobal(inside), QPoint(),
+                          shift ? QPoint(0, -120) : QPoint(-120, 0), Qt::NoButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(input, &wheel);
+    }
+    QTRY_VERIFY(page->scrollPosition().x() > 0);
+    QCOMPARE(page->scrollPosition().y(), 0.0);
 }
 
 void TestViewerPageBounds::largeDocumentDisplays() {

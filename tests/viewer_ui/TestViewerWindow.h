@@ -17,6 +17,8 @@ private Q_SLOTS:
     void pasteOfAPictureOnlyClipboardChangesNothing();
     void savedPictureHasTheSizeAndShowsThePage();
     void bmpClipLeavesTheScrollBarOut();
+    void widePageScrollsSideways_data();
+    void widePageScrollsSideways();
     void qtsOwnTextsAreDutch();
     void noOpenGlDriverIsLoaded();
 };

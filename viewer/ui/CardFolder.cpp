@@ -1,31 +1,22 @@
 #include "viewer/ui/CardFolder.h"
 
+#include "viewer/ui/ViewerSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <memory>
-
 namespace {
-
 const QString kCardFolderKey = QStringLiteral("CardFolder");
 const QString kImportHeightKey = QStringLiteral("ImportHeight");
-
-std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
-    if (settingsFile.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
-    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
-}
-
 } // namespace
 
 QString StoredCardFolder(const QString& settingsFile) {
-    return Settings(settingsFile)->value(kCardFolderKey).toString();
+    return ViewerSettings(settingsFile)->value(kCardFolderKey).toString();
 }
 
 void StoreCardFolder(const QString& settingsFile, const QString& folder) {
-    Settings(settingsFile)->setValue(kCardFolderKey, QDir(folder).absolutePath());
+    ViewerSettings(settingsFile)->setValue(kCardFolderKey, QDir(folder).absolutePath());
 }
 
 QString CardFolderOfRun(const QString& commandLineFolder, const QString& settingsFile,
@@ -53,10 +44,10 @@ QString ImportCardFolder(const QString& chosenFolder) {
 
 int StoredImportHeight(const QString& settingsFile, int fallback) {
     bool ok = false;
-    const int height = Settings(settingsFile)->value(kImportHeightKey).toInt(&ok);
+    const int height = ViewerSettings(settingsFile)->value(kImportHeightKey).toInt(&ok);
     return ok ? height : fallback;
 }
 
 void StoreImportHeight(const QString& settingsFile, int height) {
-    Settings(settingsFile)->setValue(kImportHeightKey, height);
+    ViewerSettings(settingsFile)->setValue(kImportHeightKey, height);
 }

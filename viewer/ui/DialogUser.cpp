@@ -1,6 +1,8 @@
 #include "viewer/ui/DialogUser.h"
 
 #include "common/text/DialogFilters.h"
+#include "viewer/core/DisplayPage.h"
+#include "viewer/ui/ViewerSettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSettings>
+#include <QStandardPaths>
 
 const QString kSaveTextFilter =
     QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
@@ -17,6 +21,8 @@ const QString kSavePictureFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG (*.
 namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)|*.pdf");
+const QString kExportFolderKey = QStringLiteral("LastExportFolder");
+const QString kWebsiteFolderKey = QStringLiteral("LastWebsiteFolder");
 const QString kWholePageFilter = QStringLiteral("PNG (*.png)|*.png");
 
 // Message texts break their lines with a lone CR, which a Qt message box does not show as a break.
@@ -44,9 +50,38 @@ QString ChosenFileName(const QFileDialog& dialog, const QString& filter, const Q
                          defaultSuffix);
 }
 
+QString DialogStartFolder(const QString& remembered, const QString& documents,
+                          const QStringList& suiteFolders) {
+    const auto usable = [&suiteFolders](const QString& folder) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            return false;
+        // A link to a folder of the suite leads into the suite.
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        for (const QString& suite : suiteFolders)
+            if (!suite.isEmpty() && LiesInFolder(real, suite))
+                return false;
+        return true;
+    };
+    if (usable(remembered))
+        return QDir(remembered).absolutePath();
+    if (usable(documents))
+        return QDir(documents).absolutePath();
+    return QDir::homePath();
+}
+
+QString TDialogUser::StartFolder(const QString& key) const {
+    return DialogStartFolder(ViewerSettings(m_places.SettingsFile)->value(key).toString(),
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                             m_places.SuiteFolders);
+}
+
+void TDialogUser::RememberFolder(const QString& key, const QString& folder) const {
+    ViewerSettings(m_places.SettingsFile)->setValue(key, folder);
+}
+
 QString TDialogUser::ChooseFile(const QString& title, const QString& filter, const QString& defaultSuffix,
-                                bool save) {
-    QFileDialog dialog(m_parent, title, m_lastFolder);
+                                bool save, const QString& folder, const QString& offeredName) {
+    QFileDialog dialog(m_parent, title, folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The filter texts name their patterns themselves.
@@ -61,6 +96,8 @@ QString TDialogUser::ChooseFile(const QString& title, const QString& filter, con
     } else {
         dialog.setDefaultSuffix(defaultSuffix);
     }
+    if (!offeredName.isEmpty())
+        dialog.selectFile(offeredName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString fileName =
@@ -69,25 +106,38 @@ QString TDialogUser::ChooseFile(const QString& title, const QString& filter, con
     return fileName;
 }
 
+QString TDialogUser::ChooseExportFile(const QString& title, const QString& filter,
+                                      const QString& defaultSuffix, const QString& offeredName) {
+    const QString fileName =
+        ChooseFile(title, filter, defaultSuffix, true, StartFolder(kExportFolderKey), offeredName);
+    if (!fileName.isEmpty())
+        RememberFolder(kExportFolderKey, QFileInfo(fileName).absolutePath());
+    return fileName;
+}
+
 QString TDialogUser::ChooseOpenFile(const QString& filter) {
-    return ChooseFile(QStringLiteral("Open Html bestand"), filter, QStringLiteral("html"), false);
+    return ChooseFile(QStringLiteral("Open Html bestand"), filter, QStringLiteral("html"), false,
+                      m_lastFolder);
 }
 
 QString TDialogUser::ChooseSaveFile() {
-    return ChooseFile(QStringLiteral("Bewaar als Html Tekst"), kSaveTextFilter, QStringLiteral("html"), true);
+    return ChooseFile(QStringLiteral("Bewaar als Html Tekst"), kSaveTextFilter, QStringLiteral("html"), true,
+                      m_lastFolder);
 }
 
 QString TDialogUser::ChoosePictureFile() {
-    return ChooseFile(QStringLiteral("Bewaar Plaatje"), kSavePictureFilter, QStringLiteral("bmp"), true);
+    return ChooseFile(QStringLiteral("Bewaar Plaatje"), kSavePictureFilter, QStringLiteral("bmp"), true,
+                      m_lastFolder);
 }
 
-QString TDialogUser::ChoosePdfFile() {
-    return ChooseFile(QStringLiteral("Opslaan als PDF"), kPdfFilter, QStringLiteral("pdf"), true);
+QString TDialogUser::ChoosePdfFile(const QString& offeredName) {
+    return ChooseExportFile(QStringLiteral("Opslaan als PDF"), kPdfFilter, QStringLiteral("pdf"),
+                            offeredName);
 }
 
-QString TDialogUser::ChooseWholePagePictureFile() {
-    return ChooseFile(QStringLiteral("Hele pagina als plaatje"), kWholePageFilter, QStringLiteral("png"),
-                      true);
+QString TDialogUser::ChooseWholePagePictureFile(const QString& offeredName) {
+    return ChooseExportFile(QStringLiteral("Hele pagina als plaatje"), kWholePageFilter,
+                            QStringLiteral("png"), offeredName);
 }
 
 bool TDialogUser::ChoosePrinter(QPrinter& printer) {
@@ -112,7 +162,7 @@ QString TDialogUser::ChooseCardPicture(const QString& folder, const QString& car
 
 QString TDialogUser::ChooseWebsiteFolder() {
     // The folder is new: its name is typed as a file's would be.
-    QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), m_lastFolder);
+    QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), StartFolder(kWebsiteFolderKey));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -122,6 +172,7 @@ QString TDialogUser::ChooseWebsiteFolder() {
         return {};
     const QString folder = dialog.selectedFiles().constFirst();
     m_lastFolder = QFileInfo(folder).absolutePath();
+    RememberFolder(kWebsiteFolderKey, m_lastFolder);
     return folder;
 }
 

@@ -34,8 +34,6 @@ constexpr int kScriptWaitMs = 1500;
 
 QString ScrollBarsCss(TDisplayView::TScrollBars scrollBars) {
     switch (scrollBars) {
-    case TDisplayView::TScrollBars::Vertical:
-        return QStringLiteral("html { overflow-x: hidden !important; }");
     case TDisplayView::TScrollBars::None:
         return QStringLiteral("::-webkit-scrollbar { display: none !important; }");
     case TDisplayView::TScrollBars::Both:
@@ -111,7 +109,7 @@ TDisplayView::TDisplayView(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
 
-    SetScrollBars(TScrollBars::Vertical);
+    SetScrollBars(TScrollBars::Both);
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && m_page->EndsOwnLoad(info.url()))
             DocumentLoaded(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);

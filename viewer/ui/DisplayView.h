@@ -23,8 +23,8 @@ class TViewerPage;
 class TDisplayView : public QWebEngineView, public IViewerDisplay {
     Q_OBJECT
 public:
-    // Which scroll bars the page offers.
-    enum class TScrollBars { Vertical, None, Both };
+    // Which scroll bars the page offers: none, or each one that the page needs, as a browser does.
+    enum class TScrollBars { None, Both };
 
     // Prepares the process for the display: registers the URL scheme of the pages it hands over
     // from memory, and has Qt Quick, which draws the page, draw in software. Must run before the
@@ -75,7 +75,7 @@ private:
     QString m_baseFolder;
     QString m_cardFolder;
     bool m_loadAnew = false;
-    TScrollBars m_scrollBars = TScrollBars::Vertical;
+    TScrollBars m_scrollBars = TScrollBars::Both;
     std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page
 
     QString m_pageFile;

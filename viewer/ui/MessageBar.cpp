@@ -1,8 +1,10 @@
 #include "viewer/ui/MessageBar.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -32,10 +34,27 @@ QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsi
         .arg(pictures);
 }
 
+QString PdfWritten(const QString& fileName) {
+    const QFileInfo file(fileName);
+    return QStringLiteral("PDF bewaard in %1: %2.")
+        .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+}
+
+QString PictureWritten(const QString& fileName) {
+    const QFileInfo file(fileName);
+    return QStringLiteral("Plaatje bewaard in %1: %2.")
+        .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+}
+
+const QString Open = QStringLiteral("Openen");
+const QString KeptPage = QStringLiteral("Er is een vorige pagina bewaard.");
+const QString RestorePage = QStringLiteral("Vorige pagina terughalen");
+
 } // namespace MessageBarTexts
 
 TMessageBar::TMessageBar(QWidget* parent)
-    : QFrame(parent), m_label(new QLabel(this)), m_close(new QToolButton(this)) {
+    : QFrame(parent), m_label(new QLabel(this)), m_action(new QPushButton(this)),
+      m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("MessageBar"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -47,6 +66,10 @@ TMessageBar::TMessageBar(QWidget* parent)
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);
     m_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_action->setObjectName(QStringLiteral("MessageBarAction"));
+    // The window's keys stay with the page and the designed controls.
+    m_action->setFocusPolicy(Qt::NoFocus);
+    m_action->hide();
     m_close->setObjectName(QStringLiteral("MessageBarClose"));
     m_close->setText(QStringLiteral("×"));
     m_close->setToolTip(QStringLiteral("Sluiten"));
@@ -54,10 +77,17 @@ TMessageBar::TMessageBar(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);
     layout->addWidget(m_label, 1);
+    layout->addWidget(m_action);
     layout->addWidget(m_close);
     connect(m_close, &QToolButton::clicked, this, [this] {
         hide();
         Q_EMIT Closed();
+    });
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        // A copy: what the button does may say a new message, which replaces this one.
+        const std::function<void()> run = m_run;
+        if (run)
+            run();
     });
     connect(m_label, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == kCardFolderLink)
@@ -66,8 +96,11 @@ TMessageBar::TMessageBar(QWidget* parent)
     hide();
 }
 
-void TMessageBar::Say(const QString& text, bool offerCardFolder) {
+void TMessageBar::Say(const QString& text, bool offerCardFolder, const TMessageAction& action) {
     m_text = text;
+    m_run = action.Run;
+    m_action->setText(action.Text);
+    m_action->setVisible(bool(action.Run));
     m_offersCardFolder = offerCardFolder;
     QString shown = text.toHtmlEscaped();
     if (offerCardFolder)
@@ -76,6 +109,10 @@ void TMessageBar::Say(const QString& text, bool offerCardFolder) {
     m_label->setText(shown);
     show();
     raise();
+}
+
+bool TMessageBar::HasAction() const {
+    return bool(m_run);
 }
 
 QString TMessageBar::Text() const {

@@ -1,14 +1,18 @@
 #pragma once
 // The message bar over the bottom of the display, like a browser's notification bar: it says what the
 // user should know about the shown page without stopping the work (never a modal box). It closes with
-// its own button; a link in it ("Kaartenmap kiezen…") chooses the card folder.
+// its own button; a link in it ("Kaartenmap kiezen…") chooses the card folder, and a message may come
+// with a button of its own ("Openen"). A new message takes the place of the one shown.
 
 #include "viewer/ui/PictureFolders.h"
 
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 // The texts of the bar.
@@ -20,17 +24,33 @@ extern const QString FromDemoDeck;
 extern const QString ChooseCardFolder;
 // "Klaargezet in DIR: legging.htm en 33 plaatjes."
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures);
+// "PDF bewaard in DIR: legging-2026-12-17.pdf."
+QString PdfWritten(const QString& fileName);
+// "Plaatje bewaard in DIR: legging-2026-12-17.png."
+QString PictureWritten(const QString& fileName);
+extern const QString Open;        // "Openen"
+extern const QString KeptPage;    // "Er is een vorige pagina bewaard."
+extern const QString RestorePage; // "Vorige pagina terughalen"
 } // namespace MessageBarTexts
+
+// A button of a message: its text, and what it does.
+struct TMessageAction {
+    QString Text;
+    std::function<void()> Run;
+};
 
 class TMessageBar : public QFrame {
     Q_OBJECT
 public:
     explicit TMessageBar(QWidget* parent);
 
-    // Shows `text`, followed by the link that chooses the card folder when `offerCardFolder`.
-    void Say(const QString& text, bool offerCardFolder);
+    // Shows `text`, followed by the link that chooses the card folder when `offerCardFolder`, and
+    // the button of `action` when it has one.
+    void Say(const QString& text, bool offerCardFolder, const TMessageAction& action = {});
     // The text shown, without the link's markup.
     QString Text() const;
+    // Whether the message shown has a button of its own.
+    bool HasAction() const;
 
 Q_SIGNALS:
     void CardFolderAsked();
@@ -38,7 +58,9 @@ Q_SIGNALS:
 
 private:
     QLabel* m_label;
+    QPushButton* m_action;
     QToolButton* m_close;
+    std::function<void()> m_run;
     QString m_text;
     bool m_offersCardFolder = false;
 };

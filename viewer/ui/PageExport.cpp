@@ -26,6 +26,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -519,8 +520,8 @@ void TWholePageDrawing::Finish(const TResult& result) {
     done(result);
 }
 
-TPageExporter::TPageExporter(TDisplayView& display, IFormUser& user)
-    : QObject(&display), m_display(display), m_user(user) {
+TPageExporter::TPageExporter(TDisplayView& display, IFormUser& user, TOfferedName offeredName)
+    : QObject(&display), m_display(display), m_user(user), m_offeredName(std::move(offeredName)) {
     AddAction("acSavePdf", QStringLiteral("Opslaan als PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
               &TPageExporter::SavePdf);
     AddAction("acSaveWholePage", QStringLiteral("Hele pagina als plaatje…"),
@@ -544,7 +545,7 @@ void TPageExporter::AddAction(const char* name, const QString& text, const QKeyS
 }
 
 void TPageExporter::SavePdf() {
-    const QString fileName = StartSave(&IFormUser::ChoosePdfFile);
+    const QString fileName = StartSave(&IFormUser::ChoosePdfFile, QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
     QPointer<TPageExporter> self(this);
@@ -555,12 +556,13 @@ void TPageExporter::SavePdf() {
             self->Fail(QStringLiteral("Kan de PDF niet bewaren"), fileName, reason);
             return;
         }
+        Q_EMIT self->Written(fileName, true);
         self->End(true);
     });
 }
 
 void TPageExporter::SaveWholePagePicture() {
-    const QString fileName = StartSave(&IFormUser::ChooseWholePagePictureFile);
+    const QString fileName = StartSave(&IFormUser::ChooseWholePagePictureFile, QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
     // A display of its own, never on screen, with the shown display's page setup, document and look.
@@ -596,6 +598,7 @@ void TPageExporter::SaveWholePagePicture() {
                         .arg(result.Picture.width());
         if (!cuts.isEmpty())
             self->m_user.ShowMessage(cuts.join(u'\n'));
+        Q_EMIT self->Written(fileName, false);
         self->End(true);
     });
     // Not shown before the drawing has measured the page: nothing is drawn at the display's size.
@@ -630,10 +633,10 @@ void TPageExporter::Print() {
     });
 }
 
-QString TPageExporter::StartSave(QString (IFormUser::*choose)()) {
+QString TPageExporter::StartSave(QString (IFormUser::*choose)(const QString&), const QString& suffix) {
     if (m_busy)
         return {};
-    const QString fileName = (m_user.*choose)();
+    const QString fileName = (m_user.*choose)(m_offeredName ? m_offeredName(suffix) : QString());
     if (!fileName.isEmpty())
         m_busy = true;
     return fileName;

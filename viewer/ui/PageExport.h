@@ -102,8 +102,11 @@ private:
 class TPageExporter : public QObject {
     Q_OBJECT
 public:
+    // The name a save dialog offers for the shown page, given the suffix of its file.
+    using TOfferedName = std::function<QString(const QString& suffix)>;
+
     // The entries are added to `display`, whose context menu then offers them.
-    TPageExporter(TDisplayView& display, IFormUser& user);
+    TPageExporter(TDisplayView& display, IFormUser& user, TOfferedName offeredName = {});
 
     // "Opslaan als PDF…", Ctrl+Shift+P.
     void SavePdf();
@@ -115,6 +118,8 @@ public:
     bool Busy() const { return m_busy; }
 
 Q_SIGNALS:
+    // A PDF (`pdf`) or a picture of the whole page has been written to `fileName`; Finished follows.
+    void Written(const QString& fileName, bool pdf);
     // An export has ended: written (or printed), or not, as the user was told.
     void Finished(bool ok);
 
@@ -123,11 +128,12 @@ private:
                    void (TPageExporter::*handler)());
     // The file the user chooses for a save, and the exporter busy with it; empty, and nothing asked,
     // while an export runs, and empty when the user chose none.
-    QString StartSave(QString (IFormUser::*choose)());
+    QString StartSave(QString (IFormUser::*choose)(const QString&), const QString& suffix);
     void End(bool ok);
     void Fail(const QString& what, const QString& fileName, const QString& reason);
 
     TDisplayView& m_display;
     IFormUser& m_user;
+    TOfferedName m_offeredName;
     bool m_busy = false;
 };

@@ -4,6 +4,8 @@
 #include "decks/EditionList.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
+#include "viewer/core/ExportName.h"
+#include "viewer/core/KeptPage.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/ui/CardFolder.h"
@@ -22,6 +24,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -35,6 +39,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -136,7 +141,9 @@ QString TForm1::StartCaption() {
 }
 
 TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
-    : m_setup(setup), m_ownUser(user ? nullptr : new TDialogUser(this)),
+    : m_setup(setup),
+      m_ownUser(user ? nullptr
+                     : new TDialogUser(this, {setup.SettingsFile, {setup.ProgramFolder, setup.DemoDeck}})),
       m_user(user ? user : m_ownUser.get()),
       m_companions(setup.ProgramFolder, setup.WorkingFolder, setup.EditorCommand) {
     setObjectName(QStringLiteral("Form1"));
@@ -378,7 +385,13 @@ void TForm1::CreateDisplay(QWidget* page) {
     HtmlViewer->setGeometry(84, 26, 900, 815);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
     // PDF, whole-page picture and printing: on the display's context menu and their keys.
-    new TPageExporter(*HtmlViewer, *m_user);
+    auto* exporter = new TPageExporter(*HtmlViewer, *m_user, [this](const QString& suffix) {
+        return ExportFileName(m_document->FileName(), HtmlViewer->Text(), QDate::currentDate(), suffix);
+    });
+    connect(exporter, &TPageExporter::Written, this, [this](const QString& fileName, bool pdf) {
+        SayWithAction(pdf ? MessageBarTexts::PdfWritten(fileName) : MessageBarTexts::PictureWritten(fileName),
+                      false, OpenAction(fileName));
+    });
     connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
         m_user->ShowError(
             QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
@@ -473,9 +486,12 @@ void TForm1::CheckPictures() {
         m_demoSaidArrival = arrival;
         said.append(MessageBarTexts::FromDemoDeck);
     }
-    if (said.isEmpty()) {
+    // A message with a button (what was just written, the kept page) stays while its document does.
+    const bool actionShown =
+        m_messageBar->HasAction() && m_messageBar->isVisible() && m_actionArrival == arrival;
+    if (!actionShown && said.isEmpty()) {
         m_messageBar->hide();
-    } else {
+    } else if (!actionShown) {
         m_messageBar->Say(said.join(u' '), true);
         PlaceMessageBar();
         if (m_messageBar->Text() == m_dismissed)
@@ -499,8 +515,28 @@ void TForm1::PublishForWebsite() {
         MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Pictures.Found.size());
     if (!written.Pictures.Missing.isEmpty())
         said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
-    m_messageBar->Say(said, !written.Pictures.Missing.isEmpty());
+    SayWithAction(said, !written.Pictures.Missing.isEmpty(), OpenAction(folder));
+}
+
+void TForm1::SayWithAction(const QString& text, bool offerCardFolder, const TMessageAction& action) {
+    m_actionArrival = m_document->Arrivals();
+    m_messageBar->Say(text, offerCardFolder, action);
     PlaceMessageBar();
+}
+
+TMessageAction TForm1::OpenAction(const QString& path) const {
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    return {MessageBarTexts::Open, [url] { QDesktopServices::openUrl(url); }};
+}
+
+void TForm1::OfferKeptPage() {
+    if (!m_setup.CommandLineFile.Name.isEmpty() || m_setup.HandedCode || m_setup.DataFolder.isEmpty() ||
+        !QFileInfo(KeptPagePath(m_setup.DataFolder)).isFile())
+        return;
+    SayWithAction(MessageBarTexts::KeptPage, false, {MessageBarTexts::RestorePage, [this] {
+                                                         m_messageBar->hide();
+                                                         m_pageKeeper->Restore();
+                                                     }});
 }
 
 void TForm1::PlaceMessageBar() {
@@ -541,6 +577,7 @@ void TForm1::showEvent(QShowEvent* event) {
             KeepOnScreen();
             FormCreate();
             FormActivate();
+            OfferKeptPage();
         });
     }
 }

@@ -120,6 +120,12 @@ private:
     void AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
                           const std::function<void()>& handler);
     void PlaceMessageBar();
+    // Says `text` in the message bar with the button of `action`, until the next document.
+    void SayWithAction(const QString& text, bool offerCardFolder, const TMessageAction& action);
+    // "Openen" of a file or folder just written.
+    TMessageAction OpenAction(const QString& path) const;
+    // At a start without a page of its own, the page kept by the last session is offered in the bar.
+    void OfferKeptPage();
     void CheckPictures();
     void SetCardFolder(const QString& folder);
 
@@ -138,6 +144,7 @@ private:
     TMessageBar* m_messageBar = nullptr;
     QString m_cardFolder;
     int m_barArrival = -1;      // the document the bar speaks of
+    int m_actionArrival = -1;   // the document shown when the bar's message with a button was said
     int m_demoSaidArrival = -1; // the document for which the bar said that the pictures are the demo deck's
     QString m_dismissed;        // what the user closed the bar on, for this document
     bool m_activated = false;
