@@ -172,7 +172,9 @@ void TDisplayView::LoadPage() {
     m_pageFile.clear();
     // A small page comes from memory, its pictures from the scheme handler, quicker than the
     // engine's own file loading; a large page comes from a file that names its folder in a <base>, and
-    // the engine loads its pictures, those of the card folder by a redirection.
+    // the engine loads its pictures, those of the card folder and the demo deck by a redirection.
+    // Either way each picture is read as its file is now: a small page's pictures are under a root of
+    // the load's own, and a large page starts a renderer of its own, which holds nothing of an earlier one.
     if (m_text.size() <= kMemoryPageCharacters) {
         const QString root = QStringLiteral("/%1").arg(m_version);
         m_documentUrl = PageUrl(

@@ -31,7 +31,6 @@ public:
     void Set(const QString& baseFolder, const QString& pageFile);
     void SetCardFolder(const QString& cardFolder) { m_folders.Cards = cardFolder; }
     void SetDemoDeck(const QString& demoDeck) { m_folders.Demo = demoDeck; }
-    const TPictureFolders& Folders() const { return m_folders; }
 
     bool AllowsFile(const QString& path) const;
     bool Allows(const QUrl& url) const;
