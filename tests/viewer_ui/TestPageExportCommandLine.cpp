@@ -258,6 +258,8 @@ private Q_SLOTS:
     void picturesComeFromTheCardFolderAndMissingOnesExitThree_data();
     void picturesComeFromTheCardFolderAndMissingOnesExitThree();
     void publishWritesThePageAndExactlyItsPictures();
+    void theDemoDeckStandsInForWhatTheCardFolderLacks_data();
+    void theDemoDeckStandsInForWhatTheCardFolderLacks();
     void publishIntoAFolderThatIsNotEmptyChangesNothing();
     void aRefreshIsIgnored_data();
     void aRefreshIsIgnored();
@@ -961,6 +963,38 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     QVERIFY2(missing.Errors.endsWith(QStringLiteral(":\nlen/leno1/99.jpg\n")), qPrintable(missing.Errors));
     QVERIFY(QFileInfo(QDir(second).filePath("more.htm")).isFile());
     QVERIFY(QFileInfo(QDir(second).filePath("len/leno1/25.jpg")).isFile());
+}
+
+void TestPageExportCommandLine::theDemoDeckStandsInForWhatTheCardFolderLacks_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("png") << "--png";
+    QTest::newRow("publish") << "--publish";
+}
+
+// A card folder with only a Lenormand card: the tarot card of the page comes from the demo deck, the
+// Lenormand card from the card folder, and nothing is missing.
+void TestPageExportCommandLine::theDemoDeckStandsInForWhatTheCardFolderLacks() {
+    QFETCH(QString, option);
+    QTemporaryDir folder;
+    QTemporaryDir cards;
+    QDir().mkpath(cards.filePath("len/leno1"));
+    QImage card(60, 100, QImage::Format_RGB32);
+    card.fill(QColor(0xFF, 0, 0));
+    QVERIFY(card.save(cards.filePath("len/leno1/01.jpg"), "JPG", 100));
+    WriteFile(folder.filePath("page.htm"), "<img src=\"len/leno1/01.jpg\"><img src=\"tar/taro1/05.jpg\">");
+    const TRun run = RunVistarel({option, "out", "--cards", cards.path(), "page.htm"}, folder.path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    if (option == QStringLiteral("--publish")) {
+        QCOMPARE(ReadBytes(folder.filePath("out/len/leno1/01.jpg")),
+                 ReadBytes(cards.filePath("len/leno1/01.jpg")));
+        QCOMPARE(ReadBytes(folder.filePath("out/tar/taro1/05.jpg")),
+                 ReadBytes(BuildPaths::DemoDeckFolder() + QStringLiteral("/tar/taro1/05.jpg")));
+        return;
+    }
+    const QImage picture(folder.filePath("out"), "PNG");
+    QVERIFY(!picture.isNull());
+    QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 40) > 5000);
+    QVERIFY(CountNear(picture, SetColour(QStringLiteral("tar/taro1")), 30) > 1000);
 }
 
 void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing() {

@@ -6,6 +6,7 @@
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestCardImportWindow.h"
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestFreshPictures.h"
 #include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
 #include "tests/viewer_ui/TestPageExportWindow.h"
@@ -29,10 +30,11 @@ template <class TTest> int Run(int argc, char** argv) {
 
 // The classes, the longest first, so that the parts take about as long.
 const std::vector<int (*)(int, char**)> kClasses = {
-    &Run<TestViewerPageBounds>, &Run<TestCardFolder>,       &Run<TestPicturesAndWebsite>,
-    &Run<TestViewerWindow>,     &Run<TestPageExportWindow>, &Run<TestViewerStart>,
-    &Run<TestKeptPage>,         &Run<TestPageRefresh>,      &Run<TestSaveDialogs>,
-    &Run<TestDesktop>,          &Run<TestHelpPage>,         &Run<TestCardImportWindow>,
+    &Run<TestViewerPageBounds>, &Run<TestCardFolder>,    &Run<TestPicturesAndWebsite>,
+    &Run<TestViewerWindow>,     &Run<TestFreshPictures>, &Run<TestPageExportWindow>,
+    &Run<TestViewerStart>,      &Run<TestKeptPage>,      &Run<TestPageRefresh>,
+    &Run<TestSaveDialogs>,      &Run<TestDesktop>,       &Run<TestHelpPage>,
+    &Run<TestCardImportWindow>,
 };
 
 } // namespace

@@ -151,6 +151,11 @@ void TDisplayView::SetCardFolder(const QString& folder) {
     m_bounds->SetCardFolder(folder);
 }
 
+void TDisplayView::SetDemoDeck(const QString& folder) {
+    m_demoDeck = folder;
+    m_bounds->SetDemoDeck(folder);
+}
+
 QUrl TDisplayView::PageUrl(const QString& path) const {
     QUrl url;
     url.setScheme(QString::fromLatin1(kPageScheme));
@@ -165,13 +170,17 @@ void TDisplayView::LoadPage() {
     m_pageFile.clear();
     // A small page comes from memory, its pictures from the scheme handler, quicker than the
     // engine's own file loading; a large page comes from a file that names its folder in a <base>, and
-    // the engine loads its pictures, those of the card folder by a redirection.
+    // the engine loads its pictures, those of the card folder and the demo deck by a redirection.
+    // Either way each picture is read as its file is now: a small page's pictures are under a root of
+    // the load's own, and a large page starts a renderer of its own, which holds nothing of an earlier one.
     if (m_text.size() <= kMemoryPageCharacters) {
+        const QString root = QStringLiteral("/%1").arg(m_version);
         m_documentUrl = PageUrl(
+            root +
             QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
-        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QUrl()));
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QUrl()), root);
     } else {
-        m_schemeHandler->SetPage(QUrl(), QByteArray());
+        m_schemeHandler->SetPage(QUrl(), QByteArray(), QString());
         if (!m_pageFolder)
             m_pageFolder = std::make_unique<QTemporaryDir>();
         m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));

@@ -2,11 +2,12 @@
 // The HTML display of the viewer over Qt WebEngine. It keeps the source text it was given, so that
 // reading the shown text gives it back exactly, and hands the page to the engine through a file of
 // its own for a large document, so that a document of any size loads. Pictures load from the document's base
-// folder, else from the card folder (PictureFolders.h); nothing else is loaded: no JavaScript runs in the
-// page, no request leaves the computer, no file outside these two folders (and the page's own file) is
-// read, and a click never navigates away.
+// folder, else from the card folder, else from the demo deck (PictureFolders.h), each as its file is at
+// the load; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, no
+// file outside these folders (and the page's own file) is read, and a click never navigates away.
 
 #include "viewer/core/ViewerInterfaces.h"
+#include "viewer/ui/PictureFolders.h"
 
 #include <QTemporaryDir>
 #include <QWebEngineView>
@@ -42,6 +43,12 @@ public:
     // effect with the next document shown.
     void SetCardFolder(const QString& folder);
     const QString& CardFolder() const { return m_cardFolder; }
+    // The demo deck, for the pictures that the card folder lacks; empty for none. Takes effect with the
+    // next document shown.
+    void SetDemoDeck(const QString& folder);
+    const QString& DemoDeck() const { return m_demoDeck; }
+    // Where the shown document's pictures are looked for.
+    TPictureFolders PictureFolders() const { return {m_baseFolder, m_cardFolder, m_demoDeck}; }
 
     // The source text of the shown document, exactly as it was given; empty after a clear.
     const QString& Text() const { return m_text; }
@@ -74,6 +81,7 @@ private:
     QString m_text;
     QString m_baseFolder;
     QString m_cardFolder;
+    QString m_demoDeck;
     bool m_loadAnew = false;
     TScrollBars m_scrollBars = TScrollBars::Both;
     std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page

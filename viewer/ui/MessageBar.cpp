@@ -26,6 +26,11 @@ QString MissingPictures(const TPictureSearch& search) {
 
 const QString FromDemoDeck = QStringLiteral(
     "De plaatjes komen uit het demodeck dat bij het programma hoort, niet uit je eigen kaarten.");
+QString FromDemoDeckFor(const QStringList& folders) {
+    return QStringLiteral("Plaatjes die de kaartenmap mist, komen uit het demodeck: %1.")
+        .arg(folders.join(QStringLiteral(", ")));
+}
+
 const QString ChooseCardFolder = QStringLiteral("Kaartenmap kiezen…");
 
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures) {

@@ -21,6 +21,8 @@ namespace MessageBarTexts {
 // than three, the first three and "…".
 QString MissingPictures(const TPictureSearch& search);
 extern const QString FromDemoDeck;
+// "Plaatjes die de kaartenmap mist, komen uit het demodeck: tar/taro1, spk/spka1."
+QString FromDemoDeckFor(const QStringList& folders);
 extern const QString ChooseCardFolder;
 // "Klaargezet in DIR: legging.htm en 33 plaatjes."
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures);

@@ -22,6 +22,7 @@ void TPageBounds::Set(const QString& baseFolder, const QString& pageFile) {
 
 bool TPageBounds::AllowsFile(const QString& path) const {
     return LiesInFolder(path, m_folders.Page) || LiesInFolder(path, m_folders.Cards) ||
+           LiesInFolder(path, m_folders.Demo) ||
            (!m_pageFile.isEmpty() && QFileInfo(path).canonicalFilePath() == m_pageFile);
 }
 
@@ -51,9 +52,12 @@ void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     const QString path = url.path(QUrl::FullyDecoded);
-    const QString found = url.host() == kPageHost && !QFileInfo(path).fileName().startsWith(kPageName)
-                              ? m_bounds.FileFor(path)
-                              : QString();
+    // A request of an earlier load (or one whose path climbed above the root) is none of this page's.
+    const bool underRoot = !m_root.isEmpty() && path.startsWith(m_root + u'/');
+    const QString found =
+        url.host() == kPageHost && underRoot && !QFileInfo(path).fileName().startsWith(kPageName)
+            ? m_bounds.FileFor(path.mid(m_root.size()))
+            : QString();
     if (found.isEmpty()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -23,19 +23,20 @@ inline const QString kPageName = QStringLiteral(".vistarel-page");
 // Schemes whose content the page holds itself or that the display hands over (and checks) itself.
 bool IsInPageScheme(const QUrl& url);
 
-// What the shown page may load: its own file, what lies in its base folder or in the card folder, and
-// what it holds itself. Nothing else on the computer is the page's to show (a page file's engine would
-// show any local file).
+// What the shown page may load: its own file, what lies in its base folder, the card folder or the demo
+// deck, and what it holds itself. Nothing else on the computer is the page's to show (a page file's engine
+// would show any local file).
 class TPageBounds {
 public:
     void Set(const QString& baseFolder, const QString& pageFile);
     void SetCardFolder(const QString& cardFolder) { m_folders.Cards = cardFolder; }
+    void SetDemoDeck(const QString& demoDeck) { m_folders.Demo = demoDeck; }
 
     bool AllowsFile(const QString& path) const;
     bool Allows(const QUrl& url) const;
 
     // The file to hand over for a path under the base folder, as the page names it: from the base
-    // folder, else from the card folder; empty for none.
+    // folder, else from the card folder, else from the demo deck; empty for none.
     QString FileFor(const QString& path) const;
 
 private:
@@ -44,16 +45,20 @@ private:
 };
 
 // Hands the page over from memory, and the files of its base folder (or, where the base folder lacks
-// one, of the card folder) from disk, under URLs whose paths are those of the files in the base folder:
-// a picture path in the page resolves as it would against the folder.
+// one, of the card folder or the demo deck) from disk, under URLs whose paths are those of the files in
+// the base folder behind the root of the load: a picture path in the page resolves as it would against
+// the folder. Each load has a root of its own, so that no picture the engine keeps from an earlier
+// load (by its address, whatever the cache settings) stands for the file as it is now.
 class TPageSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     TPageSchemeHandler(const TPageBounds& bounds, QObject* parent)
         : QWebEngineUrlSchemeHandler(parent), m_bounds(bounds) {}
 
-    void SetPage(const QUrl& url, const QByteArray& bytes) {
+    // The page at `url`, its files under the path `root` ("/7").
+    void SetPage(const QUrl& url, const QByteArray& bytes, const QString& root) {
         m_url = url;
         m_bytes = bytes;
+        m_root = root;
     }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
@@ -66,6 +71,7 @@ private:
     const TPageBounds& m_bounds;
     QUrl m_url;
     QByteArray m_bytes;
+    QString m_root;
 };
 
 // Lets no request leave the page's bounds: none leaves the computer, and none reads a local file

@@ -565,8 +565,11 @@ void TPageExporter::SaveWholePagePicture() {
     const QString fileName = StartSave(&IFormUser::ChooseWholePagePictureFile, QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
-    // A display of its own, never on screen, with the shown display's page setup, document and look.
+    // A display of its own, never on screen, with the shown display's page setup, picture folders,
+    // document and look.
     auto* view = new TDisplayView;
+    view->SetCardFolder(m_display.CardFolder());
+    view->SetDemoDeck(m_display.DemoDeck());
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(m_display.width(), m_display.height());
     view->SetScrollBars(TDisplayView::TScrollBars::None);

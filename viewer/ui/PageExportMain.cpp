@@ -252,7 +252,8 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder) {
     }
     document.Activate(QString());
     const TWebsiteFolder written = WriteWebsiteFolder(
-        request.Output, document.PageText(), document.FileName(), {document.ShownBaseFolder(), cardFolder});
+        request.Output, document.PageText(), document.FileName(),
+        {document.ShownBaseFolder(), cardFolder, DemoDeckFolder(QApplication::applicationDirPath())});
     if (!written.Failure.isEmpty()) {
         PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
                        .arg(request.Output, written.Failure));
@@ -317,6 +318,7 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
         view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
+    view.SetDemoDeck(DemoDeckFolder(QApplication::applicationDirPath()));
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -348,9 +350,8 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
     const QString output = request.Output;
     // Written: the status says whether every picture of the page was found.
     const auto written = [&view, cardFolder] {
-        QCoreApplication::exit(ExitStatusFor(
-            FindPictures(PictureReferences(view.Text()), {view.BaseFolder(), view.CardFolder()}),
-            cardFolder));
+        QCoreApplication::exit(
+            ExitStatusFor(FindPictures(PictureReferences(view.Text()), view.PictureFolders()), cardFolder));
     };
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
         fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));

@@ -1,8 +1,9 @@
 #pragma once
-// Where a page's pictures are looked for: in the page's own folder (an opened file's folder, else the
-// working folder), then in the card folder, where the user keeps the picture sets ("tar", "len",
-// "spk"). These two are the only places a page may load from. The display loads by this lookup, and the
-// window says by it which pictures are missing, so the two never disagree.
+// Where a page's pictures are found, by the lookup of viewer/core/PictureLookup.h: the page's own
+// folder, then the card folder, then the demo deck. The display loads by this lookup, and the window
+// says by it which pictures are missing and which came from the demo deck, so the two never disagree.
+
+#include "viewer/core/PictureLookup.h"
 
 #include <QHash>
 #include <QString>
@@ -11,21 +12,22 @@
 struct TPictureFolders {
     QString Page;
     QString Cards; // empty: none
+    QString Demo;  // the demo deck, for what the card folder lacks; empty: none
 
-    // The file that a relative path of the page (as PictureReferencePath gives it) stands for: in the
-    // page's folder when it is there, else in the card folder; empty when it is in neither. A file
-    // counts as in a folder only when it lies in it (a path that climbs out of it does not).
+    // The file that a relative path of the page stands for; empty when it is in none of the folders.
     QString Find(const QString& relativePath) const;
-    // Whether `file`, as Find gives it, came from the card folder.
-    bool FromCards(const QString& file) const;
+    TPictureLookup LookUp(const QString& relativePath) const {
+        return LookUpPicture(relativePath, {Page, Cards, Demo});
+    }
 };
 
 // What a look for a page's pictures found.
 struct TPictureSearch {
     QStringList Found;              // the relative paths found, in the page's order
     QHash<QString, QString> Source; // the file each of them was found as
-    QStringList Missing;            // the relative paths found in neither folder, in the page's order
+    QStringList Missing;            // the relative paths found in none of the folders, in the page's order
     bool FromCards = false;         // a picture came from the card folder
+    QStringList FromDemo;           // the folders ("tar/taro1") whose pictures the demo deck gave
 
     qsizetype Count() const { return Found.size() + Missing.size(); }
 };

@@ -160,6 +160,7 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     IViewerWindow& window = *this;
     m_document = std::make_unique<TViewerDocument>(*HtmlViewer, clipboard, m_diskFiles, window, *m_user,
                                                    setup.WorkingFolder);
+    HtmlViewer->SetDemoDeck(setup.DemoDeck);
     SetCardFolder(CardFolderOfRun(setup.CardsOption, setup.SettingsFile, setup.DemoDeck));
     CreateDisplayActions();
     m_pageKeeper = new TPageKeeper(*HtmlViewer, *m_document, *m_user, setup.DataFolder);
@@ -467,13 +468,14 @@ void TForm1::ImportOwnCards() {
     dialog->open();
 }
 
-// After each render: which pictures of the shown page are in neither folder, and whether the page's
-// pictures came from the demo deck, said once a document.
+// After each render: which pictures of the shown page are in none of the folders, which the demo deck
+// gave for a card folder that lacks them, and whether the page's pictures came from the demo deck while
+// no card folder is chosen, said once a document.
 void TForm1::CheckPictures() {
     if (!HtmlViewer->IsRendered())
         return;
-    const TPictureSearch search = FindPictures(PictureReferences(HtmlViewer->Text()),
-                                               {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
+    const TPictureSearch search =
+        FindPictures(PictureReferences(HtmlViewer->Text()), HtmlViewer->PictureFolders());
     const int arrival = m_document->Arrivals();
     if (arrival != m_barArrival) {
         m_barArrival = arrival;
@@ -482,6 +484,8 @@ void TForm1::CheckPictures() {
     QStringList said;
     if (!search.Missing.isEmpty())
         said.append(MessageBarTexts::MissingPictures(search));
+    if (!search.FromDemo.isEmpty())
+        said.append(MessageBarTexts::FromDemoDeckFor(search.FromDemo));
     if (search.FromCards && m_demoSaidArrival != arrival && SameFolder(m_cardFolder, m_setup.DemoDeck)) {
         m_demoSaidArrival = arrival;
         said.append(MessageBarTexts::FromDemoDeck);
@@ -505,7 +509,7 @@ void TForm1::PublishForWebsite() {
     if (folder.isEmpty())
         return;
     const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
-                                                      {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
+                                                      HtmlViewer->PictureFolders());
     if (!written.Failure.isEmpty()) {
         m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
                           QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);
