@@ -6,6 +6,7 @@
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
+#include "viewer/ui/Arrivals.h"
 #include "viewer/ui/CardFolder.h"
 #include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
@@ -134,8 +135,9 @@ QString TForm1::StartCaption() {
 }
 
 TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
-    : m_setup(setup), m_ownUser(user ? nullptr : new TDialogUser(this)),
-      m_user(user ? user : m_ownUser.get()),
+    : m_setup(setup), m_ownUser(user ? nullptr : new TDialogUser(this)), m_arrivals(new TArrivals(*this)),
+      m_holdingUser(std::make_unique<THoldingUser>(user ? *user : *m_ownUser, *m_arrivals)),
+      m_user(m_holdingUser.get()),
       m_companions(setup.ProgramFolder, setup.WorkingFolder, setup.EditorCommand) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(StartCaption());
@@ -376,7 +378,7 @@ void TForm1::CreateDisplay(QWidget* page) {
     HtmlViewer->setGeometry(84, 26, 900, 815);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
     // PDF, whole-page picture and printing: on the display's context menu and their keys.
-    new TPageExporter(*HtmlViewer, *m_user);
+    m_arrivals->HoldDuring(*new TPageExporter(*HtmlViewer, *m_user));
     connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
         m_user->ShowError(
             QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
@@ -473,6 +475,11 @@ void TForm1::PublishForWebsite() {
     if (!written.Pictures.Missing.isEmpty())
         said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
     m_messageBar->Say(said, !written.Pictures.Missing.isEmpty());
+    PlaceMessageBar();
+}
+
+void TForm1::SayInMessageBar(const QString& text) {
+    m_messageBar->Say(text, false);
     PlaceMessageBar();
 }
 
