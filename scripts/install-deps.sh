@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgif-dev zlib1g-dev
-  xvfb xauth dbus-daemon
+  xvfb xauth dbus-daemon libdbus-1-dev
   poppler-utils
   libxcb1-dev
   hyperfine imagemagick

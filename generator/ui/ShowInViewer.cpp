@@ -1,5 +1,7 @@
 #include "generator/ui/ShowInViewer.h"
 
+#include "common/text/HandOver.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -41,10 +43,10 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
         return Failure(program, QStringLiteral("Dit bestand is geen programma."));
 
     // QTemporaryDir makes its folder for the user alone (0700).
-    QTemporaryDir handOver(QDir(QDir::tempPath()).filePath(QStringLiteral("kaartlegging-XXXXXX")));
+    QTemporaryDir handOver(HandOverFolderTemplate());
     if (!handOver.isValid())
         return Failure(program, QStringLiteral("Kan geen tijdelijke map maken: ") + handOver.errorString());
-    QFile file(handOver.filePath(QStringLiteral("legging.htm")));
+    QFile file(handOver.filePath(QLatin1String(kHandOverFileName)));
     const QByteArray bytes = "\xEF\xBB\xBF" + code.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
@@ -67,7 +69,9 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
 } // namespace
 
 QString ShowInViewer(const QString& code, const QString& folder, const QString& programFolder) {
-    if (PassToRunningViewer(code, folder))
+    // A larger code goes in a private file to the viewer that starts, which passes the file on to a
+    // viewer that runs already: the bus stays far from its limits on a message.
+    if (code.size() <= kMaxBusCodeCharacters && PassToRunningViewer(code, folder))
         return {};
     return StartViewer(code, folder, programFolder);
 }

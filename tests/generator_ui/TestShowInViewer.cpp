@@ -8,10 +8,12 @@
 #include "tests/shared/SessionProcesses.h"
 
 #include "common/desktop/QtDutch.h"
+#include "common/text/HandOver.h"
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
 #include "generator/ui/Kaartje.h"
+#include "generator/ui/ShowInViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +72,32 @@ public:
     QString Code;
     QString Folder;
     QAtomicInt Calls;
+};
+
+// The fake viewer on the session's bus, on a thread of its own, for as long as this lives.
+class TViewerOnBus {
+public:
+    TViewerOnBus() {
+        Viewer.moveToThread(&m_thread);
+        m_thread.start();
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnection);
+        Registered = bus.registerObject(kPath, kService, &Viewer, QDBusConnection::ExportAllSlots) &&
+                     bus.registerService(kService);
+    }
+    ~TViewerOnBus() {
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnection).unregisterService(kService);
+        QDBusConnection::disconnectFromBus(kConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    static inline const QString kConnection = QStringLiteral("fake-viewer");
+    QThread m_thread;
+
+public:
+    TFakeViewer Viewer;
+    bool Registered = false;
 };
 
 // A stand-in Vistarel that writes down how it was started and copies the file it was handed.
@@ -239,31 +267,49 @@ private Q_SLOTS:
     void aRunningViewerGetsTheCode() {
         QFETCH(QString, edition);
         QFETCH(TAsk, ask);
-        QThread thread;
-        TFakeViewer viewer;
-        viewer.moveToThread(&thread);
-        thread.start();
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-viewer");
         // The viewer leaves the bus and its thread ends however the test ends.
-        const std::unique_ptr<QThread, void (*)(QThread*)> ending(&thread, [](QThread* running) {
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-viewer")
-                .unregisterService(kService);
-            QDBusConnection::disconnectFromBus("fake-viewer");
-            running->quit();
-            running->wait();
-        });
-        QVERIFY(bus.registerObject(kPath, kService, &viewer, QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(kService));
+        TViewerOnBus onBus;
+        QVERIFY(onBus.Registered);
         Open(edition, m_programs->path());
 
         Ask(ask);
 
         const QString code = CodeOfEnter();
-        QCOMPARE(viewer.Calls.loadAcquire(), 1);
-        QCOMPARE(viewer.Code, code);
-        QCOMPARE(viewer.Folder, QDir::currentPath());
+        QCOMPARE(onBus.Viewer.Calls.loadAcquire(), 1);
+        QCOMPARE(onBus.Viewer.Code, code);
+        QCOMPARE(onBus.Viewer.Folder, QDir::currentPath());
         QVERIFY(m_desktop->Errors.isEmpty());
         QVERIFY(HandOverFolders().isEmpty());
+    }
+
+    // A code larger than the bus takes goes in a private file to the Vistarel beside the generator,
+    // which passes it on, even while a viewer answers on the bus; a code of that size goes on the bus.
+    void aLargeCodeGoesAsAFile_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("overTheBus");
+        QTest::newRow("as large as the bus takes") << kMaxBusCodeCharacters << true;
+        QTest::newRow("larger") << kMaxBusCodeCharacters + 1 << false;
+    }
+    void aLargeCodeGoesAsAFile() {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, overTheBus);
+        TViewerOnBus onBus;
+        QVERIFY(onBus.Registered);
+        const QString marker = m_working->filePath("started.txt");
+        WriteStandIn(m_programs->path(), marker);
+        QString code = QStringLiteral("<br>groot<br>\r\n");
+        code += QString(size - code.size(), u'a');
+
+        QCOMPARE(ShowInViewer(code, m_working->path(), m_programs->path()), QString());
+
+        QCOMPARE(onBus.Viewer.Calls.loadAcquire(), overTheBus ? 1 : 0);
+        if (overTheBus) {
+            QCOMPARE(onBus.Viewer.Code.size(), size);
+            QVERIFY(HandOverFolders().isEmpty());
+            QVERIFY(!QFileInfo::exists(marker));
+        } else {
+            CheckStandInStartedWith(code, marker);
+        }
     }
 
     // No viewer anywhere: the window says so, Enter's part is done, and no private file stays behind.

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <functional>
+
 class TScriptedUser : public TRecordingUser<IFormUser> {
 public:
     QString ChooseOpenFile(const QString&) override { return Take(OpenNames); }
@@ -54,7 +56,14 @@ public:
     QStringList ImportFolders;
     QStringList CardPictures;
     QString TypedText;
+    // Runs while a file, folder or printer dialog is open, before it is answered: what happens on the
+    // desktop meanwhile.
+    std::function<void()> WhileChoosing;
 
 private:
-    static QString Take(QStringList& names) { return names.isEmpty() ? QString() : names.takeFirst(); }
+    QString Take(QStringList& names) {
+        if (WhileChoosing)
+            WhileChoosing();
+        return names.isEmpty() ? QString() : names.takeFirst();
+    }
 };

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +258,8 @@ private Q_SLOTS:
     void publishAndCardsAreRead();
     void picturesComeFromTheCardFolderAndMissingOnesExitThree_data();
     void picturesComeFromTheCardFolderAndMissingOnesExitThree();
+    void cardFolderNamesAreEscaped_data();
+    void cardFolderNamesAreEscaped();
     void publishWritesThePageAndExactlyItsPictures();
     void theDemoDeckStandsInForWhatTheCardFolderLacks_data();
     void theDemoDeckStandsInForWhatTheCardFolderLacks();
@@ -918,6 +921,54 @@ void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitT
             (option == "--pdf" ? 100 : 2000));
 }
 
+void TestPageExportCommandLine::cardFolderNamesAreEscaped_data() {
+    QTest::addColumn<QString>("from"); // where the card folder's name comes from
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // a line on standard error, with %cards for the escaped name
+    QTest::newRow("export, --cards")
+        << "--cards" << 3
+        << "Vistarel: 1 van 1 plaatjes niet gevonden in de map van de pagina of de kaartenmap %cards:";
+    QTest::newRow("export, the settings")
+        << "settings" << 3
+        << "Vistarel: 1 van 1 plaatjes niet gevonden in de map van de pagina of de kaartenmap %cards:";
+    QTest::newRow("export, --cards that is no folder")
+        << "missing --cards" << 2 << "Vistarel: --cards %cards: de kaartenmap bestaat niet.";
+    QTest::newRow("window, --cards that is no folder")
+        << "window --cards" << 2 << "Vistarel: --cards '%cards' is no folder";
+}
+
+// A card folder's name reaches the terminal with its control characters escaped, wherever it comes from.
+void TestPageExportCommandLine::cardFolderNamesAreEscaped() {
+    QFETCH(QString, from);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+    const QString cards = folder.filePath("kaarten\x1b]0;titel\x07\x1b[2J");
+    if (!from.startsWith("missing") && !from.startsWith("window"))
+        QVERIFY(QDir().mkdir(cards));
+    WriteFile(folder.filePath("page.htm"), "<br>Legging<br><img src=\"len/leno9/01.jpg\">");
+    QStringList arguments = {"--png", "out.png", "page.htm"};
+    QStringList environment = {"XDG_CONFIG_HOME=" + settings.path()};
+    if (from == "settings") {
+        QSettings stored(settings.filePath("kaartlegging/Vistarel.conf"), QSettings::IniFormat);
+        stored.setValue("CardFolder", cards);
+    } else if (from == "window --cards") {
+        arguments = {"--cards", cards, "page.htm"};
+        environment << "QT_QPA_PLATFORM=offscreen";
+    } else {
+        arguments << "--cards" << cards;
+    }
+
+    const TRun run = RunVistarel(arguments, folder.path(), environment);
+
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(!run.Errors.contains(u'\x1b') && !run.Errors.contains(u'\x07'), qPrintable(run.Errors));
+    const QString escaped = folder.filePath("kaarten\\x1b]0;titel\\x07\\x1b[2J");
+    QVERIFY2(run.Errors.split(u'\n').contains(said.replace(QStringLiteral("%cards"), escaped)),
+             qPrintable(run.Errors));
+}
+
 void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     TDemoFolder cards; // the card folder: links to the demo deck's picture folders
     QTemporaryDir folder;
@@ -1207,6 +1258,18 @@ void TestPageExportCommandLine::oneReadingServesEveryMode_data() {
         << "platform=offscreen file=a.png export png a.png s.htm";
     QTest::newRow("export's mistake") << QStringList{"--pdf", "a.pdf", "--new-window", "s.htm"}
                                       << "new-window file=a.pdf export export-mistake=unknown option";
+    // "--" ends the options in every mode: what follows is a file, whatever its name.
+    QTest::newRow("a file named like the hand-over after --")
+        << QStringList{"--", "--hand-over=notes.htm"} << "file=--hand-over=notes.htm";
+    QTest::newRow("the files of *.htm beside one named like the hand-over")
+        << QStringList{"--hand-over=notes.htm", "notes.htm"} << "hand-over=notes.htm file=notes.htm";
+    QTest::newRow("start options and answers after -- are files")
+        << QStringList{"--new-window", "--", "--help", "--new-window", "--demo", "--cards", "k"}
+        << "new-window file=--help";
+    QTest::newRow("a file ahead of -- is the window's")
+        << QStringList{"s.htm", "--", "--hand-over=x"} << "file=s.htm";
+    QTest::newRow("Qt's platform after -- is a file")
+        << QStringList{"--", "-platform", "xcb"} << "file=-platform";
 }
 
 // Window, export and the answers before them all come from one reading of the command line.

@@ -1,17 +1,26 @@
 // One viewer a session, on a private session bus (dbus-run-session) and a virtual X display: what comes
 // over the bus shows in the running window, a second start brings its page there and ends, and a start
-// with handed-over code shows it, takes the name and removes the private file.
+// with handed-over code shows it, takes the name and removes the private file. What comes from outside
+// never gets in the user's way: refusals go to the message bar, a page waits while a dialog is open,
+// and the page it replaces can be brought back.
 
+#include "common/text/HandOver.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
 #include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/ScriptedUser.h"
+#include "viewer/core/HandedCode.h"
+#include "viewer/ui/Arrivals.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
+#include "viewer/ui/MessageBar.h"
+#include "viewer/ui/PageExport.h"
 #include "viewer/ui/Viewer.h"
 #include "viewer/ui/ViewerService.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnectionInterface>
@@ -21,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +39,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,25 +93,36 @@ QList<qint64> ViewerProcesses() {
     return SessionProcessesOf(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel"));
 }
 
-// A hand-over as a generator leaves it: the code in a file of its own in a folder of its own.
-QString WriteHandOver(const QTemporaryDir& parent, const QString& code) {
-    const QString folder = parent.filePath(QStringLiteral("hand-over"));
-    if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+// Two pages that look apart on paper and in a picture: a block of their own colour, with their own words.
+const QColor kRed(0xDD, 0x22, 0x22);
+const QColor kGreen(0x22, 0xAA, 0x22);
+const QString kRedPage = QStringLiteral("<table bgcolor=\"#dd2222\" width=\"300\" height=\"300\"><tr><td>"
+                                        "Eerste legging</td></tr></table>\r\n");
+const QString kGreenPage = QStringLiteral("<table bgcolor=\"#22aa22\" width=\"300\" height=\"300\"><tr><td>"
+                                          "Tweede legging</td></tr></table>\r\n");
+
+// A hand-over as a generator leaves it: the code in its file in a private folder of the suite's pattern
+// in the temporary folder. The folder stays until the viewer (or the test's cleanup) removes it.
+QString WriteHandOver(const QByteArray& bytes) {
+    QTemporaryDir folder(HandOverFolderTemplate());
+    QFile file(folder.filePath(QLatin1String(kHandOverFileName)));
+    if (!folder.isValid() ||
+        !file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size())
         return {};
-    QFile file(folder + QStringLiteral("/legging.htm"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return {};
-    file.write(code.toUtf8());
+    folder.setAutoRemove(false);
     return file.fileName();
 }
 
-QProcess* StartViewer(const QStringList& arguments, const QString& workingFolder) {
+// The viewer's standard error is read by the test when `readErrors`, else shown with the test's.
+QProcess* StartViewer(const QStringList& arguments, const QString& workingFolder, bool readErrors = false) {
     auto* process = new QProcess;
     process->setProgram(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel"));
     process->setArguments(arguments);
     process->setWorkingDirectory(workingFolder);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel
+                                              : QProcess::ForwardedChannels);
     process->start();
     return process;
 }
@@ -126,19 +148,39 @@ private:
     std::unique_ptr<QTemporaryDir> m_working;
     std::unique_ptr<TScriptedUser> m_user;
     std::unique_ptr<TForm1> m_form;
+    QStringList m_handOvers;
 
     // A client of its own on the bus, as another program is.
     QDBusConnection Client() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client"); }
 
     // Calls the running viewer and waits for its answer while this process's own window works on.
-    QDBusMessage CallViewer(const QString& method, const QVariantList& arguments) {
-        QDBusMessage call = QDBusMessage::createMethodCall(ViewerServiceName(), ViewerObjectPath(),
-                                                           ViewerServiceName(), method);
+    QDBusMessage CallViewer(const QString& method, const QVariantList& arguments,
+                            const QString& interface = ViewerServiceName()) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ViewerServiceName(), ViewerObjectPath(), interface, method);
         call.setArguments(arguments);
         QDBusPendingCall pending = Client().asyncCall(call);
         if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 20000))
             qWarning("the viewer did not answer");
         return pending.reply();
+    }
+
+    // A hand-over file that the test's cleanup removes if the viewer does not.
+    QString HandOver(const QByteArray& bytes) {
+        const QString file = WriteHandOver(bytes);
+        m_handOvers << QFileInfo(file).path();
+        return file;
+    }
+
+    bool Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(m_form->findChild<QAbstractButton*>("btPlak"), Qt::LeftButton);
+        return QTest::qWaitFor([this, text] { return m_form->Document().OriginalText() == text; }) &&
+               QTest::qWaitFor([this] { return m_form->Display().IsRendered(); }, 60000);
+    }
+
+    QAction* Action(const char* name) {
+        return m_form->Display().findChild<QAction*>(QString::fromLatin1(name));
     }
 
     // The window of this process, shown, activated and offered on the bus.
@@ -171,6 +213,9 @@ private Q_SLOTS:
         QDBusConnection::sessionBus().unregisterService(ViewerServiceName());
         QDBusConnection::sessionBus().unregisterObject(ViewerObjectPath());
         m_form.reset();
+        for (const QString& folder : std::as_const(m_handOvers))
+            QDir(folder).removeRecursively();
+        m_handOvers.clear();
         QTRY_VERIFY(ViewerProcesses().isEmpty());
     }
 
@@ -230,7 +275,8 @@ private Q_SLOTS:
         QCOMPARE(m_form->Document().ShownBaseFolder(), QFileInfo(page).absolutePath());
     }
 
-    // What is no spread or no file to open changes nothing in the window, and the window says why.
+    // What is no spread or no file to open changes nothing in the window, and the window says why in
+    // its message bar, never in a box.
     void refusedMessagesChangeNothing_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariantList>("arguments");
@@ -270,9 +316,10 @@ private Q_SLOTS:
 
         QCOMPARE(CallViewer(method, arguments).type(), QDBusMessage::ReplyMessage);
 
-        QTRY_COMPARE(m_user->Messages.size() + m_user->Errors.size(), 1);
-        QVERIFY2((m_user->Messages + m_user->Errors).constFirst().contains(said),
-                 qPrintable((m_user->Messages + m_user->Errors).constFirst()));
+        QTRY_VERIFY(m_form->MessageBar().isVisible());
+        QVERIFY2(m_form->MessageBar().Text().contains(said), qPrintable(m_form->MessageBar().Text()));
+        QVERIFY(m_user->Messages.isEmpty());
+        QVERIFY(m_user->Errors.isEmpty());
         QCOMPARE(m_form->Document().ShownText(), shown);
         QCOMPARE(m_form->Document().OriginalText(), kSpread);
         QCOMPARE(m_form->Document().ShownBaseFolder(), base);
@@ -291,9 +338,8 @@ private Q_SLOTS:
         QVERIFY(StartRunningViewer());
         const QString caption = m_form->windowTitle();
         QTemporaryDir folder;
-        QTemporaryDir handOverParent;
         QVERIFY(WriteBytes(folder.filePath("page.htm"), kOtherSpread.toUtf8()));
-        const QString handOver = kind == "code" ? WriteHandOver(handOverParent, kOtherSpread) : QString();
+        const QString handOver = kind == "code" ? HandOver(kOtherSpread.toUtf8()) : QString();
         const QStringList arguments = kind == "file"   ? QStringList{"page.htm"}
                                       : kind == "code" ? QStringList{"--hand-over=" + handOver}
                                                        : QStringList{};
@@ -342,8 +388,7 @@ private Q_SLOTS:
     // With no viewer running, a start with handed-over code shows it as pasted, removes the private
     // file, and is from then on the viewer that the bus reaches: later code goes to the same process.
     void aStartWithHandedOverCodeBecomesTheRunningViewer() {
-        QTemporaryDir handOverParent;
-        const QString handOver = WriteHandOver(handOverParent, kSpread);
+        const QString handOver = HandOver(kSpread.toUtf8());
         QVERIFY(!handOver.isEmpty());
 
         TProcess viewer(StartViewer({"--hand-over=" + handOver}, m_working->path()));
@@ -361,26 +406,39 @@ private Q_SLOTS:
         QCOMPARE(viewer->state(), QProcess::Running);
     }
 
-    // Only a file of the user's own in a folder closed to others is read and removed.
+    // Only a hand-over file of the suite's own pattern, the user's own in a folder closed to others, is
+    // read and removed; any other file is left alone, and so is one too large to read.
     void handOverFilesAreTakenOnlyFromAPrivateFolder_data() {
         QTest::addColumn<int>("folderMode");
-        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("private folder") << 0700 << false << true;
-        QTest::newRow("folder open to others") << 0755 << false << false;
-        QTest::newRow("link to a file") << 0700 << true << false;
+        QTest::newRow("private folder") << 0700 << "hand-over" << true;
+        QTest::newRow("folder open to others") << 0755 << "hand-over" << false;
+        QTest::newRow("link to a file") << 0700 << "link" << false;
+        QTest::newRow("another file in the folder") << 0700 << "other name" << false;
+        QTest::newRow("a user's private folder") << 0700 << "user's folder" << false;
+        QTest::newRow("too large to read") << 0700 << "too large" << false;
     }
     void handOverFilesAreTakenOnlyFromAPrivateFolder() {
         QFETCH(int, folderMode);
-        QFETCH(bool, link);
+        QFETCH(QString, kind);
         QFETCH(bool, taken);
-        QTemporaryDir parent;
-        QString file = WriteHandOver(parent, kSpread);
+        QString file = HandOver(kSpread.toUtf8());
         QVERIFY(!file.isEmpty());
-        if (link) {
+        const QString folder = QFileInfo(file).path();
+        QTemporaryDir user;
+        if (kind == "link" || kind == "other name") {
             const QString target = file;
-            file = QFileInfo(file).path() + "/link.htm";
-            QVERIFY(QFile::link(target, file));
+            file = folder + (kind == "link" ? "/link.htm" : "/notes.htm");
+            QVERIFY(kind == "link" ? QFile::link(target, file) : QFile::copy(target, file));
+            if (kind == "other name")
+                QVERIFY(QFile::remove(target));
+        } else if (kind == "user's folder") {
+            file = user.filePath("legging.htm");
+            QVERIFY(WriteBytes(file, kSpread.toUtf8()));
+        } else if (kind == "too large") {
+            QFile large(file);
+            QVERIFY(large.resize(kMaxTextFileBytes + 1));
         }
         QCOMPARE(::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), mode_t(folderMode)), 0);
 
@@ -392,7 +450,238 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(file), !taken);
         if (taken) {
             QCOMPARE(*code, kSpread);
-            QVERIFY(!QFileInfo::exists(QFileInfo(file).path()));
+            QVERIFY(!QFileInfo::exists(folder));
+        } else {
+            QVERIFY(QFileInfo(file).size() > 0);
+        }
+    }
+
+    // A flood of refused messages: each is said in the one message bar, the latest with the count, and
+    // none in a box; the window stays as usable as after one.
+    void aFloodOfRefusedMessagesLeavesOneBar() {
+        QVERIFY(StartRunningViewer());
+        QVERIFY(Paste(kSpread));
+        constexpr int kCalls = 10000;
+        QDBusConnection client = Client();
+        QList<QDBusPendingCall> calls;
+        for (int i = 0; i < kCalls; ++i) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                ViewerServiceName(), ViewerObjectPath(), ViewerServiceName(), QStringLiteral("ShowCode"));
+            call.setArguments({QString(), m_working->path()});
+            calls << client.asyncCall(call);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(calls.cbegin(), calls.cend(),
+                                             [](const QDBusPendingCall& call) { return call.isFinished(); }),
+                                 120000);
+        QVERIFY(std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) {
+            return call.reply().type() == QDBusMessage::ReplyMessage;
+        }));
+
+        const QString latest = HandedCodeRefusal(QString(), m_working->path());
+        QTRY_COMPARE(m_form->MessageBar().Text(), ArrivalTexts::Refused(latest, kCalls));
+        QVERIFY(m_form->MessageBar().Text().endsWith(QStringLiteral(" (10000 berichten geweigerd)")));
+        QVERIFY(m_form->MessageBar().isVisible());
+        QCOMPARE(m_form->findChildren<TMessageBar*>().size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(m_user->Messages.isEmpty());
+        QVERIFY(m_user->Errors.isEmpty());
+        QCOMPARE(m_form->Document().OriginalText(), kSpread);
+        // The window works on, and the next refusal counts anew once the bar has said something else.
+        QVERIFY(Paste(kOtherSpread));
+        m_form->SayInMessageBar(QStringLiteral("iets anders"));
+        QCOMPARE(CallViewer("ShowCode", {QString(), m_working->path()}).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(m_form->MessageBar().Text(), ArrivalTexts::Refused(latest, 1));
+    }
+
+    // One call of 64 MiB stopped the service for good: it answered that call and then nothing, not even
+    // Peer.Ping. A code that large is refused in the bar, and the service answers on.
+    void theServiceAnswersAfterAnOversizedCode() {
+        QVERIFY(StartRunningViewer());
+        const QString oversized(64 * 1024 * 1024, u'a');
+
+        QCOMPARE(CallViewer("ShowCode", {oversized, m_working->path()}).type(), QDBusMessage::ReplyMessage);
+
+        QCOMPARE(CallViewer("Ping", {}, QStringLiteral("org.freedesktop.DBus.Peer")).type(),
+                 QDBusMessage::ReplyMessage);
+        QTRY_VERIFY(m_form->MessageBar().Text().contains(QStringLiteral("De tekst is groter dan 16 MB.")));
+        QVERIFY(m_form->Document().OriginalText().isEmpty());
+        QCOMPARE(CallViewer("ShowCode", {kSpread, m_working->path()}).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(m_form->Document().OriginalText(), kSpread);
+        QVERIFY(m_user->Messages.isEmpty() && m_user->Errors.isEmpty());
+    }
+
+    // A code larger than the bus takes reaches the running viewer as a file: a second start with it
+    // passes the hand-over file on, and the viewer shows the code and removes the file.
+    void aLargeHandOverComesAsAFile() {
+        QVERIFY(StartRunningViewer());
+        const QString code = QStringLiteral("<!--") + QString(kMaxBusCodeCharacters, u'a') +
+                             QStringLiteral("-->") + kOtherSpread;
+        const QString handOver = HandOver(code.toUtf8());
+        QVERIFY(!handOver.isEmpty());
+
+        TProcess second(StartViewer({"--hand-over=" + handOver}, m_working->path()));
+
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, kProcessTimeoutMs);
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_form->Document().OriginalText().size(), code.size(), kProcessTimeoutMs);
+        QCOMPARE(m_form->Document().OriginalText(), code);
+        QCOMPARE(m_form->Document().ShownBaseFolder(), QDir::cleanPath(m_working->path()));
+        QVERIFY(!QFileInfo::exists(QFileInfo(handOver).path()));
+        QVERIFY(m_user->Messages.isEmpty() && m_user->Errors.isEmpty());
+    }
+
+    // A page from outside replaces a restyled page; "Vorige pagina terughalen" brings the restyled page
+    // back in the same session, and then the page from outside again.
+    void aReplacedPageComesBack_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("ShowCode") << "ShowCode";
+        QTest::newRow("OpenFile") << "OpenFile";
+        QTest::newRow("second start with a file") << "second start";
+        QTest::newRow("second start with a hand-over") << "hand-over";
+    }
+    void aReplacedPageComesBack() {
+        QFETCH(QString, arrival);
+        QVERIFY(StartRunningViewer());
+        QVERIFY(Paste(kSpread));
+        QTest::mouseClick(m_form->findChild<QAbstractButton*>("btTar4"), Qt::LeftButton);
+        QTest::mouseClick(m_form->findChild<QAbstractButton*>("btKleur6"), Qt::LeftButton);
+        const QString restyled = m_form->Document().ShownText();
+        QVERIFY(restyled.contains(QStringLiteral("tar/taro4/01.jpg")));
+        QVERIFY(restyled != kSpread);
+        const QString page = m_working->filePath("page.htm");
+        QVERIFY(WriteBytes(page, kOtherSpread.toUtf8()));
+
+        if (arrival == "ShowCode" || arrival == "OpenFile") {
+            const QVariantList arguments =
+                arrival == "ShowCode" ? QVariantList{kOtherSpread, m_working->path()} : QVariantList{page};
+            QCOMPARE(CallViewer(arrival, arguments).type(), QDBusMessage::ReplyMessage);
+        } else {
+            const QStringList arguments = arrival == "hand-over"
+                                              ? QStringList{"--hand-over=" + HandOver(kOtherSpread.toUtf8())}
+                                              : QStringList{"page.htm"};
+            TProcess second(StartViewer(arguments, m_working->path()));
+            QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, kProcessTimeoutMs);
+            QCOMPARE(second->exitCode(), 0);
+        }
+        QTRY_COMPARE(m_form->Document().OriginalText(), kOtherSpread);
+
+        Action("acRestorePage")->trigger();
+
+        QCOMPARE(m_form->Document().ShownText(), restyled);
+        QCOMPARE(m_form->Document().OriginalText(), kSpread);
+        QTRY_COMPARE(m_form->Display().Text(), restyled);
+        Action("acRestorePage")->trigger();
+        QCOMPARE(m_form->Document().OriginalText(), kOtherSpread);
+        QVERIFY(m_user->Messages.isEmpty() && m_user->Errors.isEmpty());
+    }
+
+    // Every export takes the page as it was when the user chose it: a page that arrives while the
+    // export's dialog is open waits, and shows once the export is written.
+    void anArrivingPageWaitsForTheExport_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("PDF") << "acSavePdf";
+        QTest::newRow("whole-page picture") << "acSaveWholePage";
+        QTest::newRow("print") << "acPrint";
+        QTest::newRow("website folder") << "acPublish";
+    }
+    void anArrivingPageWaitsForTheExport() {
+        QFETCH(QString, command);
+        QVERIFY(StartRunningViewer());
+        QVERIFY(Paste(kRedPage));
+        const QString output = m_working->filePath(command == "acPublish" ? "site" : "export");
+        m_user->PdfNames << output;
+        m_user->WholePageNames << output;
+        m_user->PrintNames << output;
+        m_user->WebsiteFolders << output;
+        bool answered = false;
+        QString shownWhileAsked;
+        m_user->WhileChoosing = [&] {
+            answered =
+                CallViewer("ShowCode", {kGreenPage, m_working->path()}).type() == QDBusMessage::ReplyMessage;
+            // The arriving page has its turn in the event loop while the dialog is open.
+            QCoreApplication::processEvents();
+            shownWhileAsked = m_form->Document().OriginalText();
+        };
+        TPageExporter* exporter = m_form->Display().findChild<TPageExporter*>();
+        QSignalSpy finished(exporter, &TPageExporter::Finished);
+
+        Action(command.toLatin1().constData())->trigger();
+
+        // The export ends before anything is checked, so that no case leaves one running.
+        if (command != "acPublish")
+            QVERIFY(finished.wait(60000) || !finished.isEmpty());
+        QVERIFY(answered);
+        QCOMPARE(shownWhileAsked, kRedPage);
+        QTRY_COMPARE(m_form->Document().OriginalText(), kGreenPage);
+        QVERIFY2(m_user->Errors.isEmpty(), qPrintable(m_user->Errors.join(u'\n')));
+        if (command == "acPublish") {
+            const QStringList pages = QDir(output).entryList({"*.htm", "*.html"}, QDir::Files);
+            QCOMPARE(pages.size(), 1);
+            const QByteArray written = ReadBytes(QDir(output).filePath(pages.constFirst()));
+            QVERIFY(written.contains("Eerste legging"));
+            QVERIFY(!written.contains("Tweede legging"));
+            return;
+        }
+        const QImage picture = command == "acSaveWholePage" ? QImage(output, "PNG")
+                                                            : PdfPages(output, output + "-page").value(0);
+        QVERIFY(!picture.isNull());
+        QVERIFY(CountNear(picture, kRed, 40) > 1000);
+        QCOMPARE(CountNear(picture, kGreen, 40), 0);
+    }
+
+    // A start's hand-over option takes no file of the user's: a file named like the option, the files
+    // of `Vistarel *.htm` in a folder that holds one, and a user's file given to the option stay, and
+    // the name is said with its control characters escaped.
+    void aStartNeverRemovesAUsersFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("opened"); // the file that the running window then shows; empty: none
+        QTest::addColumn<QString>("said");   // on standard error
+        QTest::newRow("the option's name after --")
+            << QStringList{"--", "--hand-over=notes.htm"} << "--hand-over=notes.htm"
+            << "";
+        QTest::newRow("Vistarel *.htm")
+            << QStringList{"--hand-over=notes.htm", "notes.htm"} << "notes.htm"
+            << "Vistarel: --hand-over 'notes.htm': no hand-over file of the suite; left alone";
+        QTest::newRow("a user's file in a private folder")
+            << QStringList{"--hand-over=%private/legging.htm"} << ""
+            << "Vistarel: --hand-over '%private/legging.htm': no hand-over file of the suite; left alone";
+        QTest::newRow("an escape sequence in the name")
+            << QStringList{"--hand-over=/tmp/\x1b[31mrood\x07/legging.htm"} << ""
+            << "Vistarel: --hand-over '/tmp/\\x1b[31mrood\\x07/legging.htm': no hand-over file of the suite; "
+               "left alone";
+    }
+    void aStartNeverRemovesAUsersFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, opened);
+        QFETCH(QString, said);
+        QVERIFY(StartRunningViewer());
+        QTemporaryDir folder;
+        const QString privateFolder = folder.filePath("private");
+        QVERIFY(QDir().mkdir(privateFolder));
+        QCOMPARE(::chmod(QFile::encodeName(privateFolder).constData(), 0700), 0);
+        const QStringList userFiles = {folder.filePath("notes.htm"), folder.filePath("--hand-over=notes.htm"),
+                                       privateFolder + "/legging.htm"};
+        for (const QString& file : userFiles)
+            QVERIFY(WriteBytes(file, kOtherSpread.toUtf8()));
+        arguments.replaceInStrings(QStringLiteral("%private"), privateFolder);
+        said.replace(QStringLiteral("%private"), privateFolder);
+
+        TProcess second(StartViewer(arguments, folder.path(), true));
+
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, kProcessTimeoutMs);
+        QCOMPARE(second->exitCode(), 0);
+        for (const QString& file : userFiles)
+            QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        const QByteArray errors = second->readAllStandardError();
+        QVERIFY2(!errors.contains('\x1b') && !errors.contains('\x07'), errors.constData());
+        if (!said.isEmpty())
+            QVERIFY2(errors.contains(said.toUtf8()), errors.constData());
+        if (opened.isEmpty()) {
+            QTRY_VERIFY(m_form->isActiveWindow());
+            QVERIFY(m_form->Document().OriginalText().isEmpty());
+        } else {
+            QTRY_COMPARE(m_form->windowTitle(), QDir(folder.path()).filePath(opened));
+            QCOMPARE(m_form->Document().OriginalText(), kOtherSpread);
         }
     }
 
@@ -413,6 +702,24 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(argv[1]), QByteArray("page.htm"));
         QCOMPARE(QByteArray(argv[2]), QByteArray("--disable-gpu"));
         QCOMPARE(argv[3], nullptr);
+    }
+
+    // "--" ends the options: what follows is the window's file alone, out of Qt's sight.
+    void optionsEndAtTwoDashes() {
+        QByteArrayList arguments{"Vistarel", "--disable-gpu", "--", "--hand-over=notes.htm", "--new-window"};
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(arguments.size());
+
+        const TViewerStart start = TakeViewerStartOptions(argc, argv.data());
+
+        QVERIFY(!start.NewWindow);
+        QVERIFY(start.HandOverFile.isEmpty());
+        QCOMPARE(argc, 2);
+        QCOMPARE(QByteArray(argv[1]), QByteArray("--disable-gpu"));
+        QCOMPARE(argv[2], nullptr);
     }
 };
 

@@ -180,8 +180,9 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
         QStringLiteral("%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
             .arg(search.Missing.size())
             .arg(search.Count())
-            .arg(cardFolder.isEmpty() ? QStringLiteral("(geen)") : QDir::toNativeSeparators(cardFolder))
-            .toLocal8Bit()
+            .arg(cardFolder.isEmpty() ? QStringLiteral("(geen)")
+                                      : ShownBytes(QFile::encodeName(QDir::toNativeSeparators(cardFolder))))
+            .toUtf8()
             .constData());
     for (const QString& picture : search.Missing)
         std::fprintf(Messages(), "%s\n", EscapedText(picture).toUtf8().constData());

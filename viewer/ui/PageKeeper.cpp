@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QKeySequence>
 
+#include <utility>
+
 TPageKeeper::TPageKeeper(TDisplayView& display, TViewerDocument& document, IViewerUser& user,
                          const QString& dataFolder)
     : QObject(&display), m_document(document), m_user(user), m_dataFolder(dataFolder) {
@@ -32,6 +34,11 @@ void TPageKeeper::Keep() {
 }
 
 void TPageKeeper::Restore() {
+    if (m_replaced) {
+        const TKeptPage page = *std::exchange(m_replaced, m_document.PageToKeep());
+        m_document.RestorePage(page);
+        return;
+    }
     TKeptPage page;
     const QString reason = ReadKeptPage(m_dataFolder, page);
     if (reason == KeptPageTexts::kNone)
@@ -40,4 +47,8 @@ void TPageKeeper::Restore() {
         m_user.ShowError(QStringLiteral("Kan de vorige pagina niet terughalen:\n") + reason);
     else
         m_document.RestorePage(page);
+}
+
+void TPageKeeper::KeepReplaced(const TKeptPage& page) {
+    m_replaced = page;
 }

@@ -8,6 +8,7 @@
 #include "viewer/core/KeptPage.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
+#include "viewer/ui/Arrivals.h"
 #include "viewer/ui/CardFolder.h"
 #include "viewer/ui/CardImport.h"
 #include "viewer/ui/CardImportDialog.h"
@@ -144,7 +145,9 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     : m_setup(setup),
       m_ownUser(user ? nullptr
                      : new TDialogUser(this, {setup.SettingsFile, {setup.ProgramFolder, setup.DemoDeck}})),
-      m_user(user ? user : m_ownUser.get()),
+      m_arrivals(new TArrivals(*this)),
+      m_holdingUser(std::make_unique<THoldingUser>(user ? *user : *m_ownUser, *m_arrivals)),
+      m_user(m_holdingUser.get()),
       m_companions(setup.ProgramFolder, setup.WorkingFolder, setup.EditorCommand) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(StartCaption());
@@ -393,6 +396,7 @@ void TForm1::CreateDisplay(QWidget* page) {
         SayWithAction(pdf ? MessageBarTexts::PdfWritten(fileName) : MessageBarTexts::PictureWritten(fileName),
                       false, OpenAction(fileName));
     });
+    m_arrivals->HoldDuring(*exporter);
     connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
         m_user->ShowError(
             QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
@@ -541,6 +545,11 @@ void TForm1::OfferKeptPage() {
                                                          m_messageBar->hide();
                                                          m_pageKeeper->Restore();
                                                      }});
+}
+
+void TForm1::SayInMessageBar(const QString& text) {
+    m_messageBar->Say(text, false);
+    PlaceMessageBar();
 }
 
 void TForm1::PlaceMessageBar() {

@@ -23,7 +23,9 @@
 class QCheckBox;
 class QDropEvent;
 class QScrollArea;
+class TArrivals;
 class TControlColumn;
+class THoldingUser;
 class TPageKeeper;
 
 // What the window is started with.
@@ -57,6 +59,11 @@ public:
 
     const QString& CardFolder() const { return m_cardFolder; }
     TMessageBar& MessageBar() { return *m_messageBar; }
+    // Pages from outside: the bus's messages and hand-overs come in here.
+    TArrivals& Arrivals() { return *m_arrivals; }
+    TPageKeeper& PageKeeper() { return *m_pageKeeper; }
+    // Shows `text` in the message bar, placed over the bottom of the display.
+    void SayInMessageBar(const QString& text);
 
     // The window as it is new, on the same setup: the document started anew (TViewerDocument::StartAnew),
     // the start caption, both boxes ticked, the message bar closed and nothing said of any document yet.
@@ -131,6 +138,10 @@ private:
 
     TViewerSetup m_setup;
     std::unique_ptr<IFormUser> m_ownUser;
+    TArrivals* m_arrivals;
+    // Every part of the window asks the user through it, so that no page from outside arrives while
+    // the user answers.
+    std::unique_ptr<THoldingUser> m_holdingUser;
     IFormUser* m_user;
     QScrollArea* m_clientArea = nullptr;
     TControlColumn* m_column = nullptr;

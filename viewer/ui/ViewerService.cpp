@@ -1,7 +1,10 @@
 #include "viewer/ui/ViewerService.h"
 
 #include "common/text/FileReading.h"
+#include "common/text/HandOver.h"
 #include "common/text/TextDecoding.h"
+#include "viewer/core/HandedCode.h"
+#include "viewer/ui/Arrivals.h"
 #include "viewer/ui/Viewer.h"
 #include "viewer/ui/VistarelArguments.h"
 
@@ -12,15 +15,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <dbus/dbus.h>
 
 namespace {
 
 // Long enough for a viewer busy with a large page; the viewer itself answers at once.
 constexpr int kCallTimeoutMs = 10000;
+
+// Above the largest message that the bus carries, so that no message stops the reading (see the header).
+constexpr long kMaxUnfreedBytes = 2L * DBUS_MAXIMUM_MESSAGE_LENGTH;
 
 bool Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
     QDBusMessage call =
@@ -29,21 +32,51 @@ bool Call(QDBusConnection& bus, const QString& method, const QVariantList& argum
     return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
-// Whether `path` is what `isType` asks, and the user's own; `privateOnly`: closed to everyone else.
-bool OwnEntry(const QString& path, bool (*isType)(mode_t), bool privateOnly) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+// A hand-over file's name in a message, its control characters escaped.
+QString ShownName(const QString& fileName) {
+    return u'\'' + ShownBytes(QFile::encodeName(fileName)) + u'\'';
+}
+
+QString Unreadable(const QString& fileName, const QString& reason, TLanguage language) {
+    return language == TLanguage::Dutch
+               ? QStringLiteral(
+                     "Vistarel kan de doorgegeven legging %1 niet lezen: %2 Het bestand blijft staan.")
+                     .arg(ShownName(fileName), reason)
+               : QStringLiteral("--hand-over %1: %2; left alone").arg(ShownName(fileName), reason);
+}
+
+// The code of a hand-over file, read and left in place.
+std::optional<QString> ReadHandedCode(const QString& fileName, QString& failure, TLanguage language) {
+    if (const QString refusal = HandOverRefusal(fileName, language); !refusal.isEmpty()) {
+        failure = refusal;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (const QString reason = ReadFileBytes(fileName, bytes); !reason.isEmpty()) {
+        failure = Unreadable(fileName, reason, language);
+        return std::nullopt;
+    }
+    return DecodeText(bytes);
+}
+
+void RemoveHandOver(const QString& fileName) {
+    QFile::remove(fileName);
+    QDir().rmdir(QFileInfo(fileName).path());
+}
+
+// Passes the hand-over file's code to the running viewer, over the bus when it is small enough, else
+// the file itself, which the viewer then takes.
+bool PassHandOver(QDBusConnection& bus, const QString& fileName, const QString& workingFolder) {
+    if (!IsHandOverFile(fileName))
         return false;
-    return isType(status.st_mode) && status.st_uid == ::geteuid() &&
-           (!privateOnly || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0);
-}
-
-bool IsFolder(mode_t mode) {
-    return S_ISDIR(mode);
-}
-
-bool IsRegularFile(mode_t mode) {
-    return S_ISREG(mode);
+    if (QFileInfo(fileName).size() > kMaxBusCodeCharacters)
+        return Call(bus, QStringLiteral("ShowHandOver"), {fileName, workingFolder});
+    QString failure;
+    const std::optional<QString> code = ReadHandedCode(fileName, failure, TLanguage::English);
+    if (!code || !Call(bus, QStringLiteral("ShowCode"), {*code, workingFolder}))
+        return false;
+    RemoveHandOver(fileName);
+    return true;
 }
 
 } // namespace
@@ -59,36 +92,37 @@ QString ViewerObjectPath() {
 TViewerService::TViewerService(TForm1& form) : QObject(&form), m_form(form) {}
 
 bool TViewerService::Publish(QDBusConnection bus) {
-    return bus.isConnected() &&
-           bus.registerObject(ViewerObjectPath(), ViewerServiceName(), this,
+    if (!bus.isConnected())
+        return false;
+    dbus_connection_set_max_received_size(static_cast<DBusConnection*>(bus.internalPointer()),
+                                          kMaxUnfreedBytes);
+    return bus.registerObject(ViewerObjectPath(), ViewerServiceName(), this,
                               QDBusConnection::ExportAllSlots) &&
            bus.registerService(ViewerServiceName());
 }
 
 void TViewerService::ShowCode(const QString& code, const QString& folder) {
-    QTimer::singleShot(0, this, [this, code, folder] {
-        BringToFront();
-        m_form.Document().ShowCode(code, folder);
-    });
+    if (code.size() > kMaxBusCodeCharacters)
+        m_form.Arrivals().Refuse(HandedCodeRefusal(code, folder, kMaxBusCodeCharacters));
+    else
+        m_form.Arrivals().ShowCode(code, folder);
+}
+
+void TViewerService::ShowHandOver(const QString& fileName, const QString& folder) {
+    QString failure;
+    const std::optional<QString> code = TakeHandedCode(fileName, failure, TLanguage::Dutch);
+    if (code)
+        m_form.Arrivals().ShowCode(*code, folder);
+    else
+        m_form.Arrivals().Refuse(failure);
 }
 
 void TViewerService::OpenFile(const QString& fileName) {
-    QTimer::singleShot(0, this, [this, fileName] {
-        BringToFront();
-        m_form.Document().OpenFile(fileName);
-    });
+    m_form.Arrivals().OpenFile(fileName);
 }
 
 void TViewerService::ShowWindow() {
-    QTimer::singleShot(0, this, [this] { BringToFront(); });
-}
-
-void TViewerService::BringToFront() {
-    if (m_form.isMinimized())
-        m_form.setWindowState(m_form.windowState() & ~Qt::WindowMinimized);
-    m_form.show();
-    m_form.raise();
-    m_form.activateWindow();
+    m_form.Arrivals().ShowWindow();
 }
 
 TViewerStart TakeViewerStartOptions(int& argc, char** argv) {
@@ -97,34 +131,34 @@ TViewerStart TakeViewerStartOptions(int& argc, char** argv) {
     return {arguments.NewWindow, arguments.HandOverFile};
 }
 
-std::optional<QString> TakeHandedCode(const QString& fileName, QString& failure) {
-    const QString folder = QFileInfo(fileName).absolutePath();
-    if (!OwnEntry(folder, IsFolder, true) || !OwnEntry(fileName, IsRegularFile, false)) {
-        failure = QStringLiteral("%1: not a file of the user's own in a private folder; left alone")
-                      .arg(QDir::toNativeSeparators(fileName));
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    const QString reason = ReadFileBytes(fileName, bytes);
-    QFile::remove(fileName);
-    QDir().rmdir(folder);
-    if (!reason.isEmpty()) {
-        failure = QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + reason;
-        return std::nullopt;
-    }
-    return DecodeText(bytes);
+QString HandOverRefusal(const QString& fileName, TLanguage language) {
+    if (IsHandOverFile(fileName))
+        return {};
+    return language == TLanguage::Dutch
+               ? QStringLiteral("Vistarel neemt %1 niet over: het is geen legging die een generator "
+                                "doorgaf. Het bestand blijft staan.")
+                     .arg(ShownName(fileName))
+               : QStringLiteral("--hand-over %1: no hand-over file of the suite; left alone")
+                     .arg(ShownName(fileName));
 }
 
-bool PassToRunningViewer(QDBusConnection bus, const std::optional<QString>& code, const TStartFile& file,
+std::optional<QString> TakeHandedCode(const QString& fileName, QString& failure, TLanguage language) {
+    std::optional<QString> code = ReadHandedCode(fileName, failure, language);
+    if (code)
+        RemoveHandOver(fileName);
+    return code;
+}
+
+bool PassToRunningViewer(QDBusConnection bus, const QString& handOverFile, const TStartFile& file,
                          const QString& workingFolder) {
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(ViewerServiceName()))
         return false;
     // A name that is not text cannot travel as a D-Bus string: that file opens here, by its bytes.
     if (!file.Name.isEmpty() && (file.Name != file.Caption || !file.Folder.isEmpty()))
         return false;
-    if (code && !Call(bus, QStringLiteral("ShowCode"), {*code, workingFolder}))
+    if (!handOverFile.isEmpty() && !PassHandOver(bus, handOverFile, workingFolder))
         return false;
     if (!file.Name.isEmpty())
         return Call(bus, QStringLiteral("OpenFile"), {QDir(workingFolder).absoluteFilePath(file.Name)});
-    return code || Call(bus, QStringLiteral("ShowWindow"), {});
+    return !handOverFile.isEmpty() || Call(bus, QStringLiteral("ShowWindow"), {});
 }

@@ -79,10 +79,20 @@ TOwner OwnerOf(const QByteArray& argument) {
     return option ? option->Owner : TOwner::None;
 }
 
-// The arguments without those that `drop` owns, and without the value that such an option takes.
+// The arguments ahead of "--", the end of the options: what follows it is a file, whatever its name.
+QList<QByteArray> Options(const QList<QByteArray>& arguments) {
+    return arguments.mid(0, arguments.indexOf(kEndOfOptions));
+}
+
+// The arguments without those that `drop` owns ahead of "--", and without the value that such an option
+// takes.
 QList<QByteArray> Without(const QList<QByteArray>& arguments, TOwner drop) {
     QList<QByteArray> kept;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == kEndOfOptions) {
+            kept << arguments.mid(i);
+            break;
+        }
         const TOption* option = OptionNamed(arguments[i]);
         if (!option || option->Owner != drop)
             kept << arguments[i];
@@ -92,7 +102,8 @@ QList<QByteArray> Without(const QList<QByteArray>& arguments, TOwner drop) {
     return kept;
 }
 
-void ReadInfo(const QList<QByteArray>& arguments, TVistarelArguments& read) {
+void ReadInfo(const QList<QByteArray>& all, TVistarelArguments& read) {
+    const QList<QByteArray> arguments = Options(all);
     if (arguments.contains("--help"))
         read.Info = TVistarelArguments::TInfo::Help;
     else if (arguments.contains("--version"))
@@ -107,25 +118,30 @@ void ReadInfo(const QList<QByteArray>& arguments, TVistarelArguments& read) {
     }
 }
 
-// The window's start: its own options wherever they stand; then, of what Qt leaves, the first --cards
-// with the argument after it, and the first argument that does not start with "--".
+// The window's start: its own options wherever they stand ahead of "--"; then, of what Qt leaves, the
+// first --cards with the argument after it, and the first argument that does not start with "--", or
+// else the first after "--".
 void ReadWindowStart(const QList<QByteArray>& arguments, TVistarelArguments& read) {
-    for (const QByteArray& argument : arguments) {
+    for (const QByteArray& argument : Options(arguments)) {
         if (argument == "--new-window")
             read.NewWindow = true;
         else if (OwnerOf(argument) == TOwner::WindowStart)
             read.HandOverFile = QFile::decodeName(argument.mid(argument.indexOf('=') + 1));
     }
     const QList<QByteArray> window = Without(arguments, TOwner::WindowStart);
-    if (const qsizetype cards = window.indexOf("--cards"); cards >= 0)
+    if (const qsizetype cards = Options(window).indexOf("--cards"); cards >= 0)
         read.Cards = QFile::decodeName(window.value(cards + 1));
     const QList<QByteArray> left = Without(window, TOwner::Qt);
     for (qsizetype i = 0; i < left.size() && !read.File; ++i) {
-        if (left[i] == "--cards")
+        if (left[i] == kEndOfOptions)
+            read.File = left.value(i + 1);
+        else if (left[i] == "--cards")
             ++i;
         else if (!left[i].startsWith("--"))
             read.File = left[i];
     }
+    if (read.File && read.File->isNull())
+        read.File.reset();
 }
 
 // An option given as --option=value: the option, and the value in `value`.
@@ -323,7 +339,7 @@ QList<QByteArray> ArgumentsOf(int argc, char** argv) {
 
 void RemoveWindowStartOptions(int& argc, char** argv) {
     int kept = 1;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc && QByteArray(argv[i]) != kEndOfOptions; ++i)
         if (OwnerOf(QByteArray(argv[i])) != TOwner::WindowStart)
             argv[kept++] = argv[i];
     argc = kept;

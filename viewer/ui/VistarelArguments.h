@@ -1,10 +1,11 @@
 #pragma once
 // Vistarel's command line, read once through one table of options: the answers given before any window
 // (--help, --version, --demo), the platform Qt is to draw on, the window's own start options and its
-// file, the export without a window (PageExportMain.h) and the import of card pictures (CardImportMain.h).
-// Each option keeps the meaning it has in its mode: the window takes the first argument that does not start
-// with "--" as its file and leaves other
-// "--" arguments to the display (Qt WebEngine); the export knows its own options only.
+// file, the export without a window (PageExportMain.h) and the import of card pictures
+// (CardImportMain.h). Each option keeps the meaning it has in its mode: the window takes the first
+// argument that does not start with "--" as its file and leaves other "--" arguments to the display
+// (Qt WebEngine); the export knows its own options only. "--" ends the options in every mode: what
+// follows it is a file, whatever its name.
 
 #include <QByteArray>
 #include <QList>
@@ -50,8 +51,8 @@ struct TVistarelArguments {
     bool PlatformNamed = false;
     std::optional<QString> Platform;
 
-    // The window: --new-window and --hand-over=FILE wherever they stand; the first --cards and the
-    // argument after it; the first argument that is no option.
+    // The window: --new-window and --hand-over=FILE wherever they stand ahead of "--"; the first --cards
+    // and the argument after it; the first argument that is no option, or else the first after "--".
     bool NewWindow = false;
     QString HandOverFile;
     std::optional<QString> Cards;
@@ -75,5 +76,6 @@ TVistarelArguments ReadVistarelArguments(const QList<QByteArray>& arguments);
 // The arguments after the program's name.
 QList<QByteArray> ArgumentsOf(int argc, char** argv);
 
-// Takes --new-window and --hand-over=FILE out of `argv`, so that neither Qt nor the display sees them.
+// Takes --new-window and --hand-over=FILE out of `argv`, and "--" with the files after it, so that
+// neither Qt nor the display sees them.
 void RemoveWindowStartOptions(int& argc, char** argv);

@@ -1,5 +1,6 @@
 #include "viewer/ui/VistarelMain.h"
 
+#include "common/text/MessageText.h"
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/ui/CardImportMain.h"
@@ -74,10 +75,18 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     }
     RemoveWindowStartOptions(argc, argv);
     if (arguments.Cards && !QFileInfo(*arguments.Cards).isDir()) {
-        std::fprintf(
-            stderr, "Vistarel: %s\n",
-            QStringLiteral("--cards '%1' is no folder").arg(*arguments.Cards).toLocal8Bit().constData());
+        std::fprintf(stderr, "Vistarel: %s\n",
+                     QStringLiteral("--cards '%1' is no folder")
+                         .arg(ShownBytes(QFile::encodeName(*arguments.Cards)))
+                         .toUtf8()
+                         .constData());
         return 2;
+    }
+    // A hand-over file that is not the suite's own is left as it is, and said, before anything happens.
+    QString handOver = arguments.HandOverFile;
+    if (const QString refusal = HandOverRefusal(handOver); !handOver.isEmpty() && !refusal.isEmpty()) {
+        std::fprintf(stderr, "Vistarel: %s\n", refusal.toUtf8().constData());
+        handOver.clear();
     }
     TurnOffSandboxForRoot();
     TDisplayView::PrepareProcess();
@@ -98,16 +107,16 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     setup.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     setup.CardsOption = arguments.Cards.value_or(QString());
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
-    if (!arguments.HandOverFile.isEmpty()) {
-        QString failure;
-        setup.HandedCode = TakeHandedCode(arguments.HandOverFile, failure);
-        if (!failure.isEmpty())
-            qWarning("Vistarel: %s", qPrintable(failure));
-    }
     // One viewer a session: a start without --new-window brings its page to the one that runs.
-    if (!arguments.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), setup.HandedCode,
+    if (!arguments.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), handOver,
                                                     setup.CommandLineFile, setup.WorkingFolder))
         return 0;
+    if (!handOver.isEmpty()) {
+        QString failure;
+        setup.HandedCode = TakeHandedCode(handOver, failure);
+        if (!failure.isEmpty())
+            std::fprintf(stderr, "Vistarel: %s\n", failure.toUtf8().constData());
+    }
     TForm1 form(setup);
     form.show();
     (new TViewerService(form))->Publish(QDBusConnection::sessionBus());
