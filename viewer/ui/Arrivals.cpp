@@ -132,12 +132,12 @@ QString THoldingUser::ChoosePictureFile() {
     return Asked([&] { return m_user.ChoosePictureFile(); });
 }
 
-QString THoldingUser::ChoosePdfFile() {
-    return Asked([&] { return m_user.ChoosePdfFile(); });
+QString THoldingUser::ChoosePdfFile(const QString& offeredName) {
+    return Asked([&] { return m_user.ChoosePdfFile(offeredName); });
 }
 
-QString THoldingUser::ChooseWholePagePictureFile() {
-    return Asked([&] { return m_user.ChooseWholePagePictureFile(); });
+QString THoldingUser::ChooseWholePagePictureFile(const QString& offeredName) {
+    return Asked([&] { return m_user.ChooseWholePagePictureFile(offeredName); });
 }
 
 bool THoldingUser::ChoosePrinter(QPrinter& printer) {
@@ -146,6 +146,14 @@ bool THoldingUser::ChoosePrinter(QPrinter& printer) {
 
 QString THoldingUser::ChooseCardFolder(const QString& current) {
     return Asked([&] { return m_user.ChooseCardFolder(current); });
+}
+
+QString THoldingUser::ChooseImportFolder() {
+    return Asked([&] { return m_user.ChooseImportFolder(); });
+}
+
+QString THoldingUser::ChooseCardPicture(const QString& folder, const QString& card) {
+    return Asked([&] { return m_user.ChooseCardPicture(folder, card); });
 }
 
 QString THoldingUser::ChooseWebsiteFolder() {

@@ -75,11 +75,13 @@ public:
     QString ChooseOpenFile(const QString& filter) override;
     QString ChooseSaveFile() override;
     QString ChoosePictureFile() override;
-    QString ChoosePdfFile() override;
-    QString ChooseWholePagePictureFile() override;
+    QString ChoosePdfFile(const QString& offeredName) override;
+    QString ChooseWholePagePictureFile(const QString& offeredName) override;
     bool ChoosePrinter(QPrinter& printer) override;
     QString ChooseCardFolder(const QString& current) override;
     QString ChooseWebsiteFolder() override;
+    QString ChooseImportFolder() override;
+    QString ChooseCardPicture(const QString& folder, const QString& card) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;
