@@ -372,13 +372,13 @@ void TestCardFolder::namesInTheBarCannotTurnItAround() {
     TMessageBar bar(nullptr);
     bar.Say(MessageBarTexts::MissingPictures(search), true);
     const QString text = bar.Text();
-    QCOMPARE(text, QStringLiteral("2 van 3 plaatjes niet gevonden: %1, len/leno3/02.jpg (Kaartenmap kiezen…)")
-                       .arg(shown));
     for (const QString& part :
          {QStringLiteral(", len/leno3/02.jpg (Kaartenmap kiezen…)"), QStringLiteral("2 van 3 plaatjes")}) {
         const QString turned = TurnedAround(text, part);
         QVERIFY2(turned.isEmpty(), qPrintable(turned));
     }
+    QCOMPARE(text, QStringLiteral("2 van 3 plaatjes niet gevonden: %1, len/leno3/02.jpg (Kaartenmap kiezen…)")
+                       .arg(shown));
     QCOMPARE(MessageBarTexts::IsolatedName(name), shown);
     QCOMPARE(
         MessageBarTexts::WebsiteFolderWritten(QStringLiteral("/tmp/") + name, QStringLiteral("a.htm"), 2),
