@@ -149,6 +149,17 @@ void TestCardFolder::cardFolderShowsWhatThePageFolderLacks() {
     QCOMPARE(CountNear(window.DisplayPicture(), kCard2, 40), 0);
     // Everything found, in a folder that is not the demo deck: nothing to say.
     QVERIFY(!window.BarShown());
+    // A large page is shown from a file in a folder whose name carries the process's id, by which a later
+    // run tells a folder left behind by a crash from one in use.
+    if (large) {
+        const QDir temporary(QDir::tempPath());
+        bool held = false;
+        for (const QString& folder : temporary.entryList(
+                 {QStringLiteral("Vistarel-%1-??????").arg(QCoreApplication::applicationPid())}, QDir::Dirs))
+            held =
+                held || !QDir(temporary.filePath(folder)).entryList({"page-*.html"}, QDir::Files).isEmpty();
+        QVERIFY(held);
+    }
 }
 
 void TestCardFolder::chosenCardFolderIsRememberedForTheNextStart() {
