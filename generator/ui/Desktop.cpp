@@ -6,13 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -137,15 +134,7 @@ QDateTime TSystemDesktop::Now() {
 }
 
 TDataFolder TSystemDesktop::DataFolder() {
-    const QString home = QDir::homePath();
-    const bool inHome =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) ==
-        QDir::cleanPath(home + QStringLiteral("/.local/share"));
-    if (inHome && qEnvironmentVariableIsEmpty("HOME"))
-        return {{}, QStringLiteral("Er is geen thuismap: HOME is niet gezet.")};
-    if (inHome && !QFileInfo(home).isDir())
-        return {{}, QStringLiteral("De thuismap \"%1\" bestaat niet.").arg(QDir::toNativeSeparators(home))};
-    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
+    return ProgramDataFolder();
 }
 
 namespace {

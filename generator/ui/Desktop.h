@@ -3,6 +3,7 @@
 // questions, messages, the save dialog, the browser and the clock. The window depends on
 // this interface only, so that tests answer it without real dialogs.
 
+#include "common/desktop/DataFolder.h"
 #include "common/text/DialogFilters.h"
 
 #include <QDateTime>
@@ -27,12 +28,6 @@ struct TSaveDialogSettings {
 
 TSaveDialogSettings SaveDialogSettings(const TWindowProfile& window);
 
-// The user's data folder, in which the grid is kept between sessions.
-struct TDataFolder {
-    QString Path;  // empty: nothing is kept
-    QString Fault; // with no Path: why there is none, for the window to say at once; empty: nothing to say
-};
-
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -52,7 +47,7 @@ public:
                                     const QString& folder) = 0;
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual QDateTime Now() = 0;
-    // The folder that keeps the grid between sessions.
+    // The folder that keeps the grid between sessions (common/desktop/DataFolder.h).
     virtual TDataFolder DataFolder() = 0;
     // The folder of the reading last saved or opened, kept between sessions; empty before the first.
     virtual QString ReadingFolder() = 0;
@@ -74,9 +69,7 @@ public:
                             const QString& folder) override;
     void OpenUrl(const QUrl& url) override;
     QDateTime Now() override;
-    // The user's data folder of the program by Qt's rules, ~/.local/share/<program> on Linux. Where Qt
-    // makes it from the home folder, a home folder that is missing is not made up: none for an
-    // unset HOME (not "/"), and none made anew where HOME names nothing.
+    // The user's data folder of the program (ProgramDataFolder).
     TDataFolder DataFolder() override;
     // In the program's settings (QSettings): ~/.config/Kaartlegging/<program>.conf on Linux.
     QString ReadingFolder() override;

@@ -2,6 +2,7 @@
 // opens, with the same message: a clipboard of hundreds of megabytes would otherwise take the
 // display's renderer down with it.
 
+#include "viewer/core/KeptPage.h"
 #include "viewer/core/ViewerDocument.h"
 
 #include "common/text/FileReading.h"
@@ -124,6 +125,45 @@ TEST(TextLimit, AppendsKeepTheDocumentWithinTheLimit) {
                 EXPECT_EQ(fakes.user.Errors, QStringList());
                 EXPECT_TRUE(fakes.document.ShownText().contains(added));
             }
+        }
+    }
+}
+
+// A kept page comes back within the same limit: a page whose shown or original text is larger than a
+// file the viewer opens is refused with the same message, and the shown document stays.
+TEST(TextLimit, AKeptPageOverTheLimitIsRefusedWithTheSameMessage) {
+    const struct {
+        const char* Name;
+        qsizetype ShownLetters;
+        qsizetype OriginalLetters;
+        bool Taken;
+    } cases[] = {
+        {"both at the limit", 100, 100, true},
+        {"shown one byte over", 101, 10, false},
+        {"original one byte over", 10, 101, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLimitedDocument fakes(100);
+        fakes.clipboard.Content = QStringLiteral("<br>kept<br>");
+        fakes.document.Paste();
+        const QString before = fakes.document.ShownText();
+        const int shows = fakes.display.Shows;
+        TKeptPage page;
+        page.Shown = QString(c.ShownLetters, u'x');
+        page.Original = QString(c.OriginalLetters, u'y');
+        page.Caption = QStringLiteral("kept caption");
+        fakes.document.RestorePage(page);
+        if (c.Taken) {
+            EXPECT_EQ(fakes.user.Errors, QStringList());
+            EXPECT_EQ(fakes.document.ShownText(), page.Shown);
+            EXPECT_EQ(fakes.window.Caption, page.Caption);
+        } else {
+            EXPECT_EQ(fakes.user.Errors, QStringList{ReadTexts::TooLarge(100)});
+            EXPECT_EQ(fakes.document.ShownText(), before);
+            EXPECT_EQ(fakes.document.OriginalText(), QStringLiteral("<br>kept<br>"));
+            EXPECT_EQ(fakes.display.Shows, shows);
+            EXPECT_NE(fakes.window.Caption, page.Caption);
         }
     }
 }

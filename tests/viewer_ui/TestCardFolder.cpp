@@ -20,6 +20,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QUrl>
 
@@ -148,6 +149,17 @@ void TestCardFolder::cardFolderShowsWhatThePageFolderLacks() {
     QCOMPARE(CountNear(window.DisplayPicture(), kCard2, 40), 0);
     // Everything found, in a folder that is not the demo deck: nothing to say.
     QVERIFY(!window.BarShown());
+    // A large page is shown from a file in a folder whose name carries the process's id, by which a later
+    // run tells a folder left behind by a crash from one in use.
+    if (large) {
+        const QDir temporary(QDir::tempPath());
+        bool held = false;
+        for (const QString& folder : temporary.entryList(
+                 {QStringLiteral("Vistarel-%1-??????").arg(QCoreApplication::applicationPid())}, QDir::Dirs))
+            held =
+                held || !QDir(temporary.filePath(folder)).entryList({"page-*.html"}, QDir::Files).isEmpty();
+        QVERIFY(held);
+    }
 }
 
 void TestCardFolder::chosenCardFolderIsRememberedForTheNextStart() {
@@ -321,6 +333,70 @@ void TestPicturesAndWebsite::nothingComesFromOutsideTheTwoFolders() {
                             "(Kaartenmap kiezen…)"));
 }
 
+namespace {
+
+// Where `part` of `text` goes wrong, laid out as the bar lays out its line: empty when its characters
+// stand from left to right, as written.
+QString TurnedAround(const QString& text, const QString& part) {
+    const qsizetype at = text.indexOf(part);
+    if (at < 0)
+        return QStringLiteral("\"%1\" is not in the text").arg(part);
+    QTextLayout layout(text, QApplication::font());
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    for (qsizetype i = at; i + 1 < at + part.size(); ++i)
+        if (!(line.cursorToX(int(i)) < line.cursorToX(int(i + 1))))
+            return QStringLiteral("\"%1\" turns at its character %2").arg(part).arg(i - at);
+    return {};
+}
+
+} // namespace
+
+// A name in the bar that holds right-to-left letters or direction marks is set apart from the text
+// around it: whatever it holds, the rest of the bar reads from left to right, its link included.
+void TestCardFolder::namesInTheBarCannotTurnItAround_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // in the bar
+    QTest::newRow("plain") << "len/leno3/01.jpg"
+                           << "len/leno3/01.jpg";
+    QTest::newRow("right-to-left override") << "pics/\u202Egpj.10"
+                                            << "\u2068pics/\u202Egpj.10\u2069";
+    QTest::newRow("override after a closing isolate") << "a\u2069\u202Eb.jpg"
+                                                      << "\u2068a\u202Eb.jpg\u2069";
+    QTest::newRow("isolate left open") << "\u2067x.jpg"
+                                       << "\u2068\u2067x.jpg\u2069\u2069";
+    QTest::newRow("right-to-left embedding") << "\u202Bx.jpg"
+                                             << "\u2068\u202Bx.jpg\u2069";
+    QTest::newRow("Hebrew") << "\u05E9\u05DC\u05D5\u05DD/1.jpg"
+                            << "\u2068\u05E9\u05DC\u05D5\u05DD/1.jpg\u2069";
+}
+
+void TestCardFolder::namesInTheBarCannotTurnItAround() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    TPictureSearch search;
+    search.Missing = {name, QStringLiteral("len/leno3/02.jpg")};
+    search.Found = {QStringLiteral("len/leno3/03.jpg")};
+    TMessageBar bar(nullptr);
+    bar.Say(MessageBarTexts::MissingPictures(search), true);
+    const QString text = bar.Text();
+    for (const QString& part :
+         {QStringLiteral(", len/leno3/02.jpg (Kaartenmap kiezen…)"), QStringLiteral("2 van 3 plaatjes")}) {
+        const QString turned = TurnedAround(text, part);
+        QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    }
+    QCOMPARE(text, QStringLiteral("2 van 3 plaatjes niet gevonden: %1, len/leno3/02.jpg (Kaartenmap kiezen…)")
+                       .arg(shown));
+    QCOMPARE(MessageBarTexts::IsolatedName(name), shown);
+    QCOMPARE(
+        MessageBarTexts::WebsiteFolderWritten(QStringLiteral("/tmp/") + name, QStringLiteral("a.htm"), 2),
+        QStringLiteral("Klaargezet in %1: a.htm en 2 plaatjes.")
+            .arg(MessageBarTexts::IsolatedName(QStringLiteral("/tmp/") + name)));
+}
+
 void TestCardFolder::theBarStaysOutOfTheSavedPicture() {
     TFolders folders;
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
@@ -339,11 +415,13 @@ void TestCardFolder::theBarStaysOutOfTheSavedPicture() {
 
 void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame() {
     TFolders folders;
-    // A card from the page's folder, one from the card folder through a link, and one that is missing.
+    // A card from the page's folder, one from the card folder through a link (to a file in the card
+    // folder: only there, in the page's folder and in the demo deck may a link lead), and one that is
+    // missing.
     WritePicture(folders.Page("tar/taro1/01.jpg"), kCard1);
-    WritePicture(folders.Out("two.jpg"), kCard2);
+    WritePicture(folders.Cards("eigen/two.jpg"), kCard2);
     QVERIFY(QFile::remove(folders.Cards("tar/taro1/02.jpg")));
-    QVERIFY(QFile::link(folders.Out("two.jpg"), folders.Cards("tar/taro1/02.jpg")));
+    QVERIFY(QFile::link(folders.Cards("eigen/two.jpg"), folders.Cards("tar/taro1/02.jpg")));
     WritePicture(folders.Cards("tar/taro1/03.jpg"), Qt::yellow); // in the card folder, not in the page
     const QString page = Spread() + QStringLiteral("<img src=\"tar/taro1/00.jpg\" alt=\"eigen\">"
                                                    "<img src=\"logo/zon.jpg\"> Café ☕");
@@ -366,7 +444,7 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
     QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
     QCOMPARE(FilesUnder(folder), QStringList({"legging.htm", "tar/taro1/01.jpg", "tar/taro1/02.jpg"}));
     QVERIFY(!QFileInfo(QDir(folder).filePath("tar/taro1/02.jpg")).isSymLink());
-    QCOMPARE(ReadBytes(QDir(folder).filePath("tar/taro1/02.jpg")), ReadBytes(folders.Out("two.jpg")));
+    QCOMPARE(ReadBytes(QDir(folder).filePath("tar/taro1/02.jpg")), ReadBytes(folders.Cards("eigen/two.jpg")));
     QVERIFY(window.BarText().startsWith(
         QStringLiteral("Klaargezet in %1: legging.htm en 2 plaatjes. 2 van 4 plaatjes niet gevonden: ")
             .arg(folder)));
@@ -405,6 +483,39 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
     const QImage reopened = again.DisplayPicture();
     QCOMPARE(reopened.size(), shown.size());
     QCOMPARE(reopened.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+}
+
+// Only pictures by their content, from within the page's folder, the card folder or the demo deck, are
+// copied; the bar says which were not and why, and which only their owner may read. A name that turns
+// its text around turns nothing else.
+void TestPicturesAndWebsite::publishingSaysWhatWasNotCopied() {
+    TFolders folders;
+    WritePicture(folders.Page("pics/eigen.jpg"), kCard1);
+    QVERIFY(QFile::setPermissions(folders.Page("pics/eigen.jpg"), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), folders.Page("pics/passwd.png")));
+    const QString turned = QStringLiteral("pics/\u202Egnp.txt.png");
+    QVERIFY(WriteBytes(folders.Page(turned), "no picture"));
+    TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(QStringLiteral("<img src=\"pics/eigen.jpg\"><img src=\"pics/passwd.png\">"
+                                        "<img src=\"%1\"><img src=\"pics/\u202Eweg.jpg\">")
+                             .arg(turned)));
+    QTemporaryDir site;
+    const QString folder = QDir(site.path()).filePath("site");
+    window.User.WebsiteFolders = {folder};
+    window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_W);
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
+    QCOMPARE(FilesUnder(folder), QStringList({"legging.htm", "pics/eigen.jpg"}));
+    const QFile::Permissions copied = QFile::permissions(QDir(folder).filePath("pics/eigen.jpg"));
+    QCOMPARE(copied & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(copied & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(window.BarText(),
+             QStringLiteral("Klaargezet in %1: legging.htm en 1 plaatjes. 2 plaatjes niet gekopieerd: "
+                            "pics/passwd.png (buiten de map van de pagina, de kaartenmap en het demodeck), "
+                            "\u2068%2\u2069 (geen plaatje) 1 plaatjes alleen voor de eigenaar leesbaar "
+                            "gekopieerd, zoals het origineel: pics/eigen.jpg 1 van 4 plaatjes niet "
+                            "gevonden: \u2068pics/\u202Eweg.jpg\u2069 (Kaartenmap kiezen…)")
+                 .arg(folder, turned));
 }
 
 void TestPicturesAndWebsite::publishingIntoAFolderThatIsNotEmptyChangesNothing() {

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void chosenCardFolderIsRememberedForTheNextStart();
     void freshStartUsesTheDemoDeckAndSaysSoOncePerDocument();
     void theBarListsExactlyTheMissingPictures();
+    void namesInTheBarCannotTurnItAround_data();
+    void namesInTheBarCannotTurnItAround();
     void theBarStaysOutOfTheSavedPicture();
 };
 
@@ -24,5 +26,6 @@ private Q_SLOTS:
     void nothingComesFromOutsideTheTwoFolders_data();
     void nothingComesFromOutsideTheTwoFolders();
     void publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame();
+    void publishingSaysWhatWasNotCopied();
     void publishingIntoAFolderThatIsNotEmptyChangesNothing();
 };

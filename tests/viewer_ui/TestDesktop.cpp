@@ -7,8 +7,10 @@
 
 #include "common/text/DialogFilters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,65 @@ void TestDesktop::helpFolderOfTheUserGetsTheInstalledHelpOnce() {
                           userFolder + "/HELP-HTMLKaartLegging.html"));
     HelpFolder(working.path(), userFolder, installed.filePath("HELP-HTML-RozarOdudiri.html"));
     QVERIFY(!QFile::exists(userFolder + "/HELP-HTML-RozarOdudiri.html"));
+}
+
+// The viewer's own folder, which holds the help page and the kept page, follows Qt's rules as the
+// generators' does, and makes up no home folder: none for an unset HOME (which Qt would take for "/"),
+// none made where HOME names nothing. Without it, the help is looked for in the working folder only.
+void TestDesktop::dataFolderNeedsAHome_data() {
+    QTest::addColumn<QString>("home");     // "-": unset; relative to a folder of the test's
+    QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, likewise; "-": unset
+    QTest::addColumn<QString>("folder");   // the data folder, relative; "-": none
+    QTest::newRow("HOME") << "home"
+                          << "-"
+                          << "home/.local/share/Vistarel";
+    QTest::newRow("XDG_DATA_HOME") << "-"
+                                   << "data"
+                                   << "data/Vistarel";
+    QTest::newRow("HOME unset") << "-"
+                                << "-"
+                                << "-";
+    QTest::newRow("HOME names nothing") << "nonexistent/x"
+                                        << "-"
+                                        << "-";
+}
+
+void TestDesktop::dataFolderNeedsAHome() {
+    QFETCH(QString, home);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    QTemporaryDir working;
+    QTemporaryDir installed;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
+    WriteFile(installed.filePath("HELP-HTML-RozarOdudiri.html"), "help");
+    const QString name = QCoreApplication::applicationName();
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    auto set = [&](const char* variable, const QString& value) {
+        if (value == u"-")
+            qunsetenv(variable);
+        else
+            qputenv(variable, QFile::encodeName(root.filePath(value)));
+    };
+    set("HOME", home);
+    set("XDG_DATA_HOME", dataHome);
+    QCoreApplication::setApplicationName(QStringLiteral("Vistarel"));
+    const QString data = ViewerDataFolder();
+    const QString help = HelpFolder(working.path(), data, installed.filePath("HELP-HTML-RozarOdudiri.html"));
+    QCoreApplication::setApplicationName(name);
+    hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
+    hadDataHome ? qputenv("XDG_DATA_HOME", oldDataHome) : qunsetenv("XDG_DATA_HOME");
+
+    QCOMPARE(data, folder == u"-" ? QString() : root.filePath(folder));
+    QCOMPARE(help, folder == u"-" ? working.path() : data);
+    if (folder != u"-")
+        QCOMPARE(ReadBytes(QDir(data).filePath("HELP-HTML-RozarOdudiri.html")), QByteArray("help"));
+    // The home folder that HOME names is not made, and the working folder gets nothing.
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("nonexistent"))));
+    QVERIFY(QDir(working.path()).isEmpty());
 }
 
 void TestDesktop::missingProgramIsReported() {

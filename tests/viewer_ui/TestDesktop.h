@@ -1,5 +1,6 @@
 #pragma once
-// The viewer's talk with the desktop that needs no window: desktop entries, dialog filters, the help folder.
+// The viewer's talk with the desktop that needs no window: desktop entries, dialog filters, the help
+// folder and the data folder.
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ private Q_SLOTS:
     void dialogFilters();
     void helpFolderIsTheWorkingFolderWhenItHoldsTheHelp();
     void helpFolderOfTheUserGetsTheInstalledHelpOnce();
+    void dataFolderNeedsAHome_data();
+    void dataFolderNeedsAHome();
     void missingProgramIsReported();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();

@@ -13,6 +13,7 @@
 #include "viewer/ui/VistarelArguments.h"
 #include "viewer/ui/VistarelMain.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +31,8 @@
 #include <QtEndian>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 #include <zlib.h>
 
@@ -264,6 +267,11 @@ private Q_SLOTS:
     void theDemoDeckStandsInForWhatTheCardFolderLacks_data();
     void theDemoDeckStandsInForWhatTheCardFolderLacks();
     void publishIntoAFolderThatIsNotEmptyChangesNothing();
+    void publishCopiesOnlyPicturesFromItsFolders();
+    void publishTakesNothingFromACardFolderOfTheKernel();
+    void publishOnAFullDiskSaysSo();
+    void leftoversOfKilledRunsAreRemovedByTheNext_data();
+    void leftoversOfKilledRunsAreRemovedByTheNext();
     void aRefreshIsIgnored_data();
     void aRefreshIsIgnored();
     void optionValuesAfterAnEqualsSign_data();
@@ -1069,6 +1077,221 @@ void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing()
     }
 }
 
+namespace {
+
+// A picture in PNG of `size` pixels of noise: it does not compress, so its file is about three bytes a
+// pixel.
+QByteArray NoisePng(int size) {
+    QImage picture(size, size, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QFile::Permissions PermissionsOf(int mode) {
+    QFile::Permissions permissions;
+    const struct {
+        int Bit;
+        QFile::Permission Permission;
+    } bits[] = {{0400, QFile::ReadOwner}, {0200, QFile::WriteOwner}, {0100, QFile::ExeOwner},
+                {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup}, {0010, QFile::ExeGroup},
+                {0004, QFile::ReadOther}, {0002, QFile::WriteOther}, {0001, QFile::ExeOther}};
+    for (const auto& bit : bits)
+        if (mode & bit.Bit)
+            permissions |= bit.Permission;
+    return permissions;
+}
+
+// The permission bits of a file, as `ls` shows them in octal.
+int ModeOf(const QString& file) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// The id of a process that has ended and been waited for.
+qint64 EndedProcess() {
+    QProcess process;
+    process.start(QStringLiteral("/bin/true"), {});
+    process.waitForStarted();
+    const qint64 id = process.processId();
+    process.waitForFinished();
+    return id;
+}
+
+} // namespace
+
+// Publishing copies a found picture only when it is a picture by its content, it lies, every link on
+// its way followed, in the page's folder, the card folder or the demo deck, and it is at most 64 MB.
+// Each other one is listed with its reason, and the status is 3. A picture that only its owner may
+// read is copied so, and said.
+void TestPageExportCommandLine::publishCopiesOnlyPicturesFromItsFolders() {
+    TDemoFolder folder; // the page's folder, with links to the demo deck's picture sets
+    QTemporaryDir elsewhere;
+    const QByteArray png = NoisePng(20);
+    QVERIFY(QDir().mkpath(folder.File("pics")));
+    WriteFile(folder.File("pics/ok.png"), png);
+    QVERIFY(QFile::setPermissions(folder.File("pics/ok.png"), PermissionsOf(0664)));
+    // A JPEG by another suffix is a picture all the same: the content decides.
+    QVERIFY(QFile::copy(BuildPaths::DemoDeckFolder() + QStringLiteral("/len/leno1/25.jpg"),
+                        folder.File("pics/jpeg.png")));
+    WriteFile(folder.File("pics/secret.png"), png);
+    QVERIFY(QFile::setPermissions(folder.File("pics/secret.png"), PermissionsOf(0600)));
+    WriteFile(folder.File("pics/group.png"), png);
+    QVERIFY(QFile::setPermissions(folder.File("pics/group.png"), PermissionsOf(0640)));
+    QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), folder.File("pics/passwd.png")));
+    WriteFile(QDir(elsewhere.path()).filePath("real.png"), png);
+    QVERIFY(QFile::link(QDir(elsewhere.path()).filePath("real.png"), folder.File("pics/outside.png")));
+    QVERIFY(QFile::link(elsewhere.path(), folder.File("away")));
+    WriteFile(folder.File("pics/text.png"), "<p>no picture</p>");
+    // A gigabyte of nothing, which is never read.
+    {
+        QFile sparse(folder.File("pics/sparse.png"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(1LL << 30));
+    }
+    WriteFile(folder.File("page.htm"),
+              "<br>Plaatjes<br><img src=\"pics/ok.png\"><img src=\"pics/passwd.png\">"
+              "<img src=\"len/leno1/25.jpg\"><img src=\"pics/secret.png\"><img src=\"pics/outside.png\">"
+              "<img src=\"away/real.png\"><img src=\"pics/text.png\"><img src=\"pics/sparse.png\">"
+              "<img src=\"pics/jpeg.png\"><img src=\"pics/group.png\"><img src=\"pics/none.png\">");
+    const QString site = QDir(elsewhere.path()).filePath("site");
+    const TRun run = RunVistarel({"--publish", site, "page.htm"}, folder.Path());
+    QVERIFY2(run.ExitCode == 3, qPrintable(run.Errors));
+    QStringList files;
+    for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(site).relativeFilePath(it.next());
+    files.sort();
+    QCOMPARE(files, QStringList({"len/leno1/25.jpg", "page.htm", "pics/group.png", "pics/jpeg.png",
+                                 "pics/ok.png", "pics/secret.png"}));
+    QCOMPARE(ReadBytes(QDir(site).filePath("pics/ok.png")), png);
+    QCOMPARE(ModeOf(QDir(site).filePath("pics/ok.png")), 0644);
+    QCOMPARE(ModeOf(QDir(site).filePath("len/leno1/25.jpg")), 0644);
+    QCOMPARE(ModeOf(QDir(site).filePath("pics")), 0755);
+    QCOMPARE(ModeOf(QDir(site).filePath("pics/secret.png")), 0600);
+    QCOMPARE(ModeOf(QDir(site).filePath("pics/group.png")), 0640);
+    QCOMPARE(ReadBytes(QDir(site).filePath("pics/secret.png")), png);
+
+    const QString errors = run.Errors;
+    const QString notCopied =
+        QStringLiteral("Vistarel: 5 van 10 plaatjes niet gekopieerd naar de map voor de website:\n"
+                       "pics/passwd.png: buiten de map van de pagina, de kaartenmap en het demodeck\n"
+                       "pics/outside.png: buiten de map van de pagina, de kaartenmap en het demodeck\n"
+                       "away/real.png: buiten de map van de pagina, de kaartenmap en het demodeck\n"
+                       "pics/text.png: geen plaatje\n"
+                       "pics/sparse.png: groter dan 64 MB\n");
+    QVERIFY2(errors.contains(notCopied), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("Vistarel: 2 van 10 plaatjes alleen voor de eigenaar leesbaar "
+                                            "gekopieerd, zoals het origineel; de webserver kan ze niet "
+                                            "lezen:\npics/secret.png\npics/group.png\n")),
+             qPrintable(errors));
+    QVERIFY2(errors.endsWith(QStringLiteral(":\npics/none.png\n")), qPrintable(errors));
+    QVERIFY(!ReadBytes(QDir(site).filePath("page.htm")).isEmpty());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"real.png", "site"}));
+
+    // Without any of these, the status is 0 as before.
+    WriteFile(folder.File("plain.htm"), "<img src=\"pics/ok.png\"><img src=\"len/leno1/25.jpg\">");
+    const QString second = QDir(elsewhere.path()).filePath("second");
+    const TRun plain = RunVistarel({"--publish", second, "plain.htm"}, folder.Path());
+    QVERIFY2(plain.ExitCode == 0, qPrintable(plain.Errors));
+    QVERIFY2(!plain.Errors.contains(QStringLiteral("Vistarel:")), qPrintable(plain.Errors));
+}
+
+// A card folder in the settings that is the kernel's (/proc) gives no file of the process: it is no
+// picture.
+void TestPageExportCommandLine::publishTakesNothingFromACardFolderOfTheKernel() {
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+    QVERIFY(QDir().mkpath(QDir(settings.path()).filePath("kaartlegging")));
+    WriteFile(QDir(settings.path()).filePath("kaartlegging/Vistarel.conf"), "[General]\nCardFolder=/proc\n");
+    WriteFile(folder.filePath("page.htm"), "<img src=\"self/environ\"><img src=\"self/cmdline\">");
+    const QString site = folder.filePath("site");
+    const TRun run =
+        RunVistarel({"--publish", site, "page.htm"}, folder.path(), {"XDG_CONFIG_HOME=" + settings.path()});
+    QVERIFY2(run.ExitCode == 3, qPrintable(run.Errors));
+    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: 2 van 2 plaatjes niet gekopieerd naar de map voor "
+                                                "de website:\nself/environ: geen plaatje\n"
+                                                "self/cmdline: geen plaatje\n")),
+             qPrintable(run.Errors));
+    QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"page.htm"}));
+}
+
+// A disk that is full while the folder is written: the message says so in words of its own, the status
+// is 2, and nothing is left. Needs a tmpfs of its own in a mount namespace (root, as on CI).
+void TestPageExportCommandLine::publishOnAFullDiskSaysSo() {
+    TDemoFolder folder;
+    QVERIFY(QDir().mkpath(folder.File("pics")));
+    WriteFile(folder.File("pics/large.png"), NoisePng(300));
+    QVERIFY(QFileInfo(folder.File("pics/large.png")).size() > 128 * 1024);
+    WriteFile(folder.File("page.htm"), "<img src=\"len/leno1/25.jpg\"><img src=\"pics/large.png\">");
+    QVERIFY(QDir().mkpath(folder.File("full")));
+    const TRun run = RunVistarelInShell(
+        "unshare -m true 2>/dev/null || exit 77; unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs full || "
+        "exit 77; \"$0\" --publish full/site page.htm; status=$?; ls -A full; exit $status' \"$0\"",
+        folder.Path());
+    if (run.ExitCode == 77)
+        QSKIP("a tmpfs of its own needs root (unshare -m, mount)");
+    QVERIFY2(run.ExitCode == 2, qPrintable(run.Errors));
+    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: Kan de map voor de website niet klaarzetten: "
+                                                "full/site: pics/large.png: Er is geen ruimte meer op de "
+                                                "schijf.")),
+             qPrintable(run.Errors));
+    // The full folder held nothing afterwards: no site, no half folder beside it.
+    QCOMPARE(run.Output, QString());
+}
+
+// The folders that a run killed midway leaves (the website folder being built beside its place, the
+// display's large pages in the temporary folder) are removed by the next run; folders of the same look
+// whose process still runs, and anything else, stay.
+void TestPageExportCommandLine::leftoversOfKilledRunsAreRemovedByTheNext_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("prefix"); // of the leftovers' names; in the working folder, or TMPDIR
+    QTest::newRow("--publish") << "--publish"
+                               << ".site.vistarel";
+    QTest::newRow("--pdf") << "--pdf"
+                           << "Vistarel";
+}
+
+void TestPageExportCommandLine::leftoversOfKilledRunsAreRemovedByTheNext() {
+    QFETCH(QString, option);
+    QFETCH(QString, prefix);
+    TDemoFolder folder;
+    QTemporaryDir temporary;
+    WriteFile(folder.File("page.htm"), "<p>page</p><img src=\"len/leno1/25.jpg\">");
+    const QString where = option == u"--publish" ? folder.Path() : temporary.path();
+    const QString ended = QString::number(EndedProcess());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QString leftover = prefix + u'-' + ended + QStringLiteral("-aBcDeF");
+    const QStringList kept = {prefix + u'-' + running + QStringLiteral("-aBcDeF"),
+                              prefix + QStringLiteral("-aBcDeF"),
+                              QStringLiteral("mine-") + ended + "-aBcDeF"};
+    const QStringList made = kept + QStringList{leftover};
+    for (const QString& name : made) {
+        QVERIFY(QDir().mkpath(QDir(where).filePath(name + QStringLiteral("/len/leno1"))));
+        WriteFile(QDir(where).filePath(name + QStringLiteral("/len/leno1/25.jpg")), "part");
+    }
+    const QString output = option == u"--publish" ? QStringLiteral("site") : QStringLiteral("out.pdf");
+    const TRun run = RunVistarel({option, output, "page.htm"}, folder.Path(), {"TMPDIR=" + temporary.path()});
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY(QFileInfo::exists(folder.File(output)));
+    const QStringList entries = QDir(where).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(!entries.contains(leftover), qPrintable(entries.join(u' ')));
+    for (const QString& name : kept) {
+        QVERIFY2(entries.contains(name), qPrintable(name));
+        QCOMPARE(ReadBytes(QDir(where).filePath(name + QStringLiteral("/len/leno1/25.jpg"))),
+                 QByteArray("part"));
+    }
+}
+
 void TestPageExportCommandLine::aRefreshIsIgnored_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("target");
@@ -1146,6 +1369,10 @@ void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail_data() {
     QTest::newRow("output not UTF-8") << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
                                       << "Vistarel: \\xfe.png: cannot write a file whose name is not UTF-8"
                                       << "";
+    QTest::newRow("publish folder not UTF-8")
+        << QByteArray("\"$0\" --publish \"$(printf 'site\\377')\" page.htm") << 2
+        << "Vistarel: site\\xff: cannot write a folder whose name is not UTF-8"
+        << "";
 }
 
 void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail() {

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ViewerTexts {
 const QString kPasteCaption = QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten");
 const QString kOpenFilter =
@@ -411,6 +413,9 @@ std::optional<TKeptPage> TViewerDocument::PageToKeep() const {
 
 void TViewerDocument::RestorePage(const TKeptPage& page) {
     TUpdate update(*this);
+    // A kept page comes in as an opened or pasted text does, within the same size.
+    if (RefusedAsTooLarge(std::max(Utf8Size(page.Shown), Utf8Size(page.Original))))
+        return;
     m_colourScheme = page.ColourScheme;
     const TColourScheme& scheme = ColourScheme(m_colourScheme);
     m_display.SetDefaultBackground(scheme.Background);

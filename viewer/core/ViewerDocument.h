@@ -95,7 +95,8 @@ public:
     // The page to keep for the next session when the window closes; none while nothing of the user's
     // has come in (the help page at start is not the user's).
     std::optional<TKeptPage> PageToKeep() const;
-    // Shows a kept page as it was left. Its picture folder, when empty, is the working folder.
+    // Shows a kept page as it was left. Its picture folder, when empty, is the working folder. A page
+    // whose text is larger than the viewer takes in is refused as a pasted text is, and changes nothing.
     void RestorePage(const TKeptPage& page);
 
 private:

@@ -1,5 +1,6 @@
 #include "viewer/ui/DisplayView.h"
 
+#include "common/desktop/LeftoverFolders.h"
 #include "common/text/AtomicSave.h"
 #include "viewer/core/DisplayPage.h"
 #include "viewer/ui/PageBounds.h"
@@ -27,6 +28,8 @@ namespace {
 // which the engine takes in faster from there on, though each file page starts a renderer of its own.
 constexpr qsizetype kMemoryPageCharacters = 2 * 1024 * 1024;
 const QString kScrollBarsScript = QStringLiteral("vistarel-scroll-bars");
+// The folder of the large pages in the temporary folder: "Vistarel-4711-aBcDeF".
+const QString kPageFolderPrefix = QStringLiteral("Vistarel");
 
 // How long to wait for a frame that may never come (a page without anything to redraw).
 constexpr int kFrameWaitMs = 500;
@@ -79,6 +82,10 @@ void TDisplayView::PrepareProcess() {
         if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
             qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
+}
+
+void TDisplayView::RemoveLeftoverPageFolders() {
+    RemoveLeftoverFolders(QDir::tempPath(), kPageFolderPrefix);
 }
 
 TDisplayView::TDisplayView(QWidget* parent)
@@ -182,7 +189,8 @@ void TDisplayView::LoadPage() {
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray(), QString());
         if (!m_pageFolder)
-            m_pageFolder = std::make_unique<QTemporaryDir>();
+            m_pageFolder =
+                std::make_unique<QTemporaryDir>(OwnFolderTemplate(QDir::tempPath(), kPageFolderPrefix));
         m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
         // Through the one atomic save: a full temporary folder must not leave a cut page to be shown.
         if (m_pageFolder->isValid() &&

@@ -31,6 +31,9 @@ public:
     // from memory, and has Qt Quick, which draws the page, draw in software. Must run before the
     // application object is created.
     static void PrepareProcess();
+    // Removes the folders of large pages that displays of ended processes left in the temporary
+    // folder (a crash or a kill leaves them; LeftoverFolders.h).
+    static void RemoveLeftoverPageFolders();
 
     explicit TDisplayView(QWidget* parent = nullptr);
     ~TDisplayView() override;

@@ -1,12 +1,12 @@
 #include "viewer/ui/HelpFolder.h"
 
+#include "common/desktop/DataFolder.h"
 #include "viewer/core/ViewerDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,7 +19,7 @@ bool HoldsHelp(const QString& folder) {
 } // namespace
 
 QString HelpFolder(const QString& workingFolder, const QString& userFolder, const QString& installedHelp) {
-    if (HoldsHelp(workingFolder))
+    if (HoldsHelp(workingFolder) || userFolder.isEmpty())
         return workingFolder;
     if (!HoldsHelp(userFolder) && QFileInfo(installedHelp).isFile() && QDir().mkpath(userFolder))
         QFile::copy(installedHelp, QDir(userFolder).filePath(ViewerTexts::kHelpFileName));
@@ -35,7 +35,6 @@ QString InstalledHelpFile() {
         programFolder.filePath(QStringLiteral(VISTAREL_DATA_FROM_BIN "/") + ViewerTexts::kHelpFileName));
 }
 
-QString UserHelpFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Vistarel"));
+QString ViewerDataFolder() {
+    return ProgramDataFolder().Path;
 }

@@ -7,21 +7,95 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 constexpr qsizetype kShownPaths = 3;
 const QString kCardFolderLink = QStringLiteral("kaartenmap");
+
+constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+bool IsIsolateOpening(char32_t character) {
+    return character >= 0x2066 && character <= 0x2068;
+}
+
+// Whether the character shows the same wherever it stands in a left-to-right text.
+bool KeepsTheDirection(char32_t character) {
+    switch (QChar::direction(character)) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirON:
+    case QChar::DirWS:
+    case QChar::DirS:
+    case QChar::DirBN:
+    case QChar::DirNSM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first names of `names`, each isolated, and "…" for the rest.
+QString ShownNames(const QStringList& names) {
+    QStringList shown;
+    for (const QString& name : names.mid(0, kShownPaths))
+        shown.append(MessageBarTexts::IsolatedName(name));
+    if (names.size() > kShownPaths)
+        shown.append(QStringLiteral("…"));
+    return shown.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 namespace MessageBarTexts {
 
+QString IsolatedName(const QString& name) {
+    const QList<uint> characters = name.toUcs4();
+    if (std::all_of(characters.cbegin(), characters.cend(), KeepsTheDirection))
+        return name;
+    // The name's own isolates are closed within it; a closing one that it did not open would end the
+    // setting apart early, and is left out.
+    QString isolated(1, QChar(kFirstStrongIsolate));
+    int open = 0;
+    for (const uint character : characters) {
+        if (IsIsolateOpening(character)) {
+            ++open;
+        } else if (character == kPopDirectionalIsolate) {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        isolated.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
+    }
+    return isolated + QString(open + 1, QChar(kPopDirectionalIsolate));
+}
+
 QString MissingPictures(const TPictureSearch& search) {
-    QStringList shown = search.Missing.mid(0, kShownPaths);
-    if (search.Missing.size() > kShownPaths)
-        shown.append(QStringLiteral("…"));
     return QStringLiteral("%1 van %2 plaatjes niet gevonden: %3")
         .arg(search.Missing.size())
         .arg(search.Count())
+        .arg(ShownNames(search.Missing));
+}
+
+QString NotCopiedPictures(const QList<TNotCopied>& pictures) {
+    QStringList shown;
+    for (const TNotCopied& picture : pictures.mid(0, kShownPaths))
+        shown.append(QStringLiteral("%1 (%2)").arg(IsolatedName(picture.Picture), picture.Reason));
+    if (pictures.size() > kShownPaths)
+        shown.append(QStringLiteral("…"));
+    return QStringLiteral("%1 plaatjes niet gekopieerd: %2")
+        .arg(pictures.size())
         .arg(shown.join(QStringLiteral(", ")));
+}
+
+QString PrivatePictures(const QStringList& pictures) {
+    return QStringLiteral("%1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: %2")
+        .arg(pictures.size())
+        .arg(ShownNames(pictures));
 }
 
 const QString FromDemoDeck = QStringLiteral(
@@ -35,20 +109,20 @@ const QString ChooseCardFolder = QStringLiteral("Kaartenmap kiezen…");
 
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures) {
     return QStringLiteral("Klaargezet in %1: %2 en %3 plaatjes.")
-        .arg(QDir::toNativeSeparators(folder), pageName)
+        .arg(IsolatedName(QDir::toNativeSeparators(folder)), IsolatedName(pageName))
         .arg(pictures);
 }
 
 QString PdfWritten(const QString& fileName) {
     const QFileInfo file(fileName);
     return QStringLiteral("PDF bewaard in %1: %2.")
-        .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+        .arg(IsolatedName(QDir::toNativeSeparators(file.absolutePath())), IsolatedName(file.fileName()));
 }
 
 QString PictureWritten(const QString& fileName) {
     const QFileInfo file(fileName);
     return QStringLiteral("Plaatje bewaard in %1: %2.")
-        .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+        .arg(IsolatedName(QDir::toNativeSeparators(file.absolutePath())), IsolatedName(file.fileName()));
 }
 
 const QString Open = QStringLiteral("Openen");

@@ -5,6 +5,7 @@
 // with a button of its own ("Openen"). A new message takes the place of the one shown.
 
 #include "viewer/ui/PictureFolders.h"
+#include "viewer/ui/WebsiteFolder.h"
 
 #include <QFrame>
 #include <QString>
@@ -15,8 +16,13 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-// The texts of the bar.
+// The texts of the bar. Every name in them (a picture's path, a folder) goes through IsolatedName.
 namespace MessageBarTexts {
+// A name as it stands amid the bar's text: one that holds right-to-left letters or direction marks is
+// set apart from the text around it (U+2068 … U+2069), so that it cannot turn the rest of the bar
+// around, its link included. A name of left-to-right letters and neutral signs alone shows the same
+// without, and stays as it is.
+QString IsolatedName(const QString& name);
 // "3 van 36 plaatjes niet gevonden: len/leno3/01.jpg, len/leno3/02.jpg, len/leno3/03.jpg"; with more
 // than three, the first three and "…".
 QString MissingPictures(const TPictureSearch& search);
@@ -33,6 +39,11 @@ QString PictureWritten(const QString& fileName);
 extern const QString Open;        // "Openen"
 extern const QString KeptPage;    // "Er is een vorige pagina bewaard."
 extern const QString RestorePage; // "Vorige pagina terughalen"
+// "2 plaatjes niet gekopieerd: pics/passwd.png (geen plaatje), groot.png (groter dan 64 MB)"; with more
+// than three, the first three and "…".
+QString NotCopiedPictures(const QList<TNotCopied>& pictures);
+// "1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: eigen/01.jpg"; likewise.
+QString PrivatePictures(const QStringList& pictures);
 } // namespace MessageBarTexts
 
 // A button of a message: its text, and what it does.

@@ -189,6 +189,34 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
     return kMissingPicturesStatus;
 }
 
+// The found pictures that --publish did not copy, and those it copied readable for their owner only, each
+// listed one a line after a line that counts them; the exit status, 3 when there are any.
+int ExitStatusForCopies(const TWebsiteFolder& written) {
+    if (!written.NotCopied.isEmpty()) {
+        std::fprintf(Messages(), "Vistarel: %s\n",
+                     QStringLiteral("%1 van %2 plaatjes niet gekopieerd naar de map voor de website:")
+                         .arg(written.NotCopied.size())
+                         .arg(written.Pictures.Found.size())
+                         .toUtf8()
+                         .constData());
+        for (const TNotCopied& picture : written.NotCopied)
+            std::fprintf(Messages(), "%s: %s\n", EscapedText(picture.Picture).toUtf8().constData(),
+                         picture.Reason.toUtf8().constData());
+    }
+    if (!written.Private.isEmpty()) {
+        std::fprintf(Messages(), "Vistarel: %s\n",
+                     QStringLiteral("%1 van %2 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals "
+                                    "het origineel; de webserver kan ze niet lezen:")
+                         .arg(written.Private.size())
+                         .arg(written.Pictures.Found.size())
+                         .toUtf8()
+                         .constData());
+        for (const QString& picture : written.Private)
+            std::fprintf(Messages(), "%s\n", EscapedText(picture).toUtf8().constData());
+    }
+    return written.NotCopied.isEmpty() && written.Private.isEmpty() ? 0 : kMissingPicturesStatus;
+}
+
 // Without a platform chosen, the export draws offscreen, so that it runs where there is no display.
 void ChooseOffscreenPlatform(const TVistarelArguments& arguments) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !arguments.PlatformNamed)
@@ -241,7 +269,7 @@ namespace {
 using TFail = std::function<void(const QString& what, const QString& reason)>;
 
 // --publish: the folder for the website, without a display.
-int PublishPage(const TExportRequest& request, const QString& cardFolder) {
+int PublishPage(const TExportRequest& request, const QString& cardFolder, const QString& demoDeck) {
     TNoDisplay noDisplay;
     TQuietWindow window;
     TDiskFiles files;
@@ -251,16 +279,24 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder) {
         PrintError(window.Errors.constFirst());
         return 2;
     }
+    // As --pdf and --png: a folder by a name that does not come back from its text would be another one.
+    if (QFile::encodeName(request.Output) != request.OutputName) {
+        PrintError(ShownBytes(request.OutputName) +
+                   QStringLiteral(": cannot write a folder whose name is not UTF-8"));
+        return 2;
+    }
     document.Activate(QString());
-    const TWebsiteFolder written = WriteWebsiteFolder(
-        request.Output, document.PageText(), document.FileName(),
-        {document.ShownBaseFolder(), cardFolder, DemoDeckFolder(QApplication::applicationDirPath())});
+    const TWebsiteFolder written =
+        WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
+                           {document.ShownBaseFolder(), cardFolder, demoDeck}, demoDeck);
     if (!written.Failure.isEmpty()) {
         PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
                        .arg(request.Output, written.Failure));
         return 2;
     }
-    return ExitStatusFor(written.Pictures, cardFolder);
+    const int copies = ExitStatusForCopies(written);
+    const int missing = ExitStatusFor(written.Pictures, cardFolder);
+    return copies != 0 ? copies : missing;
 }
 
 // The PDF, written once the display has drawn the page.
@@ -397,9 +433,10 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
         PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
         return 2;
     }
-    const QString cardFolder =
-        CardFolderOfRun(request.Cards, QString(), DemoDeckFolder(QApplication::applicationDirPath()));
+    const QString demoDeck = DemoDeckFolder(QApplication::applicationDirPath());
+    const QString cardFolder = CardFolderOfRun(request.Cards, QString(), demoDeck);
     if (request.Format == TExportRequest::TFormat::Publish)
-        return PublishPage(request, cardFolder);
+        return PublishPage(request, cardFolder, demoDeck);
+    TDisplayView::RemoveLeftoverPageFolders();
     return DrawPage(app, request, cardFolder);
 }

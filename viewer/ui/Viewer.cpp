@@ -513,14 +513,17 @@ void TForm1::PublishForWebsite() {
     if (folder.isEmpty())
         return;
     const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
-                                                      HtmlViewer->PictureFolders());
+                                                      HtmlViewer->PictureFolders(), m_setup.DemoDeck);
     if (!written.Failure.isEmpty()) {
         m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
                           QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);
         return;
     }
-    QString said =
-        MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Pictures.Found.size());
+    QString said = MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Copied.size());
+    if (!written.NotCopied.isEmpty())
+        said += u' ' + MessageBarTexts::NotCopiedPictures(written.NotCopied);
+    if (!written.Private.isEmpty())
+        said += u' ' + MessageBarTexts::PrivatePictures(written.Private);
     if (!written.Pictures.Missing.isEmpty())
         said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
     SayWithAction(said, !written.Pictures.Missing.isEmpty(), OpenAction(folder));

@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -98,13 +97,14 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
     UseDutchTexts(app);
+    TDisplayView::RemoveLeftoverPageFolders();
 
     TViewerSetup setup;
     setup.CommandLineFile = arguments.File ? StartFileOf(*arguments.File) : TStartFile();
     setup.WorkingFolder = QDir::currentPath();
-    setup.HelpFolder = HelpFolder(setup.WorkingFolder, UserHelpFolder(), InstalledHelpFile());
+    setup.DataFolder = ViewerDataFolder();
+    setup.HelpFolder = HelpFolder(setup.WorkingFolder, setup.DataFolder, InstalledHelpFile());
     setup.ProgramFolder = QApplication::applicationDirPath();
-    setup.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     setup.CardsOption = arguments.Cards.value_or(QString());
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
     // One viewer a session: a start without --new-window brings its page to the one that runs.

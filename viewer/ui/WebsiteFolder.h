@@ -2,16 +2,49 @@
 // The folder for the website: the shown page (WebsitePage.h) and exactly the pictures it refers to that
 // were found, copied from wherever they were found to the same relative paths, as plain files (a link
 // gives its file's content). Nothing else. The folder is made beside its place under a name of its own
-// and renamed into place at the end, so a failure leaves no half folder behind.
+// and renamed into place at the end, so a failure leaves no half folder behind; the folder that a
+// publish which was killed midway left there is removed by the next publish into the same place.
+//
+// A found picture is copied only when it is a picture by its content (Qt's image reader knows its
+// format), it lies, with every link on its way followed, in the page's folder, the card folder or the
+// demo deck, and it is at most kMaxPublishedPictureBytes. A copy may be read by anyone, as the web
+// server must; the copy of a picture that others may not read keeps its source's permissions, and is
+// said.
 
 #include "viewer/ui/PictureFolders.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+// The largest picture that is copied into the folder for the website; the pictures of a spread are a
+// few hundred kilobytes at most.
+inline constexpr qint64 kMaxPublishedPictureBytes = 64LL * 1024 * 1024;
+
+namespace WebsiteFolderTexts {
+extern const QString kNoPicture;       // "geen plaatje"
+extern const QString kOutside;         // "buiten de map van de pagina, de kaartenmap en het demodeck"
+extern const QString kNotARegularFile; // "geen gewoon bestand"
+QString TooLarge();                    // "groter dan 64 MB"
+extern const QString kDiskFull;        // "Er is geen ruimte meer op de schijf."
+} // namespace WebsiteFolderTexts
+
+// A picture of the page that was found but not copied, and why (one of WebsiteFolderTexts, or the
+// system's reason).
+struct TNotCopied {
+    QString Picture;
+    QString Reason;
+
+    bool operator==(const TNotCopied&) const = default;
+};
 
 struct TWebsiteFolder {
-    QString Failure;         // why nothing was written; empty when the folder stands
-    QString PageName;        // the page's file name in the folder
-    TPictureSearch Pictures; // what was copied (Found) and what was missing
+    QString Failure;             // why nothing was written; empty when the folder stands
+    QString PageName;            // the page's file name in the folder
+    TPictureSearch Pictures;     // what was found and what was missing
+    QStringList Copied;          // the found pictures that were copied, in the page's order
+    QList<TNotCopied> NotCopied; // the found pictures that were not copied, in the page's order
+    QStringList Private;         // the copied pictures that only their owner (and group) may read
 };
 
 // Why `folder` cannot be made: it exists and is not an empty folder, or the folder it goes in is
@@ -19,6 +52,8 @@ struct TWebsiteFolder {
 QString WebsiteFolderRefusal(const QString& folder);
 
 // Writes the folder for `pageText` (what Save Html writes, before its encoding) of the document from
-// `documentFileName` (empty for a pasted one), its pictures looked for in `pictureFolders`.
+// `documentFileName` (empty for a pasted one), its pictures looked for in `pictureFolders`; besides these
+// two folders, pictures may come from `demoDeck`, the demo deck that came with the program.
 TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders);
+                                  const QString& documentFileName, const TPictureFolders& pictureFolders,
+                                  const QString& demoDeck);
