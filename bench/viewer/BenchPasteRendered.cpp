@@ -33,6 +33,7 @@ public:
     bool ChoosePrinter(QPrinter&) override { return false; }
     QString ChooseCardFolder(const QString&) override { return {}; }
     QString ChooseWebsiteFolder() override { return {}; }
+    bool AskWebsitePage(TWebsiteChoice&) override { return false; }
     bool AskText(const QString&, const QString&, int, QString&) override { return false; }
     bool Confirm(const QString&) override { return false; }
     bool AskNoOrOk(const QString&) override { return true; }

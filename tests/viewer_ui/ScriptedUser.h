@@ -6,8 +6,11 @@
 
 #include "tests/shared/RecordingUser.h"
 
+#include <QList>
 #include <QPrinter>
 #include <QStringList>
+
+#include <optional>
 
 class TScriptedUser : public TRecordingUser<IFormUser> {
 public:
@@ -28,6 +31,16 @@ public:
     }
     QString ChooseCardFolder(const QString&) override { return Take(CardFolders); }
     QString ChooseWebsiteFolder() override { return Take(WebsiteFolders); }
+    // Records what the dialog offered, and takes it as it stands unless a choice is scripted.
+    bool AskWebsitePage(TWebsiteChoice& choice) override {
+        OfferedWebsitePages.append(choice);
+        if (WebsitePages.isEmpty())
+            return true;
+        const std::optional<TWebsiteChoice> answer = WebsitePages.takeFirst();
+        if (answer)
+            choice = *answer;
+        return answer.has_value();
+    }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -42,6 +55,8 @@ public:
     QPageLayout::Orientation PrintOrientation = QPageLayout::Portrait; // as the print dialog chooses it
     QStringList CardFolders;
     QStringList WebsiteFolders;
+    QList<std::optional<TWebsiteChoice>> WebsitePages; // none: cancelled
+    QList<TWebsiteChoice> OfferedWebsitePages;
     QString TypedText;
 
 private:

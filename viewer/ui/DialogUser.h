@@ -28,6 +28,7 @@ public:
     bool ChoosePrinter(QPrinter& printer) override;
     QString ChooseCardFolder(const QString& current) override;
     QString ChooseWebsiteFolder() override;
+    bool AskWebsitePage(TWebsiteChoice& choice) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

@@ -1,5 +1,6 @@
 #include "viewer/ui/MessageBar.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,7 @@
 namespace {
 constexpr qsizetype kShownPaths = 3;
 const QString kCardFolderLink = QStringLiteral("kaartenmap");
+const QString kPageLink = QStringLiteral("bekijk");
 } // namespace
 
 namespace MessageBarTexts {
@@ -25,6 +27,7 @@ QString MissingPictures(const TPictureSearch& search) {
 const QString FromDemoDeck = QStringLiteral(
     "De plaatjes komen uit het demodeck dat bij het programma hoort, niet uit je eigen kaarten.");
 const QString ChooseCardFolder = QStringLiteral("Kaartenmap kiezen…");
+const QString ViewInBrowser = QStringLiteral("Bekijk in browser");
 
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures) {
     return QStringLiteral("Klaargezet in %1: %2 en %3 plaatjes.")
@@ -62,6 +65,8 @@ TMessageBar::TMessageBar(QWidget* parent)
     connect(m_label, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == kCardFolderLink)
             Q_EMIT CardFolderAsked();
+        else if (link == kPageLink && !m_page.isEmpty())
+            QDesktopServices::openUrl(m_page);
     });
     hide();
 }
@@ -69,16 +74,32 @@ TMessageBar::TMessageBar(QWidget* parent)
 void TMessageBar::Say(const QString& text, bool offerCardFolder) {
     m_text = text;
     m_offersCardFolder = offerCardFolder;
-    QString shown = text.toHtmlEscaped();
-    if (offerCardFolder)
+    m_page.clear();
+    ShowText();
+}
+
+void TMessageBar::OfferPage(const QUrl& page) {
+    m_page = page;
+    ShowText();
+}
+
+void TMessageBar::ShowText() {
+    QString shown = m_text.toHtmlEscaped();
+    if (m_offersCardFolder)
         shown += QStringLiteral(" (<a href=\"%1\">%2</a>)")
                      .arg(kCardFolderLink, MessageBarTexts::ChooseCardFolder);
+    if (!m_page.isEmpty())
+        shown += QStringLiteral(" <a href=\"%1\">%2</a>").arg(kPageLink, MessageBarTexts::ViewInBrowser);
     m_label->setText(shown);
     show();
     raise();
 }
 
 QString TMessageBar::Text() const {
-    return m_offersCardFolder ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')'
-                              : m_text;
+    QString text = m_offersCardFolder
+                       ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')'
+                       : m_text;
+    if (!m_page.isEmpty())
+        text += u' ' + MessageBarTexts::ViewInBrowser;
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QUrl>
 
 class QLabel;
 class QToolButton;
@@ -18,8 +19,9 @@ namespace MessageBarTexts {
 QString MissingPictures(const TPictureSearch& search);
 extern const QString FromDemoDeck;
 extern const QString ChooseCardFolder;
-// "Klaargezet in DIR: legging.htm en 33 plaatjes."
+// "Klaargezet in DIR: index.html en 33 plaatjes."
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures);
+extern const QString ViewInBrowser;
 } // namespace MessageBarTexts
 
 class TMessageBar : public QFrame {
@@ -29,7 +31,9 @@ public:
 
     // Shows `text`, followed by the link that chooses the card folder when `offerCardFolder`.
     void Say(const QString& text, bool offerCardFolder);
-    // The text shown, without the link's markup.
+    // After Say: a link "Bekijk in browser" too, which opens `page` in the user's browser.
+    void OfferPage(const QUrl& page);
+    // The text shown, without the links' markup.
     QString Text() const;
 
 Q_SIGNALS:
@@ -37,8 +41,11 @@ Q_SIGNALS:
     void Closed();
 
 private:
+    void ShowText();
+
     QLabel* m_label;
     QToolButton* m_close;
     QString m_text;
     bool m_offersCardFolder = false;
+    QUrl m_page; // empty: no link to a page
 };

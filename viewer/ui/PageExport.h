@@ -48,6 +48,16 @@ QByteArray PngBytes(const QImage& picture);
 // was written.
 QString WritePng(const QString& fileName, const QImage& picture);
 
+// The widest picture of a page for a post (voorbeeld.png): a wider drawing is scaled down to it.
+inline constexpr int kPreviewWidth = 1200;
+
+// Draws `text` whole, as --png draws a document, in a display of its own that is never on screen, at
+// the display's start size (900 x 815), with its pictures from `baseFolder`, else `cardFolder`, over
+// `background`. `done` gets the picture in PNG, at most kPreviewWidth wide, or nothing where the page
+// could not be drawn; it runs once, from the event loop.
+void DrawPreview(const QString& text, const QString& baseFolder, const QString& cardFolder,
+                 const QString& background, std::function<void(const QByteArray&)> done);
+
 } // namespace PageExport
 
 // Draws the whole page of the document that a display shows, however tall and wide: the display is made

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -461,18 +463,52 @@ void TForm1::PublishForWebsite() {
     const QString folder = m_user->ChooseWebsiteFolder();
     if (folder.isEmpty())
         return;
-    const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
-                                                      {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
-    if (!written.Failure.isEmpty()) {
-        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
-                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);
+    const QString shown = m_document->ShownPageText();
+    const QString pageName = WebsitePageName(m_document->FileName());
+    TWebsiteChoice choice{WebsitePageTitle(shown, pageName), pageName, StoredSiteUrl(m_setup.SettingsFile)};
+    if (!m_user->AskWebsitePage(choice))
         return;
+    StoreSiteUrl(m_setup.SettingsFile, choice.SiteUrl);
+    const TWebsitePage page{
+        choice.PageName, choice.Title, m_document->DisplayBackground(), {}, choice.SiteUrl};
+    const auto fail = [this, &folder](const QString& reason) {
+        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
+                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + reason);
+    };
+    // Nothing is drawn for a folder that cannot be written.
+    QString refusal = WebsiteFolderRefusal(folder);
+    if (refusal.isEmpty())
+        refusal = WebsitePageNameRefusal(page.PageName);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    // The page's picture is drawn by a display of its own; the window waits for it as for a save, and
+    // takes no input meanwhile.
+    QByteArray preview;
+    bool drawn = false;
+    QEventLoop drawing;
+    PageExport::DrawPreview(HtmlViewer->Text(), HtmlViewer->BaseFolder(), HtmlViewer->CardFolder(),
+                            m_document->DisplayBackground(), [&](const QByteArray& png) {
+                                preview = png;
+                                drawn = true;
+                                drawing.quit();
+                            });
+    if (!drawn) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        drawing.exec(QEventLoop::ExcludeUserInputEvents);
+        QApplication::restoreOverrideCursor();
     }
+    if (preview.isEmpty())
+        return fail(QStringLiteral("De weergave kon de pagina niet tekenen."));
+    const TWebsiteFolder written = WriteWebsiteFolder(
+        folder, shown, page, {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()}, preview);
+    if (!written.Failure.isEmpty())
+        return fail(written.Failure);
     QString said =
         MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Pictures.Found.size());
     if (!written.Pictures.Missing.isEmpty())
         said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
     m_messageBar->Say(said, !written.Pictures.Missing.isEmpty());
+    m_messageBar->OfferPage(QUrl::fromLocalFile(QDir(folder).absoluteFilePath(written.PageName)));
     PlaceMessageBar();
 }
 

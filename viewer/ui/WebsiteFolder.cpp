@@ -6,11 +6,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+namespace {
+
+const QString kSiteUrlKey = QStringLiteral("SiteUrl");
+
+std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
+    if (settingsFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
+    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+} // namespace
+
+QString StoredSiteUrl(const QString& settingsFile) {
+    return Settings(settingsFile)->value(kSiteUrlKey).toString();
+}
+
+void StoreSiteUrl(const QString& settingsFile, const QString& siteUrl) {
+    Settings(settingsFile)->setValue(kSiteUrlKey, siteUrl.trimmed());
+}
 
 QString WebsiteFolderRefusal(const QString& folder) {
     const QFileInfo info(folder);
@@ -27,15 +50,44 @@ QString WebsiteFolderRefusal(const QString& folder) {
     return {};
 }
 
-TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders) {
+QString WebsitePageNameRefusal(const QString& pageName) {
+    if (pageName.trimmed().isEmpty())
+        return QStringLiteral("De pagina heeft geen naam.");
+    if (pageName.contains(u'/') || pageName.contains(u'\\') || pageName == u"." || pageName == u"..")
+        return QStringLiteral("De naam van de pagina is een bestandsnaam, zonder map.");
+    if (pageName == kPreviewPictureName)
+        return QStringLiteral("%1 is de naam van het voorbeeldplaatje.").arg(kPreviewPictureName);
+    return {};
+}
+
+namespace {
+
+// The sizes of the pictures found, by the path the page names them with; a picture that cannot be read
+// has none.
+QHash<QString, QSize> PictureSizes(const TPictureSearch& pictures) {
+    QHash<QString, QSize> sizes;
+    for (const QString& picture : pictures.Found) {
+        const QSize size = QImageReader(pictures.Source.value(picture)).size();
+        if (size.isValid())
+            sizes.insert(picture, size);
+    }
+    return sizes;
+}
+
+} // namespace
+
+TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownText, TWebsitePage page,
+                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng) {
     TWebsiteFolder result;
     result.Failure = WebsiteFolderRefusal(folder);
+    if (result.Failure.isEmpty())
+        result.Failure = WebsitePageNameRefusal(page.PageName);
     if (!result.Failure.isEmpty())
         return result;
-    result.PageName = WebsitePageName(documentFileName);
-    const QString page = WebsitePageText(pageText, result.PageName);
-    result.Pictures = FindPictures(PictureReferences(page), pictureFolders);
+    result.PageName = page.PageName;
+    result.Pictures = FindPictures(PictureReferences(shownText), pictureFolders);
+    page.PictureSizes = PictureSizes(result.Pictures);
+    const QString text = WebsitePageText(shownText, page);
 
     const QFileInfo target(folder);
     QTemporaryDir building(
@@ -48,10 +100,16 @@ TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText
                                                QFile::ExeOther);
     const QDir into(building.path());
     QFile pageFile(into.filePath(result.PageName));
-    const QByteArray bytes = page.toUtf8();
+    const QByteArray bytes = text.toUtf8();
     if (!pageFile.open(QIODevice::WriteOnly) || pageFile.write(bytes) != bytes.size() || !pageFile.flush())
         return {pageFile.errorString(), {}, {}};
     pageFile.close();
+    if (!previewPng.isEmpty()) {
+        QFile preview(into.filePath(kPreviewPictureName));
+        if (!preview.open(QIODevice::WriteOnly) || preview.write(previewPng) != previewPng.size() ||
+            !preview.flush())
+            return {QStringLiteral("%1: %2").arg(kPreviewPictureName, preview.errorString()), {}, {}};
+    }
     for (const QString& picture : result.Pictures.Found) {
         const QString copy = into.filePath(picture);
         QFile source(result.Pictures.Source.value(picture));

@@ -1,0 +1,135 @@
+// The published pages as readers see them, in Debian's Chromium, one browser for all of them.
+// Each page is opened as a 390-pixel phone: the page does not scroll sideways, every picture has
+// loaded, and the text reads at 14 CSS pixels at least. The pages marked "compare" are drawn whole at
+// 1280 pixels wide and compared with the viewer's picture of the same code (SITE.viewer.png): at most
+// 0.5 % of the pixels may differ, which leaves room for anti-aliasing and nothing else.
+// Usage: node ReadersView.js CHROMIUM PAGES_FILE (lines "SITE PAGE CODE compare|phone")
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [chromium, pagesFile] = process.argv.slice(2);
+const pages = fs
+  .readFileSync(pagesFile, 'utf8')
+  .split('\n')
+  .filter((line) => line.trim() !== '')
+  .map((line) => {
+    const [site, page, code, mode] = line.split(' ');
+    return { site, page, code, mode };
+  });
+
+const kPhone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const kDesktop = { width: 1280, height: 900, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+const kMaximumDifferent = 0.005;
+
+// What a phone shows of the page.
+function phoneView() {
+  const text = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+    acceptNode: (node) => (node.textContent.trim() ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP),
+  });
+  const first = text.nextNode();
+  let firstTextHeight = null;
+  if (first) {
+    const range = document.createRange();
+    range.selectNodeContents(first);
+    firstTextHeight = range.getBoundingClientRect().height;
+  }
+  return {
+    scrollWidth: document.documentElement.scrollWidth,
+    windowWidth: window.innerWidth,
+    bodyFontSize: parseFloat(getComputedStyle(document.body).fontSize),
+    firstTextHeight,
+    pictures: document.images.length,
+    notLoaded: [...document.images]
+      .filter((image) => !(image.complete && image.naturalWidth > 0))
+      .map((image) => image.getAttribute('src')),
+  };
+}
+
+// The share of pixels that differ between two PNG pictures, drawn and read in the browser; a pixel that
+// only one picture has differs.
+async function differentShare(tab, first, second) {
+  return tab.evaluate(
+    async (a, b) => {
+      const load = (data) =>
+        new Promise((resolve, reject) => {
+          const image = new Image();
+          image.onload = () => resolve(image);
+          image.onerror = reject;
+          image.src = 'data:image/png;base64,' + data;
+        });
+      const [one, two] = await Promise.all([load(a), load(b)]);
+      const width = Math.max(one.width, two.width);
+      const height = Math.max(one.height, two.height);
+      const pixels = (image) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, width, height).data;
+      };
+      const p = pixels(one);
+      const q = pixels(two);
+      let different = 0;
+      for (let i = 0; i < p.length; i += 4)
+        if (p[i] !== q[i] || p[i + 1] !== q[i + 1] || p[i + 2] !== q[i + 2] || p[i + 3] !== q[i + 3]) different++;
+      return { different: different / (width * height), sizes: [one.width, one.height, two.width, two.height] };
+    },
+    first.toString('base64'),
+    second.toString('base64'),
+  );
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--allow-file-access-from-files', '--disable-gpu', '--hide-scrollbars'],
+  });
+  const failures = [];
+  let compared = 0;
+  try {
+    const tab = await browser.newPage();
+    const scratch = await browser.newPage();
+    for (const page of pages) {
+      const name = path.basename(page.site);
+      const url = 'file://' + path.join(page.site, page.page);
+      await tab.setViewport(kPhone);
+      await tab.goto(url, { waitUntil: 'load' });
+      const phone = await tab.evaluate(phoneView);
+      if (phone.scrollWidth > phone.windowWidth)
+        failures.push(`${name}: ${phone.scrollWidth} pixels wide on a phone ${phone.windowWidth} wide`);
+      if (phone.pictures === 0) failures.push(`${name}: no pictures`);
+      if (phone.notLoaded.length > 0) failures.push(`${name}: pictures not loaded: ${phone.notLoaded.join(', ')}`);
+      if (phone.bodyFontSize < 14) failures.push(`${name}: the body's text is ${phone.bodyFontSize} pixels`);
+      if (phone.firstTextHeight === null || phone.firstTextHeight < 14)
+        failures.push(`${name}: the first text is ${phone.firstTextHeight} pixels high`);
+      if (page.mode !== 'compare') continue;
+      await tab.setViewport(kDesktop);
+      await tab.goto(url, { waitUntil: 'load' });
+      const shown = await tab.screenshot({ fullPage: true, type: 'png' });
+      const viewer = fs.readFileSync(page.site + '.viewer.png');
+      const { different, sizes } = await differentShare(scratch, Buffer.from(shown), viewer);
+      compared++;
+      const percent = (100 * different).toFixed(3);
+      console.log(`${name}: ${percent} % of the pixels differ at 1280 pixels (browser ${sizes[0]}x${sizes[1]}, viewer ${sizes[2]}x${sizes[3]})`);
+      if (different > kMaximumDifferent) {
+        fs.copyFileSync(page.site + '.viewer.png', `/tmp/published-${name}.viewer.png`);
+        fs.writeFileSync(`/tmp/published-${name}.browser.png`, shown);
+        failures.push(`${name}: ${percent} % of the pixels differ from the viewer's picture (kept in /tmp/published-${name}.*.png)`);
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`${pages.length} pages on a phone, ${compared} compared with the viewer at 1280 pixels`);
+  if (failures.length > 0) {
+    for (const failure of failures) console.error('FAIL: ' + failure);
+    process.exit(1);
+  }
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
