@@ -114,7 +114,8 @@ TEST(Html5Page, PresentationalAttributesBecomeCss) {
         // The generators' tables: the cells' padding and borders by the table's classes.
         {u"<head></head><table style=\"text-align: center;\" border=\"1\" cellpadding=\"2\" "
          u"cellspacing=\"0\">",
-         u"<head><style>table.rand-1{border:1px outset gray}table.rand-1>*>tr>*{border:1px inset gray}"
+         u"<head><style>table.rand-1{border:1px solid;border-color:gray #2c2c2c #2c2c2c gray}"
+         u"table.rand-1>*>tr>*{border:1px solid;border-color:#2c2c2c gray gray #2c2c2c}"
          u"table.vulling-2>*>tr>*{padding:2px}</style></head>"
          u"<table style=\"border-spacing:0px;text-align: center;\" class=\"rand-1 vulling-2\">"},
         {u"<head></head><table border=\"0\" cellpadding=\"10\" class=\"mijn\">",

@@ -192,8 +192,14 @@ void TableAttributes(const THtmlTag& tag, TPresentation& css) {
         if (width > 0) {
             const QString name = QStringLiteral("rand-%1").arg(width);
             css.Classes << name;
-            css.Rules << QStringLiteral("table.%1{border:%2px outset gray}").arg(name).arg(width)
-                      << QStringLiteral("table.%1>*>tr>*{border:1px inset gray}").arg(name);
+            // Outset and inset as solid sides, in the colours that browsers have drawn them in for a gray
+            // border, which newer ones lighten.
+            css.Rules << QStringLiteral("table.%1{border:%2px solid;border-color:gray #2c2c2c #2c2c2c gray}")
+                             .arg(name)
+                             .arg(width)
+                      << QStringLiteral(
+                             "table.%1>*>tr>*{border:1px solid;border-color:#2c2c2c gray gray #2c2c2c}")
+                             .arg(name);
         }
     }
     if (const THtmlAttribute* padding = tag.Attribute(u"cellpadding")) {
@@ -612,6 +618,33 @@ QString WithFitToScreen(const QString& text) {
     return WithLastInHead(
         WithStyleRules(text, QStringLiteral("img{max-width:100%;height:auto}body{overflow-wrap:anywhere}")),
         kScript);
+}
+
+bool ShownInQuirksMode(const QString& text) {
+    const QList<std::pair<qsizetype, qsizetype>> doctypes = Doctypes(text);
+    if (doctypes.isEmpty())
+        return true;
+    const QString doctype =
+        text.mid(doctypes.constFirst().first, doctypes.constFirst().second - doctypes.constFirst().first)
+            .toLower()
+            .simplified();
+    if (doctype == u"<!doctype html>")
+        return false;
+    // The public identifiers of HTML 4 and older that ask for quirks mode; HTML 4.01 Transitional and
+    // Frameset only without their system identifier.
+    static const char* const kQuirky[] = {
+        "//dtd html 3", "//dtd html 2", "//dtd html 4.0 transitional", "//dtd html 4.0 frameset",
+        "//dtd html//", "//dtd w3 html"};
+    for (const char* quirky : kQuirky)
+        if (doctype.contains(QLatin1String(quirky)))
+            return true;
+    const bool loose =
+        doctype.contains(u"//dtd html 4.01 transitional") || doctype.contains(u"//dtd html 4.01 frameset");
+    return loose && !doctype.contains(u"http://");
+}
+
+QString WithQuirksLook(const QString& text) {
+    return WithStyleRules(text, QStringLiteral("td>img:only-child{vertical-align:bottom}"));
 }
 
 QString WithBackground(const QString& text, const QString& colour) {

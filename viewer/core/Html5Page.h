@@ -59,6 +59,14 @@ QString WithPictureSizes(const QString& text, const QHash<QString, QSize>& sizes
 // that no column is cut and the page never scrolls sideways.
 QString WithFitToScreen(const QString& text);
 
+// Whether a browser shows `text` in quirks mode: without a doctype, or with one of the HTML 4 (and older)
+// doctypes that ask for it, as the generators' head does.
+bool ShownInQuirksMode(const QString& text);
+
+// In a page of today's web, what quirks mode gave a page for free: a picture alone in a table cell sits
+// on the line's bottom, without the gap below it that a line of text keeps for its descenders.
+QString WithQuirksLook(const QString& text);
+
 // The page's background is `colour` wherever the page sets none, as the viewer's display shows it.
 QString WithBackground(const QString& text, const QString& colour);
 

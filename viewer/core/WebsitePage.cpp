@@ -179,6 +179,8 @@ QString WebsitePageText(const QString& shownText, const TWebsitePage& page) {
     text = WithPresentationAsCss(text);
     if (!page.Background.isEmpty())
         text = WithBackground(text, page.Background);
+    if (ShownInQuirksMode(shownText))
+        text = WithQuirksLook(text);
     text = WithFitToScreen(text);
     if (!page.SiteUrl.trimmed().isEmpty())
         text = WithOpenGraph(text, title, SiteAddress(page.SiteUrl, page.PageName),
