@@ -139,14 +139,17 @@ async function differentShare(tab, first, second) {
       if (phone.firstTextHeight === null || phone.firstTextHeight < 14)
         failures.push(`${name}: the first text is ${phone.firstTextHeight} pixels high`);
       if (page.mode !== 'compare') continue;
-      await resize(kDesktop);
+      const viewer = fs.readFileSync(page.site + '.viewer.png');
+      // A window as wide as the viewer's page at least: a page wider than 1280 pixels is shown whole,
+      // where a narrower window would zoom its spread out.
+      const desktop = { ...kDesktop, width: Math.max(kDesktop.width, viewer.readUInt32BE(16)) };
+      await resize(desktop);
       await tab.goto(url, { waitUntil: 'load' });
       // The whole page in a window as high as the page: a screenshot of the full page would lay the page
       // out anew without the fonts.
       const height = await tab.evaluate(() => document.documentElement.scrollHeight);
-      await resize({ ...kDesktop, height: Math.max(kDesktop.height, height) });
+      await resize({ ...desktop, height: Math.max(desktop.height, height) });
       const shown = await tab.screenshot({ type: 'png' });
-      const viewer = fs.readFileSync(page.site + '.viewer.png');
       const { different, sizes } = await differentShare(scratch, Buffer.from(shown), viewer);
       compared++;
       const percent = (100 * different).toFixed(3);

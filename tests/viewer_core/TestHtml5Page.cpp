@@ -213,3 +213,39 @@ TEST(Html5Page, EveryRowIsAsWideAsTheWidest) {
         EXPECT_EQ(WithEvenRows(Text(c.Page)), expected) << Text(c.Page).toStdString();
     }
 }
+
+TEST(Html5Page, PicturesOnALineWithoutTextSitOnItsBottom) {
+    const QString rule = QStringLiteral("<head><style>img.alleen{vertical-align:bottom}</style></head>");
+    const TCase cases[] = {
+        {u"<td><img src=a></td>", u"R<td><img class=\"alleen\" src=a></td>"},
+        {u"<td rowspan=2><img src=a><br>Identiteit</td><td>Carri\u00e8re<br><a><img src=b></a> </td>",
+         u"R<td rowspan=2><img class=\"alleen\" src=a><br>Identiteit</td><td>Carri\u00e8re<br><a><img "
+         u"class=\"alleen\" src=b></a> </td>"},
+        {u"<br><img src=a><img src=b>", u"R<br><img class=\"alleen\" src=a><img class=\"alleen\" src=b>"},
+        // A line with text, a no-break space too, keeps its gap; so does a picture with a class of its own.
+        {u"<td>&nbsp<img src=a>&nbsp<img src=b><br></td>", u"<td>&nbsp<img src=a>&nbsp<img src=b><br></td>"},
+        {u"<td><img src=a> 1</td><td><img class=x src=b></td>",
+         u"<td><img src=a> 1</td><td><img class=x src=b></td>"},
+        {u"<br>x<img src=a>", u"<br>x<img src=a>"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(WithQuirksLook(Text(c.Page)), Text(c.Expected).replace(QStringLiteral("R"), rule))
+            << Text(c.Page).toStdString();
+}
+
+TEST(Html5Page, QuirksModeIsTheOldDoctypesOrNone) {
+    const struct {
+        const char* Page;
+        bool Quirks;
+    } cases[] = {
+        {"<br>x", true},
+        {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>", true},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+         "\"http://www.w3.org/TR/html4/loose.dtd\">",
+         false},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">", true},
+        {"<!doctype html>", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownInQuirksMode(QString::fromLatin1(c.Page)), c.Quirks) << c.Page;
+}

@@ -156,8 +156,10 @@ TEST(WebsitePage, ThePublishedPageIsTheShownOneMadeForTodaysWeb) {
     EXPECT_TRUE(page.contains(QStringLiteral("img{max-width:100%;height:auto}")));
     EXPECT_TRUE(page.contains(QStringLiteral("<table style=\"text-align: center;\">")));
     EXPECT_TRUE(page.contains(
-        QStringLiteral("<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\" width=\"80\" height=\"124\">")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<img alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
+        QStringLiteral("<img class=\"alleen\" alt=\"25) Ring\" src=\"len/leno1/25.jpg\" width=\"80\" "
+                       "height=\"124\">")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<img class=\"alleen\" alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
     EXPECT_TRUE(page.contains(QStringLiteral("</script></head>\r\n<br>Lenormand Grand Tableau")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("</table><br><br></body></html>\r\n")));
     EXPECT_FALSE(page.contains(QStringLiteral("og:")));
@@ -193,7 +195,8 @@ TEST(WebsitePage, AGridWithGapsKeepsItsColumns) {
                                    "<img src=\"len/leno1/02.jpg\"></td></tr>\r\n</td><td><img "
                                    "src=\"len/leno1/03.jpg\"></td></tr>\r\n</table>");
     const QString page = WebsitePageText(shown, {QStringLiteral("index.html"), {}, {}, {}, {}});
-    EXPECT_TRUE(page.contains(QStringLiteral("</tr>\r\n<tr><td></td><td><img alt=\"3) Schip\"")))
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("</tr>\r\n<tr><td></td><td><img class=\"alleen\" alt=\"3) Schip\"")))
         << page.toStdString();
 }
 

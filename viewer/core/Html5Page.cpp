@@ -604,8 +604,10 @@ QString WithPictureSizes(const QString& text, const QHash<QString, QSize>& sizes
 }
 
 QString WithFitToScreen(const QString& text) {
-    // A line of pictures breaks between them; a table that is wider than the screen all the same is
-    // zoomed out to the screen's width, once loaded and at every new width.
+    // A line of pictures breaks between them. A table keeps the layout it has in the viewer (pictures
+    // that shrank, or words that broke anywhere, would give its columns other widths): one that is
+    // wider than the screen is zoomed out to the screen's width as a whole, once loaded and at every
+    // new width.
     static const QString kScript = QStringLiteral(
         "<script>function pasOpScherm(){"
         "const breedte=document.documentElement.clientWidth;"
@@ -616,7 +618,8 @@ QString WithFitToScreen(const QString& text) {
         "tabel.style.zoom=String(Math.max(0.1,(breedte-vak.left)/vak.width));}}"
         "addEventListener('load',pasOpScherm);addEventListener('resize',pasOpScherm);</script>");
     return WithLastInHead(
-        WithStyleRules(text, QStringLiteral("img{max-width:100%;height:auto}body{overflow-wrap:anywhere}")),
+        WithStyleRules(text, QStringLiteral("img{max-width:100%;height:auto}body{overflow-wrap:anywhere}"
+                                            "table img{max-width:none}table{overflow-wrap:normal}")),
         kScript);
 }
 
@@ -644,7 +647,43 @@ bool ShownInQuirksMode(const QString& text) {
 }
 
 QString WithQuirksLook(const QString& text) {
-    return WithStyleRules(text, QStringLiteral("td>img:only-child{vertical-align:bottom}"));
+    static const QStringList kInline = {
+        "a",    "abbr",  "b",    "big",    "cite",   "code", "em",  "font", "i", "kbd", "nobr", "q",    "s",
+        "samp", "small", "span", "strike", "strong", "sub",  "sup", "tt",   "u", "var", "wbr",  "label"};
+    const auto hasText = [](QStringView before) {
+        for (const QChar c : DecodedEntities(before))
+            if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u'\f')
+                return true;
+        return false;
+    };
+    QList<TTextEdit> edits;
+    QList<qsizetype> pictures; // where the pictures of the line so far take their class
+    bool lineHasText = false;
+    const auto endLine = [&] {
+        if (!lineHasText)
+            for (const qsizetype at : std::as_const(pictures))
+                edits.append({at, at, QStringLiteral(" class=\"alleen\"")});
+        pictures.clear();
+        lineHasText = false;
+    };
+    // A tag that is not inline ends the line (a break, a cell, a block); the text's end ends the last.
+    const qsizetype rest = ForEachTag(text, [&](QStringView before, const THtmlTag& tag) {
+        if (hasText(before))
+            lineHasText = true;
+        if (tag.Name == u"img" && !tag.Closing) {
+            if (!tag.Attribute(u"class"))
+                pictures.append(tag.Start + 1 + tag.Name.size());
+        } else if (!kInline.contains(tag.Name)) {
+            endLine();
+        }
+        return true;
+    });
+    if (rest >= 0 && hasText(QStringView(text).mid(rest)))
+        lineHasText = true;
+    endLine();
+    const QString result = WithEdits(text, edits);
+    return edits.isEmpty() ? result
+                           : WithStyleRules(result, QStringLiteral("img.alleen{vertical-align:bottom}"));
 }
 
 QString WithBackground(const QString& text, const QString& colour) {

@@ -54,17 +54,18 @@ QString WithPresentationAsCss(const QString& text);
 // not move while its pictures come in.
 QString WithPictureSizes(const QString& text, const QHash<QString, QSize>& sizes);
 
-// Pictures shrink with a narrow screen and never grow beyond their own size, and a table or a line of
-// pictures that is still wider than the screen shrinks as a whole (a short script that zooms it out), so
-// that no column is cut and the page never scrolls sideways.
+// Pictures outside tables shrink with a narrow screen and never grow beyond their own size, and a line
+// of them breaks where it must; a table that is wider than the screen shrinks as a whole (a short script
+// that zooms it out), so that no column is cut and the page never scrolls sideways.
 QString WithFitToScreen(const QString& text);
 
 // Whether a browser shows `text` in quirks mode: without a doctype, or with one of the HTML 4 (and older)
 // doctypes that ask for it, as the generators' head does.
 bool ShownInQuirksMode(const QString& text);
 
-// In a page of today's web, what quirks mode gave a page for free: a picture alone in a table cell sits
-// on the line's bottom, without the gap below it that a line of text keeps for its descenders.
+// In a page of today's web, what quirks mode gave a page for free: the pictures of a line without text
+// (a card alone in its cell, above its name) sit on the line's bottom, without the gap below them that a
+// line of text keeps for its descenders. They get the class "alleen".
 QString WithQuirksLook(const QString& text);
 
 // The page's background is `colour` wherever the page sets none, as the viewer's display shows it.
