@@ -3,6 +3,7 @@
 // UTF-8 declaration and the card alts come to rest after one pass, and publishing adds no picture.
 // The input is the page's text in UTF-8.
 #include "viewer/core/DisplayPage.h"
+#include "viewer/core/Html5Page.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/WebsitePage.h"
 
@@ -38,9 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(PictureReferences(withAlts) == references);
     const QString utf8 = WithUtf8Charset(text);
     FUZZ_CHECK(utf8.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    // Publishing takes out character-set declarations, with whatever else their tag held, and adds no picture.
-    for (const QString& published : PictureReferences(WebsitePageText(text, QStringLiteral("legging.htm"))))
-        FUZZ_CHECK(references.contains(published));
+    // Publishing takes out character-set declarations, with whatever else their tag held, and adds no
+    // picture.
+    const QString published =
+        WebsitePageText(text, {QStringLiteral("index.html"), {}, QStringLiteral("#FFFBF0"), {}, {}});
+    for (const QString& picture : PictureReferences(published))
+        FUZZ_CHECK(references.contains(picture));
+    // The page's repairs are done at once: a second pass finds nothing to do.
+    const QString whole = WithWholeTables(WithReferencesClosed(text));
+    FUZZ_CHECK(WithWholeTables(WithReferencesClosed(whole)) == whole);
     FUZZ_CHECK(!PageHeading(text).contains(u'\n'));
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the benchmarks need.
+# Installs every Debian package that the build, the tests and the benchmarks need, and the npm packages
+# of the published page's tests (tests/published/package.json, locked by its package-lock.json).
 # Idempotent: does nothing when all packages are present; runs apt-get update first otherwise.
 # --fuzz adds what `make fuzz` needs besides: clang with libFuzzer and its sanitizer run-times.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
   cmake ninja-build g++ make pkg-config python3 ccache
@@ -17,6 +19,7 @@ packages=(
   hyperfine imagemagick
   fonts-dejavu-core fonts-liberation2
   xdg-utils
+  chromium default-jre-headless
   lintian appstream desktop-file-utils help2man man-db dpkg-dev file
 )
 
@@ -31,15 +34,32 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Node and npm: Debian's, unless a node with its npm is installed already (Debian's npm would not go
+# beside another node).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  for p in nodejs npm; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
 fi
 
-echo "install-deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq "${missing[@]}"
+
+# The npm packages, as locked, when they are not there yet or the lock changed since. The browser is
+# Debian's Chromium: puppeteer downloads none.
+published=$here/../tests/published
+if ! cmp -s "$published/package-lock.json" "$published/node_modules/.package-lock.json.installed"; then
+  echo "install-deps: npm ci in tests/published"
+  (cd "$published" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$published/package-lock.json" "$published/node_modules/.package-lock.json.installed"
+fi

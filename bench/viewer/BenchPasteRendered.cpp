@@ -35,6 +35,7 @@ public:
     QString ChooseWebsiteFolder() override { return {}; }
     QString ChooseImportFolder() override { return {}; }
     QString ChooseCardPicture(const QString&, const QString&) override { return {}; }
+    bool AskWebsitePage(TWebsiteChoice&) override { return false; }
     bool AskText(const QString&, const QString&, int, QString&) override { return false; }
     bool Confirm(const QString&) override { return false; }
     bool AskNoOrOk(const QString&) override { return true; }

@@ -294,7 +294,8 @@ TEST(ViewerDocumentAnew, StartAnewLeavesTheDocumentAsANewWindowHasIt) {
          }},
         {"a kept page brought back",
          [](TDocumentAmidFakes& f) {
-             f.document.RestorePage({kFragment, kFragment, 7, ColourScheme(7).BodyLine, false, "/kept", "kept"});
+             f.document.RestorePage(
+                 {kFragment, kFragment, 7, ColourScheme(7).BodyLine, false, "/kept", "kept"});
          }},
     };
     for (const auto& [what, step] : before) {
@@ -716,4 +717,20 @@ TEST_F(ViewerDocument, TheDocumentsFileNameIsKeptForPublishing) {
     user.OpenNames = {QStringLiteral("/spreads/missing.htm")};
     document.Open();
     EXPECT_EQ(document.FileName(), QStringLiteral("/spreads/a.htm"));
+}
+
+// The page to publish has the colours the display shows: none of its own until a scheme is chosen,
+// over the display's background; Save gives the first scheme's colours all the same.
+TEST_F(ViewerDocument, TheShownPageHasTheColoursTheDisplayShows) {
+    StartWithTheFragment();
+    const QString shown = document.ShownText();
+    EXPECT_EQ(document.ShownPageText(), kHeadText + shown + "\r\n");
+    EXPECT_FALSE(document.ShownPageText().contains(ColourScheme(1).BodyLine));
+    EXPECT_TRUE(document.PageText().contains(ColourScheme(1).BodyLine));
+    EXPECT_EQ(document.DisplayBackground(), ColourScheme(1).Background);
+    document.ChooseColourScheme(5);
+    EXPECT_EQ(document.ShownPageText(), document.ShownText() + "\r\n");
+    EXPECT_TRUE(document.ShownPageText().contains(ColourScheme(5).BodyLine));
+    EXPECT_EQ(document.DisplayBackground(), "#D7EBFF");
+    EXPECT_EQ(document.DisplayBackground(), display.Background);
 }

@@ -28,8 +28,8 @@ int Count(const QString& text, const QString& what) {
 
 } // namespace
 
-TEST(WebsitePage, APastedDocumentIsLegging) {
-    EXPECT_EQ(WebsitePageName(QString()), QStringLiteral("legging.htm"));
+TEST(WebsitePage, APastedDocumentIsIndexHtml) {
+    EXPECT_EQ(WebsitePageName(QString()), QStringLiteral("index.html"));
     EXPECT_EQ(WebsitePageName(QStringLiteral("/home/u/spreads/grand-tableau.htm")),
               QStringLiteral("grand-tableau.htm"));
     EXPECT_EQ(WebsitePageName(QStringLiteral("week 3.html")), QStringLiteral("week 3.html"));
@@ -137,30 +137,71 @@ TEST(WebsitePage, EveryCharsetDeclarationMakesWayForUtf8) {
               QStringLiteral("<head><meta charset=\"utf-8\"></head><p>x</p><head>"));
 }
 
-TEST(WebsitePage, ThePublishedPageIsTheSavedOneWithTheThreeChanges) {
-    const QString saved = Saved(kFragment);
-    const QString page = WebsitePageText(saved, QStringLiteral("legging.htm"));
+// The page of today's web: doctype, language, viewport and character set in front, the title, the
+// shared style rules and the script that fits the page to the screen in the head, the page's own text after.
+TEST(WebsitePage, ThePublishedPageIsTheShownOneMadeForTodaysWeb) {
+    const QString shown = kHeadText + kFragment + QStringLiteral("\r\n");
+    const QHash<QString, QSize> sizes = {{QStringLiteral("len/leno1/25.jpg"), QSize(80, 124)}};
+    const QString page = WebsitePageText(
+        shown, {QStringLiteral("index.html"), QString(), QStringLiteral("#FFFBF0"), sizes, QString()});
     EXPECT_TRUE(page.startsWith(QStringLiteral(
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>"
-        "<meta charset=\"utf-8\">\r\n<title>Lenormand Grand Tableau + numrs. / Legging: 2-1-2026 / "
-        "10:0:0</title>\r\n</head>\r\n")))
+        "<!DOCTYPE html>\r\n<html lang=\"nl\">\r\n<head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+        "<title>Lenormand Grand Tableau + numrs. / Legging: 2-1-2026 / 10:0:0</title>\r\n<style>")))
         << page.toStdString();
     EXPECT_EQ(Count(page, QStringLiteral("<title>")), 1);
-    EXPECT_EQ(Count(page, QStringLiteral("<meta")), 1);
-    EXPECT_TRUE(page.contains(QStringLiteral("<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\">")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<img alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
+    EXPECT_EQ(Count(page, QStringLiteral("<style>")), 1);
+    EXPECT_EQ(Count(page, QStringLiteral("<!DOCTYPE")), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("body{background-color:#FFFBF0}")));
+    EXPECT_TRUE(page.contains(QStringLiteral("img{max-width:100%;height:auto}")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<table style=\"text-align: center;\">")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<img class=\"alleen\" alt=\"25) Ring\" src=\"len/leno1/25.jpg\" width=\"80\" "
+                       "height=\"124\">")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<img class=\"alleen\" alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("</script></head>\r\n<br>Lenormand Grand Tableau")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("</table><br><br></body></html>\r\n")));
-    // Take the three changes out again, and the saved page is back.
-    QString undone = page;
-    undone.remove(QStringLiteral("<meta charset=\"utf-8\">"));
-    undone.remove(QRegularExpression(QStringLiteral(" alt=\"[^\"]*\"")));
-    undone.replace(QStringLiteral("Lenormand Grand Tableau + numrs. / Legging: 2-1-2026 / 10:0:0</title>"),
-                   QStringLiteral("Vivevovuzedera in HTML</title>"));
-    EXPECT_EQ(undone, saved);
+    EXPECT_FALSE(page.contains(QStringLiteral("og:")));
+    EXPECT_FALSE(page.contains(QStringLiteral("border=")));
+}
+
+// The user's title and a site's address: the Open Graph tags name the page and its picture by their
+// addresses on the site.
+TEST(WebsitePage, ASiteAddressGivesOpenGraphTags) {
+    const QString page =
+        WebsitePageText(kHeadText + kFragment, {QStringLiteral("week 3.html"),
+                                                QStringLiteral("Mijn legging"),
+                                                QString(),
+                                                {},
+                                                QStringLiteral(" https://example.org/kaarten ")});
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Mijn legging</title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta property=\"og:title\" content=\"Mijn legging\">"
+                                             "<meta property=\"og:type\" content=\"article\">"
+                                             "<meta property=\"og:url\" "
+                                             "content=\"https://example.org/kaarten/week%203.html\">"
+                                             "<meta property=\"og:image\" "
+                                             "content=\"https://example.org/kaarten/voorbeeld.png\">")))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("background-color")));
+    EXPECT_EQ(SiteAddress(QStringLiteral("https://example.org/a/"), QStringLiteral("index.html")),
+              QStringLiteral("https://example.org/a/index.html"));
+}
+
+// A row of a grid whose first cell is empty is whole in the published page, with its empty cell.
+TEST(WebsitePage, AGridWithGapsKeepsItsColumns) {
+    const QString shown =
+        kHeadText + QStringLiteral("<table border=\"0\">\r\n<tr><td><img src=\"len/leno1/01.jpg\"></td><td>"
+                                   "<img src=\"len/leno1/02.jpg\"></td></tr>\r\n</td><td><img "
+                                   "src=\"len/leno1/03.jpg\"></td></tr>\r\n</table>");
+    const QString page = WebsitePageText(shown, {QStringLiteral("index.html"), {}, {}, {}, {}});
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("</tr>\r\n<tr><td></td><td><img class=\"alleen\" alt=\"3) Schip\"")))
+        << page.toStdString();
 }
 
 TEST(WebsitePage, APageWithoutTextIsTitledByItsName) {
     const QString page = WebsitePageText(Saved(QStringLiteral("<img src=\"len/leno1/01.jpg\">")),
-                                         QStringLiteral("week 3.htm"));
+                                         {QStringLiteral("week 3.htm"), {}, {}, {}, {}});
     EXPECT_TRUE(page.contains(QStringLiteral("<title>week 3</title>"))) << page.toStdString();
 }

@@ -6,10 +6,12 @@
 
 #include "tests/shared/RecordingUser.h"
 
+#include <QList>
 #include <QPrinter>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TScriptedUser : public TRecordingUser<IFormUser> {
 public:
@@ -38,6 +40,16 @@ public:
     QString ChooseWebsiteFolder() override { return Take(WebsiteFolders); }
     QString ChooseImportFolder() override { return Take(ImportFolders); }
     QString ChooseCardPicture(const QString&, const QString&) override { return Take(CardPictures); }
+    // Records what the dialog offered, and takes it as it stands unless a choice is scripted.
+    bool AskWebsitePage(TWebsiteChoice& choice) override {
+        OfferedWebsitePages.append(choice);
+        if (WebsitePages.isEmpty())
+            return true;
+        const std::optional<TWebsiteChoice> answer = WebsitePages.takeFirst();
+        if (answer)
+            choice = *answer;
+        return answer.has_value();
+    }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -55,6 +67,8 @@ public:
     QStringList WebsiteFolders;
     QStringList ImportFolders;
     QStringList CardPictures;
+    QList<std::optional<TWebsiteChoice>> WebsitePages; // none: cancelled
+    QList<TWebsiteChoice> OfferedWebsitePages;
     QString TypedText;
     // Runs while a file, folder or printer dialog is open, before it is answered: what happens on the
     // desktop meanwhile.

@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -442,17 +444,28 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
     window.User.WebsiteFolders = {folder};
     window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_W);
     QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
-    QCOMPARE(FilesUnder(folder), QStringList({"legging.htm", "tar/taro1/01.jpg", "tar/taro1/02.jpg"}));
+    QCOMPARE(FilesUnder(folder),
+             QStringList({"index.html", "tar/taro1/01.jpg", "tar/taro1/02.jpg", "voorbeeld.png"}));
     QVERIFY(!QFileInfo(QDir(folder).filePath("tar/taro1/02.jpg")).isSymLink());
     QCOMPARE(ReadBytes(QDir(folder).filePath("tar/taro1/02.jpg")), ReadBytes(folders.Cards("eigen/two.jpg")));
     QVERIFY(window.BarText().startsWith(
-        QStringLiteral("Klaargezet in %1: legging.htm en 2 plaatjes. 2 van 4 plaatjes niet gevonden: ")
+        QStringLiteral("Klaargezet in %1: index.html en 2 plaatjes. 2 van 4 plaatjes niet gevonden: ")
             .arg(folder)));
     // Nothing is left beside it.
     QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"site"}));
 
-    const QByteArray bytes = ReadBytes(QDir(folder).filePath("legging.htm"));
+    // The dialog offered the spread's heading and the name of a pasted page.
+    QCOMPARE(window.User.OfferedWebsitePages.size(), 1);
+    QCOMPARE(window.User.OfferedWebsitePages[0].Title,
+             QStringLiteral("Tarotkaarten / Legging: 5-3-2024 / 9:7:3"));
+    QCOMPARE(window.User.OfferedWebsitePages[0].PageName, QStringLiteral("index.html"));
+    // The page's picture for a post: the page as the display draws it, at most 1200 pixels wide.
+    const QImage preview(QDir(folder).filePath("voorbeeld.png"), "PNG");
+    QVERIFY(!preview.isNull());
+    QVERIFY(preview.width() <= 1200);
+    QVERIFY(CountNear(preview, kCard2, 40) > 1000);
+    const QByteArray bytes = ReadBytes(QDir(folder).filePath("index.html"));
     QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = strict.decode(bytes);
     QVERIFY(!strict.hasError());
@@ -468,7 +481,10 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
         ++cards;
     }
     QCOMPARE(cards, 3);
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\">")));
+    QVERIFY(text.contains(
+        QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" width=\"%1\" height=\"%2\">")
+            .arg(QImage(folders.Page("tar/taro1/01.jpg")).width())
+            .arg(QImage(folders.Page("tar/taro1/01.jpg")).height())));
     QVERIFY(text.contains(QStringLiteral("<img src=\"tar/taro1/00.gif\" alt=\"eigen\">")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"logo/zon.jpg\">")));
 
@@ -478,7 +494,7 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
     QVERIFY(QDir().rename(folder, moved));
     TCardWindow again(elsewhere.path(), {}, QDir(elsewhere.path()).filePath("settings.ini"));
     QVERIFY(again.Start());
-    QVERIFY(again.Open(QDir(moved).filePath("legging.htm")));
+    QVERIFY(again.Open(QDir(moved).filePath("index.html")));
     QTRY_VERIFY(CountNear(again.DisplayPicture(), kCard2, 40) > 5000);
     const QImage reopened = again.DisplayPicture();
     QCOMPARE(reopened.size(), shown.size());
@@ -540,5 +556,54 @@ void TestPicturesAndWebsite::publishingIntoAFolderThatIsNotEmptyChangesNothing()
     QVERIFY(QDir().mkdir(empty));
     window.User.WebsiteFolders = {empty};
     window.Form->PublishForWebsite();
-    QCOMPARE(FilesUnder(empty), QStringList({"legging.htm", "tar/taro1/01.jpg", "tar/taro1/02.jpg"}));
+    QCOMPARE(FilesUnder(empty),
+             QStringList({"index.html", "tar/taro1/01.jpg", "tar/taro1/02.jpg", "voorbeeld.png"}));
+}
+
+void TestPicturesAndWebsite::theDialogNamesThePageAndTheBarOpensIt() {
+    TFolders folders;
+    TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
+    QVERIFY(window.Start());
+    QVERIFY(window.Paste(Spread()));
+    QTemporaryDir site;
+    // Cancelled, the dialog writes nothing.
+    window.User.WebsiteFolders = {site.filePath("cancelled")};
+    window.User.WebsitePages = {std::nullopt};
+    window.Form->PublishForWebsite();
+    QVERIFY(!QFileInfo::exists(site.filePath("cancelled")));
+
+    window.User.WebsiteFolders = {site.filePath("week")};
+    window.User.WebsitePages = {
+        TWebsiteChoice{"Mijn week", "week 3.html", "https://example.org/leggingen/week-3"}};
+    window.Form->PublishForWebsite();
+    QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
+    QCOMPARE(FilesUnder(site.filePath("week")),
+             QStringList({"tar/taro1/01.jpg", "tar/taro1/02.jpg", "voorbeeld.png", "week 3.html"}));
+    const QString text = QString::fromUtf8(ReadBytes(site.filePath("week/week 3.html")));
+    QVERIFY(text.contains(QStringLiteral("<title>Mijn week</title>")));
+    QVERIFY(text.contains(QStringLiteral(
+        "<meta property=\"og:url\" content=\"https://example.org/leggingen/week-3/week%203.html\">")));
+    QVERIFY(text.contains(QStringLiteral(
+        "<meta property=\"og:image\" content=\"https://example.org/leggingen/week-3/voorbeeld.png\">")));
+
+    // The bar offers the page in the browser.
+    QVERIFY(window.BarText().endsWith(QStringLiteral(" Bekijk in browser")));
+    TUrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "Open");
+    auto* bar = window.Form->findChild<QLabel*>(QStringLiteral("MessageBarText"));
+    QVERIFY(bar);
+    QVERIFY(bar->text().contains(QStringLiteral(">Bekijk in browser</a>")));
+    Q_EMIT bar->linkActivated(QStringLiteral("bekijk"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(browser.Opened, QList<QUrl>({QUrl::fromLocalFile(site.filePath("week/week 3.html"))}));
+
+    // The site's address is remembered for the next time; a name with a folder is refused.
+    window.User.WebsiteFolders = {site.filePath("next")};
+    window.User.WebsitePages = {TWebsiteChoice{"", "a/b.html", "https://example.org/x"}};
+    window.Form->PublishForWebsite();
+    QCOMPARE(window.User.OfferedWebsitePages.size(), 3);
+    QCOMPARE(window.User.OfferedWebsitePages[2].SiteUrl,
+             QStringLiteral("https://example.org/leggingen/week-3"));
+    QCOMPARE(window.User.Errors.size(), 1);
+    QVERIFY(!QFileInfo::exists(site.filePath("next")));
 }

@@ -2,7 +2,9 @@
 // The card folder, the message bar of missing pictures and the folder for the website, in the real
 // window with Qt WebEngine. Two classes, so that the window tests' parts take about as long.
 
+#include <QList>
 #include <QObject>
+#include <QUrl>
 
 class TestCardFolder : public QObject {
     Q_OBJECT
@@ -28,4 +30,15 @@ private Q_SLOTS:
     void publishedFolderHoldsThePageAndItsPicturesAndShowsTheSame();
     void publishingSaysWhatWasNotCopied();
     void publishingIntoAFolderThatIsNotEmptyChangesNothing();
+    void theDialogNamesThePageAndTheBarOpensIt();
+};
+
+// Takes the addresses that the desktop is asked to open, in place of a browser.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void Open(const QUrl& url) { Opened.append(url); }
+
+public:
+    QList<QUrl> Opened;
 };

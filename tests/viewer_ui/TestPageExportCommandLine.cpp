@@ -266,6 +266,7 @@ private Q_SLOTS:
     void publishWritesThePageAndExactlyItsPictures();
     void theDemoDeckStandsInForWhatTheCardFolderLacks_data();
     void theDemoDeckStandsInForWhatTheCardFolderLacks();
+    void publishTakesTheTitleThePageNameAndTheSiteAddress();
     void publishIntoAFolderThatIsNotEmptyChangesNothing();
     void publishCopiesOnlyPicturesFromItsFolders();
     void publishTakesNothingFromACardFolderOfTheKernel();
@@ -862,6 +863,28 @@ void TestPageExportCommandLine::publishAndCardsAreRead_data() {
     QTest::newRow("cards without folder")
         << QStringList{"--pdf", "a.pdf", "s.htm", "--cards"} << "needs a value" << 0 << ""
         << "";
+    QTest::newRow("publish with title, name and site") << QStringList{"--publish",
+                                                                      "site",
+                                                                      "--title",
+                                                                      "Week 3",
+                                                                      "--page-name=index.html",
+                                                                      "s.htm",
+                                                                      "--site-url",
+                                                                      "https://example.org/k/"}
+                                                       << "" << publish << "site"
+                                                       << "";
+    QTest::newRow("title for a pdf") << QStringList{"--pdf", "a.pdf", "--title", "T", "s.htm"}
+                                     << "--title is for --publish" << 0 << ""
+                                     << "";
+    QTest::newRow("site for a png") << QStringList{"--png", "a.png", "s.htm", "--site-url", "u"}
+                                    << "--site-url is for --publish" << 0 << ""
+                                    << "";
+    QTest::newRow("title twice") << QStringList{"--publish", "d", "--title", "a", "--title", "b", "s.htm"}
+                                 << "--title given twice" << 0 << ""
+                                 << "";
+    QTest::newRow("empty page name") << QStringList{"--publish", "d", "--page-name", "", "s.htm"}
+                                     << "the page's name is empty" << 0 << ""
+                                     << "";
 }
 
 void TestPageExportCommandLine::publishAndCardsAreRead() {
@@ -882,6 +905,10 @@ void TestPageExportCommandLine::publishAndCardsAreRead() {
     QCOMPARE(request.Output, output);
     QCOMPARE(request.Input, QStringLiteral("s.htm"));
     QCOMPARE(request.Cards, cards);
+    const bool named = arguments.contains(QStringLiteral("--title"));
+    QCOMPARE(request.Title, named ? QStringLiteral("Week 3") : QString());
+    QCOMPARE(request.PageName, named ? QStringLiteral("index.html") : QString());
+    QCOMPARE(request.SiteUrl, named ? QStringLiteral("https://example.org/k/") : QString());
 }
 
 void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitThree_data() {
@@ -995,7 +1022,8 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
         files << QDir(site).relativeFilePath(it.next());
     files.sort();
     // The back is transparent, as the viewer shows it; linked pictures become plain files.
-    QCOMPARE(files, QStringList({"len/leno1/00.gif", "len/leno1/25.jpg", "tar/taro1/05.jpg", "week.htm"}));
+    QCOMPARE(files, QStringList({"len/leno1/00.gif", "len/leno1/25.jpg", "tar/taro1/05.jpg", "voorbeeld.png",
+                                 "week.htm"}));
     QVERIFY(!QFileInfo(QDir(site).filePath("len/leno1/25.jpg")).isSymLink());
     QCOMPARE(ReadBytes(QDir(site).filePath("len/leno1/25.jpg")),
              ReadBytes(BuildPaths::DemoDeckFolder() + QStringLiteral("/len/leno1/25.jpg")));
@@ -1008,10 +1036,31 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     QVERIFY(text.contains(QStringLiteral("café")));
     QVERIFY(text.contains(QStringLiteral("<head><meta charset=\"utf-8\">")));
     QVERIFY(text.contains(QStringLiteral("<title>Week 3 &amp; meer</title>")));
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"V De Hogepriester\" src=\"tar/taro1/05.jpg\">")));
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\">")));
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"Kaartachterkant\" src=\"len/leno1/00.gif\">")));
+    // Every picture found has the size of its file.
+    const auto tag = [&site](const char* alt, const char* path) {
+        const QSize size = QImage(QDir(site).filePath(QLatin1String(path))).size();
+        return QStringLiteral("<img alt=\"%1\" src=\"%2\" width=\"%3\" height=\"%4\">")
+            .arg(QString::fromUtf8(alt), QLatin1String(path))
+            .arg(size.width())
+            .arg(size.height());
+    };
+    QVERIFY(text.contains(tag("V De Hogepriester", "tar/taro1/05.jpg")));
+    QVERIFY(text.contains(tag("25) Ring", "len/leno1/25.jpg")));
+    QVERIFY(text.contains(tag("Kaartachterkant", "len/leno1/00.gif")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"http://example.org/x.jpg\">")));
+    // The colours are those the viewer shows a page without its own: its text black, over the display's
+    // background; not the first scheme's gold that Save Html writes.
+    QVERIFY(!text.contains(QStringLiteral("#B08000")));
+    QVERIFY(!text.contains(QStringLiteral("<body")));
+    QVERIFY(text.contains(QStringLiteral("body{background-color:#FFFBF0}")));
+    QVERIFY(text.startsWith(QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"nl\">")));
+    // No site address, no Open Graph tags.
+    QVERIFY(!text.contains(QStringLiteral("og:")));
+    // The page's picture, as --png draws it.
+    const QImage preview(QDir(site).filePath("voorbeeld.png"), "PNG");
+    QVERIFY(!preview.isNull());
+    QVERIFY(preview.width() <= 1200);
+    QVERIFY(CountNear(preview, QColor(0xFF, 0xFB, 0xF0), 2) > preview.width() * preview.height() / 4);
 
     // A picture in neither folder: the folder is written, the picture is listed, the status is 3.
     WriteFile(folder.filePath("more.htm"), "<img src=\"len/leno1/25.jpg\"><img src=\"len/leno1/99.jpg\">");
@@ -1054,6 +1103,31 @@ void TestPageExportCommandLine::theDemoDeckStandsInForWhatTheCardFolderLacks() {
     QVERIFY(!picture.isNull());
     QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 40) > 5000);
     QVERIFY(CountNear(picture, SetColour(QStringLiteral("tar/taro1")), 30) > 1000);
+}
+
+void TestPageExportCommandLine::publishTakesTheTitleThePageNameAndTheSiteAddress() {
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<br>Week 3<br><img src=\"len/leno1/01.jpg\">");
+    const TRun run = RunVistarel({"--publish", "site", "--title", "Mijn \"week\" & meer", "--page-name",
+                                  "index.html", "--site-url=https://example.org/kaarten/", "page.htm"},
+                                 folder.Path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY(QFileInfo(folder.File("site/voorbeeld.png")).isFile());
+    const QString text = QString::fromUtf8(ReadBytes(folder.File("site/index.html")));
+    QVERIFY(text.contains(QStringLiteral("<title>Mijn &quot;week&quot; &amp; meer</title>")));
+    QVERIFY(text.contains(
+        QStringLiteral("<meta property=\"og:title\" content=\"Mijn &quot;week&quot; &amp; meer\">"
+                       "<meta property=\"og:type\" content=\"article\">"
+                       "<meta property=\"og:url\" content=\"https://example.org/kaarten/index.html\">"
+                       "<meta property=\"og:image\" "
+                       "content=\"https://example.org/kaarten/voorbeeld.png\">")));
+    // A page name with a folder, or the picture's own name, is refused before anything is written.
+    for (const char* name : {"a/b.html", "voorbeeld.png", " "}) {
+        const TRun refused =
+            RunVistarel({"--publish", "other", "--page-name", name, "page.htm"}, folder.Path());
+        QCOMPARE(refused.ExitCode, 2);
+        QVERIFY(!QFileInfo::exists(folder.File("other")));
+    }
 }
 
 void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing() {

@@ -218,3 +218,80 @@ QString EscapedHtml(QStringView text) {
     }
     return result;
 }
+
+namespace {
+
+// Where a head goes in a page that has none: after the <html> tag, else after a leading doctype, else at
+// the start.
+qsizetype NewHeadPlace(QStringView text) {
+    qsizetype htmlEnd = -1;
+    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
+        if (tag.Name == u"html" && !tag.Closing)
+            htmlEnd = tag.End;
+        return false;
+    });
+    if (htmlEnd >= 0)
+        return htmlEnd;
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    if (text.mid(start).startsWith(u"<!doctype", Qt::CaseInsensitive)) {
+        const qsizetype close = text.indexOf(u'>', start);
+        return close < 0 ? text.size() : close + 1;
+    }
+    return 0;
+}
+
+// The start of the head's end tag, or -1 for a page whose head is not closed.
+qsizetype HeadEnd(QStringView text, qsizetype headStart) {
+    qsizetype end = -1;
+    ForEachTag(text.mid(headStart), [&](QStringView, const THtmlTag& tag) {
+        if (tag.Name == u"head" && tag.Closing)
+            end = headStart + tag.Start;
+        return end < 0 && tag.Name != u"body";
+    });
+    return end;
+}
+
+} // namespace
+
+QString WithEdits(QStringView text, const QList<TTextEdit>& edits) {
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    for (const TTextEdit& edit : edits) {
+        result += text.mid(copied, edit.Start - copied);
+        result += edit.Replacement;
+        copied = edit.End;
+    }
+    result += text.mid(copied);
+    return result;
+}
+
+qsizetype HeadContentStart(QStringView text) {
+    qsizetype headEnd = -1;
+    ForEachTag(text, [&](QStringView before, const THtmlTag& tag) {
+        if (tag.Name == u"head" && !tag.Closing) {
+            headEnd = tag.End;
+            return false;
+        }
+        return tag.Name == u"html" && before.trimmed().isEmpty();
+    });
+    return headEnd;
+}
+
+QString WithFirstInHead(const QString& text, const QString& element) {
+    const qsizetype headStart = HeadContentStart(text);
+    if (headStart >= 0)
+        return QString(text).insert(headStart, element);
+    return QString(text).insert(NewHeadPlace(text),
+                                QStringLiteral("<head>") + element + QStringLiteral("</head>"));
+}
+
+QString WithLastInHead(const QString& text, const QString& element) {
+    const qsizetype headStart = HeadContentStart(text);
+    if (headStart < 0)
+        return WithFirstInHead(text, element);
+    const qsizetype end = HeadEnd(text, headStart);
+    return QString(text).insert(end < 0 ? headStart : end, element);
+}

@@ -41,3 +41,24 @@ QString DecodedEntities(QStringView text);
 
 // `text` escaped for the content of an element or a quoted attribute value.
 QString EscapedHtml(QStringView text);
+
+// One change of a text: the characters from Start to End replaced by Replacement (an insertion where
+// they are equal).
+struct TTextEdit {
+    qsizetype Start = 0;
+    qsizetype End = 0;
+    QString Replacement;
+};
+
+// `text` with `edits` made; they are in the text's order and do not overlap.
+QString WithEdits(QStringView text, const QList<TTextEdit>& edits);
+
+// Where the content of the page's head starts, just after its <head> tag; -1 for a page without one. A
+// head stands before the body: a <head> after the first tag of the body's content is none.
+qsizetype HeadContentStart(QStringView text);
+
+// `text` with `element` first in its head, or last (before its </head>, or first where the head is not
+// closed); a page without a head gets one after its <html> tag, else after a leading doctype, else at the
+// start.
+QString WithFirstInHead(const QString& text, const QString& element);
+QString WithLastInHead(const QString& text, const QString& element);

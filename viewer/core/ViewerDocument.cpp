@@ -285,6 +285,14 @@ QString TViewerDocument::PageText() const {
     return BodyLineText(m_shown, kHeadText, m_bodyLine).Text + QStringLiteral("\r\n");
 }
 
+QString TViewerDocument::ShownPageText() const {
+    return (m_shown.contains(u"!DOCTYPE") ? m_shown : kHeadText + m_shown) + QStringLiteral("\r\n");
+}
+
+QString TViewerDocument::DisplayBackground() const {
+    return ColourScheme(m_colourScheme).Background;
+}
+
 void TViewerDocument::CopyText() {
     TUpdate update(*this);
     ApplyBodyLine();

@@ -58,6 +58,11 @@ public:
     // What Save writes, before its encoding: the shown text with the head and body line that Save
     // gives it, and CR LF. The document does not change.
     QString PageText() const;
+    // The page that the display shows, before its encoding: the shown text, with the head that Save gives
+    // a bare fragment but without the colour scheme's body line that Save gives it; the display's
+    // background behind a page that sets none is DisplayBackground().
+    QString ShownPageText() const;
+    QString DisplayBackground() const;
 
     // Document operations.
     void Paste();                                  // btPlak, and Ctrl+V in the display

@@ -1,11 +1,13 @@
 #include "viewer/core/WebsitePage.h"
 
 #include "decks/DeckRegistry.h"
+#include "viewer/core/Html5Page.h"
 #include "viewer/core/HtmlTags.h"
 #include "viewer/core/PictureReferences.h"
 
 #include <QFileInfo>
 #include <QList>
+#include <QUrl>
 
 #include <utility>
 
@@ -30,55 +32,11 @@ QString Simplified(const QString& text) {
     return result.simplified();
 }
 
-// Where a head goes in a page that has none: after the <html> tag, else after a leading doctype, else at
-// the start.
-qsizetype NewHeadPlace(const QString& text) {
-    qsizetype htmlEnd = -1;
-    ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
-        if (tag.Name == u"html" && !tag.Closing)
-            htmlEnd = tag.End;
-        return false;
-    });
-    if (htmlEnd >= 0)
-        return htmlEnd;
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    if (QStringView(text).mid(start).startsWith(u"<!doctype", Qt::CaseInsensitive)) {
-        const qsizetype close = text.indexOf(u'>', start);
-        return close < 0 ? text.size() : close + 1;
-    }
-    return 0;
-}
-
-// The end of the page's first <head> tag, or -1. A head stands before the body: a <head> after the
-// first tag of the body's content is no head.
-qsizetype HeadContentStart(const QString& text) {
-    qsizetype headEnd = -1;
-    ForEachTag(text, [&](QStringView before, const THtmlTag& tag) {
-        if (tag.Name == u"head" && !tag.Closing) {
-            headEnd = tag.End;
-            return false;
-        }
-        return tag.Name == u"html" && before.trimmed().isEmpty();
-    });
-    return headEnd;
-}
-
-// `text` with `element` put first in its head.
-QString WithFirstInHead(const QString& text, const QString& element) {
-    const qsizetype headStart = HeadContentStart(text);
-    if (headStart >= 0)
-        return QString(text).insert(headStart, element);
-    return QString(text).insert(NewHeadPlace(text),
-                                QStringLiteral("<head>") + element + QStringLiteral("</head>"));
-}
-
 } // namespace
 
 QString WebsitePageName(const QString& documentFileName) {
     const QString name = QFileInfo(documentFileName).fileName();
-    return name.isEmpty() ? QStringLiteral("legging.htm") : name;
+    return name.isEmpty() ? QStringLiteral("index.html") : name;
 }
 
 QString PageHeading(const QString& text) {
@@ -198,8 +156,35 @@ QString WithUtf8Charset(const QString& text) {
     return WithFirstInHead(result, kUtf8Declaration);
 }
 
-QString WebsitePageText(const QString& savedText, const QString& pageName) {
-    const QString heading = PageHeading(savedText);
-    const QString title = heading.isEmpty() ? QFileInfo(pageName).completeBaseName() : heading;
-    return WithUtf8Charset(WithTitle(WithCardAlts(savedText), title));
+QString WebsitePageTitle(const QString& text, const QString& pageName) {
+    const QString heading = PageHeading(text);
+    return heading.isEmpty() ? QFileInfo(pageName).completeBaseName() : heading;
+}
+
+QString SiteAddress(const QString& siteUrl, const QString& fileName) {
+    QString folder = siteUrl.trimmed();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return QUrl(folder)
+        .resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(fileName))))
+        .toString(QUrl::FullyEncoded);
+}
+
+QString WebsitePageText(const QString& shownText, const TWebsitePage& page) {
+    const QString title = page.Title.isEmpty() ? WebsitePageTitle(shownText, page.PageName) : page.Title;
+    QString text = WithTitle(WithCardAlts(shownText), title);
+    text = WithPictureSizes(text, page.PictureSizes);
+    text = WithReferencesClosed(text);
+    text = WithEvenRows(WithWholeTables(text));
+    text = WithPresentationAsCss(text);
+    if (!page.Background.isEmpty())
+        text = WithBackground(text, page.Background);
+    if (ShownInQuirksMode(shownText))
+        text = WithQuirksLook(text);
+    text = WithFitToScreen(text);
+    if (!page.SiteUrl.trimmed().isEmpty())
+        text = WithOpenGraph(text, title, SiteAddress(page.SiteUrl, page.PageName),
+                             SiteAddress(page.SiteUrl, kPreviewPictureName));
+    text = WithViewport(WithLanguage(WithHtml5Doctype(text), QStringLiteral("nl")));
+    return WithUtf8Charset(text);
 }

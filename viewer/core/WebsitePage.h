@@ -1,13 +1,19 @@
 #pragma once
-// The page that goes to a website: the shown document as Save Html writes it, with three changes that
-// a published page needs and a saved one has never had. It is written in UTF-8 and says so in its head;
-// its title is the spread's own heading instead of the viewer's fixed head title; every card picture
-// has an alt text, the card's name from the deck registry. Nothing else of the page changes.
+// The page that goes to a website: the shown document, with the changes that a published page needs and
+// a saved one has never had. It is written in UTF-8 and says so in its head; its title is the spread's
+// own heading (or one the user gives) instead of the viewer's fixed head title; every card picture has an
+// alt text, the card's name from the deck registry; and it is a page of today's web (Html5Page.h): valid
+// HTML5, in Dutch, laid out for the width of a phone, with the colours the viewer showed.
 
+#include <QHash>
+#include <QSize>
 #include <QString>
 
-// The page's file name: the document's own file name, or "legging.htm" for a document without one (a
-// pasted one).
+// The picture of the page that goes beside it, for a link to the page in a post.
+inline const QString kPreviewPictureName = QStringLiteral("voorbeeld.png");
+
+// The page's file name: the document's own file name, or "index.html" for a document without one (a
+// pasted one), the name a web server gives a folder's address.
 QString WebsitePageName(const QString& documentFileName);
 
 // The first text the page shows: the text before the first tag that breaks a line (a paragraph, a
@@ -33,7 +39,21 @@ QString WithTitle(const QString& text, const QString& title);
 // head (a page without a head gets one).
 QString WithUtf8Charset(const QString& text);
 
-// The published page of `savedText` (the text Save Html writes, before its encoding) named `pageName`:
-// card alts, the heading as title (the page name without its suffix when the page shows no text) and
-// the UTF-8 declaration.
-QString WebsitePageText(const QString& savedText, const QString& pageName);
+// The title a page is published with when the user gives none: its heading, or its name without its
+// suffix when the page shows no text.
+QString WebsitePageTitle(const QString& text, const QString& pageName);
+
+// What a page is published with besides its text.
+struct TWebsitePage {
+    QString PageName;                   // its file name
+    QString Title;                      // empty for WebsitePageTitle
+    QString Background;                 // the display's colour where the page sets none; empty for none
+    QHash<QString, QSize> PictureSizes; // by the path the page names each picture with
+    QString SiteUrl; // the address of the folder on the web; empty for none, and no Open Graph tags
+};
+
+// The address of a file of the folder on the site at `siteUrl`.
+QString SiteAddress(const QString& siteUrl, const QString& fileName);
+
+// The published page of `shownText` (the page the viewer shows, with its head, before its encoding).
+QString WebsitePageText(const QString& shownText, const TWebsitePage& page);

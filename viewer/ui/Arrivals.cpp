@@ -148,6 +148,10 @@ QString THoldingUser::ChooseCardFolder(const QString& current) {
     return Asked([&] { return m_user.ChooseCardFolder(current); });
 }
 
+bool THoldingUser::AskWebsitePage(TWebsiteChoice& choice) {
+    return Asked([&] { return m_user.AskWebsitePage(choice); });
+}
+
 QString THoldingUser::ChooseImportFolder() {
     return Asked([&] { return m_user.ChooseImportFolder(); });
 }

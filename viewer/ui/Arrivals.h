@@ -81,6 +81,7 @@ public:
     QString ChooseCardFolder(const QString& current) override;
     QString ChooseWebsiteFolder() override;
     QString ChooseImportFolder() override;
+    bool AskWebsitePage(TWebsiteChoice& choice) override;
     QString ChooseCardPicture(const QString& folder, const QString& card) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;

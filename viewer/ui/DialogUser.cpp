@@ -5,14 +5,18 @@
 #include "viewer/ui/ViewerSettings.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QPushButton>
 
 const QString kSaveTextFilter =
     QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
@@ -174,6 +178,32 @@ QString TDialogUser::ChooseWebsiteFolder() {
     m_lastFolder = QFileInfo(folder).absolutePath();
     RememberFolder(kWebsiteFolderKey, m_lastFolder);
     return folder;
+}
+
+bool TDialogUser::AskWebsitePage(TWebsiteChoice& choice) {
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(QStringLiteral("Klaarzetten voor website"));
+    auto* title = new QLineEdit(choice.Title, &dialog);
+    auto* pageName = new QLineEdit(choice.PageName, &dialog);
+    auto* siteUrl = new QLineEdit(choice.SiteUrl, &dialog);
+    title->setObjectName(QStringLiteral("edTitel"));
+    pageName->setObjectName(QStringLiteral("edPaginanaam"));
+    siteUrl->setObjectName(QStringLiteral("edSiteAdres"));
+    siteUrl->setPlaceholderText(QStringLiteral("https://…/legging/ (mag leeg blijven)"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Klaarzetten"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Titel:"), title);
+    form->addRow(QStringLiteral("Naam van de pagina:"), pageName);
+    form->addRow(QStringLiteral("Adres van de site:"), siteUrl);
+    form->addRow(buttons);
+    dialog.resize(520, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice = {title->text().trimmed(), pageName->text().trimmed(), siteUrl->text().trimmed()};
+    return true;
 }
 
 bool TDialogUser::AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) {

@@ -46,6 +46,7 @@ public:
     QString ChooseWebsiteFolder() override;
     QString ChooseImportFolder() override;
     QString ChooseCardPicture(const QString& folder, const QString& card) override;
+    bool AskWebsitePage(TWebsiteChoice& choice) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

@@ -3,7 +3,16 @@
 
 #include "viewer/core/ViewerInterfaces.h"
 
+#include <QString>
+
 class QPrinter;
+
+// What the user chose for a page on a website.
+struct TWebsiteChoice {
+    QString Title;
+    QString PageName;
+    QString SiteUrl; // the address of the folder on the site; empty for none
+};
 
 class IFormUser : public IViewerUser {
 public:
@@ -27,4 +36,7 @@ public:
     // An open dialog for the picture of the card `card`, starting in `folder`; an empty name when
     // cancelled.
     virtual QString ChooseCardPicture(const QString& folder, const QString& card) = 0;
+    // A dialog "Klaarzetten voor website" that asks the page's title, its file name and the site's
+    // address, each starting as `choice` has it; false when cancelled.
+    virtual bool AskWebsitePage(TWebsiteChoice& choice) = 0;
 };

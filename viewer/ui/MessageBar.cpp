@@ -1,5 +1,6 @@
 #include "viewer/ui/MessageBar.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 namespace {
 constexpr qsizetype kShownPaths = 3;
 const QString kCardFolderLink = QStringLiteral("kaartenmap");
+const QString kPageLink = QStringLiteral("bekijk");
 
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
@@ -106,6 +108,7 @@ QString FromDemoDeckFor(const QStringList& folders) {
 }
 
 const QString ChooseCardFolder = QStringLiteral("Kaartenmap kiezen…");
+const QString ViewInBrowser = QStringLiteral("Bekijk in browser");
 
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures) {
     return QStringLiteral("Klaargezet in %1: %2 en %3 plaatjes.")
@@ -171,6 +174,8 @@ TMessageBar::TMessageBar(QWidget* parent)
     connect(m_label, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == kCardFolderLink)
             Q_EMIT CardFolderAsked();
+        else if (link == kPageLink && !m_page.isEmpty())
+            QDesktopServices::openUrl(m_page);
     });
     hide();
 }
@@ -181,10 +186,22 @@ void TMessageBar::Say(const QString& text, bool offerCardFolder, const TMessageA
     m_action->setText(action.Text);
     m_action->setVisible(bool(action.Run));
     m_offersCardFolder = offerCardFolder;
-    QString shown = text.toHtmlEscaped();
-    if (offerCardFolder)
+    m_page.clear();
+    ShowText();
+}
+
+void TMessageBar::OfferPage(const QUrl& page) {
+    m_page = page;
+    ShowText();
+}
+
+void TMessageBar::ShowText() {
+    QString shown = m_text.toHtmlEscaped();
+    if (m_offersCardFolder)
         shown += QStringLiteral(" (<a href=\"%1\">%2</a>)")
                      .arg(kCardFolderLink, MessageBarTexts::ChooseCardFolder);
+    if (!m_page.isEmpty())
+        shown += QStringLiteral(" <a href=\"%1\">%2</a>").arg(kPageLink, MessageBarTexts::ViewInBrowser);
     m_label->setText(shown);
     show();
     raise();
@@ -195,6 +212,10 @@ bool TMessageBar::HasAction() const {
 }
 
 QString TMessageBar::Text() const {
-    return m_offersCardFolder ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')'
-                              : m_text;
+    QString text = m_offersCardFolder
+                       ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')'
+                       : m_text;
+    if (!m_page.isEmpty())
+        text += u' ' + MessageBarTexts::ViewInBrowser;
+    return text;
 }

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -30,7 +31,7 @@ extern const QString FromDemoDeck;
 // "Plaatjes die de kaartenmap mist, komen uit het demodeck: tar/taro1, spk/spka1."
 QString FromDemoDeckFor(const QStringList& folders);
 extern const QString ChooseCardFolder;
-// "Klaargezet in DIR: legging.htm en 33 plaatjes."
+// "Klaargezet in DIR: index.html en 33 plaatjes."
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures);
 // "PDF bewaard in DIR: legging-2026-12-17.pdf."
 QString PdfWritten(const QString& fileName);
@@ -44,6 +45,7 @@ extern const QString RestorePage; // "Vorige pagina terughalen"
 QString NotCopiedPictures(const QList<TNotCopied>& pictures);
 // "1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: eigen/01.jpg"; likewise.
 QString PrivatePictures(const QStringList& pictures);
+extern const QString ViewInBrowser;
 } // namespace MessageBarTexts
 
 // A button of a message: its text, and what it does.
@@ -60,7 +62,9 @@ public:
     // Shows `text`, followed by the link that chooses the card folder when `offerCardFolder`, and
     // the button of `action` when it has one.
     void Say(const QString& text, bool offerCardFolder, const TMessageAction& action = {});
-    // The text shown, without the link's markup.
+    // After Say: a link "Bekijk in browser" too, which opens `page` in the user's browser.
+    void OfferPage(const QUrl& page);
+    // The text shown, without the links' markup.
     QString Text() const;
     // Whether the message shown has a button of its own.
     bool HasAction() const;
@@ -70,10 +74,13 @@ Q_SIGNALS:
     void Closed();
 
 private:
+    void ShowText();
+
     QLabel* m_label;
     QPushButton* m_action;
     QToolButton* m_close;
     std::function<void()> m_run;
     QString m_text;
     bool m_offersCardFolder = false;
+    QUrl m_page; // empty: no link to a page
 };

@@ -608,6 +608,28 @@ void TPageExporter::SaveWholePagePicture() {
     view->ShowDocument(m_display.Text(), m_display.BaseFolder());
 }
 
+void PageExport::DrawPreview(const QString& text, const TPictureFolders& folders, const QString& background,
+                             std::function<void(const QByteArray&)> done) {
+    auto* view = new TDisplayView;
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(900, 815);
+    view->SetScrollBars(TDisplayView::TScrollBars::None);
+    view->SetDefaultBackground(background);
+    view->SetCardFolder(folders.Cards);
+    view->SetDemoDeck(folders.Demo);
+    new TWholePageDrawing(*view, [view, done](const TWholePageDrawing::TResult& result) {
+        view->deleteLater();
+        if (result.Picture.isNull()) {
+            done({});
+            return;
+        }
+        done(PngBytes(result.Picture.width() > kPreviewWidth
+                          ? result.Picture.scaledToWidth(kPreviewWidth, Qt::SmoothTransformation)
+                          : result.Picture));
+    });
+    view->ShowDocument(text, folders.Page);
+}
+
 void TPageExporter::Print() {
     if (m_busy)
         return;

@@ -3,6 +3,8 @@
 // engine. The window offers them on the display's context menu; the command-line mode (PageExportMain.h)
 // writes the first two without a window.
 
+#include "viewer/ui/PictureFolders.h"
+
 #include <QImage>
 #include <QKeySequence>
 #include <QObject>
@@ -47,6 +49,16 @@ QByteArray PngBytes(const QImage& picture);
 // Writes the picture in PNG to `fileName` at once or not at all. Returns an empty text, or why nothing
 // was written.
 QString WritePng(const QString& fileName, const QImage& picture);
+
+// The widest picture of a page for a post (voorbeeld.png): a wider drawing is scaled down to it.
+inline constexpr int kPreviewWidth = 1200;
+
+// Draws `text` whole, as --png draws a document, in a display of its own that is never on screen, at
+// the display's start size (900 x 815), with its pictures from `folders` as the window finds them, over
+// `background`. `done` gets the picture in PNG, at most kPreviewWidth wide, or nothing where the page
+// could not be drawn; it runs once, from the event loop.
+void DrawPreview(const QString& text, const TPictureFolders& folders, const QString& background,
+                 std::function<void(const QByteArray&)> done);
 
 } // namespace PageExport
 

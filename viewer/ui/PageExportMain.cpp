@@ -268,7 +268,7 @@ namespace {
 
 using TFail = std::function<void(const QString& what, const QString& reason)>;
 
-// --publish: the folder for the website, without a display.
+// --publish: the folder for the website, with the page's picture drawn by a display of its own.
 int PublishPage(const TExportRequest& request, const QString& cardFolder, const QString& demoDeck) {
     TNoDisplay noDisplay;
     TQuietWindow window;
@@ -286,17 +286,48 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
         return 2;
     }
     document.Activate(QString());
-    const TWebsiteFolder written =
-        WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
-                           {document.ShownBaseFolder(), cardFolder, demoDeck}, demoDeck);
-    if (!written.Failure.isEmpty()) {
+    const TWebsitePage page{request.PageName.isEmpty() ? WebsitePageName(document.FileName())
+                                                       : request.PageName,
+                            request.Title,
+                            document.DisplayBackground(),
+                            {},
+                            request.SiteUrl};
+    const auto failed = [&request](const QString& reason) {
         PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
-                       .arg(request.Output, written.Failure));
+                       .arg(request.Output, reason));
         return 2;
-    }
-    const int copies = ExitStatusForCopies(written);
-    const int missing = ExitStatusFor(written.Pictures, cardFolder);
-    return copies != 0 ? copies : missing;
+    };
+    // Nothing is drawn for a folder that cannot be written.
+    QString refusal = WebsiteFolderRefusal(request.Output);
+    if (refusal.isEmpty())
+        refusal = WebsitePageNameRefusal(page.PageName);
+    if (!refusal.isEmpty())
+        return failed(refusal);
+    const TPictureFolders pictureFolders{document.ShownBaseFolder(), cardFolder, demoDeck};
+    PageExport::DrawPreview(
+        document.ShownText(), pictureFolders, document.DisplayBackground(),
+        [&](const QByteArray& preview) {
+            if (preview.isEmpty()) {
+                TQuietEngine::ShowEngineLines();
+                QCoreApplication::exit(failed(QStringLiteral("De weergave kon de pagina niet tekenen.")));
+                return;
+            }
+            const TWebsiteFolder written =
+                WriteWebsiteFolder(request.Output, document.ShownPageText(), page, pictureFolders, preview);
+            if (!written.Failure.isEmpty()) {
+                QCoreApplication::exit(failed(written.Failure));
+                return;
+            }
+            const int copies = ExitStatusForCopies(written);
+            const int missing = ExitStatusFor(written.Pictures, cardFolder);
+            QCoreApplication::exit(copies != 0 ? copies : missing);
+        });
+    QTimer::singleShot(kGiveUpMs, qApp, [&failed] {
+        TQuietEngine::ShowEngineLines();
+        QCoreApplication::exit(
+            failed(QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000)));
+    });
+    return QApplication::exec();
 }
 
 // The PDF, written once the display has drawn the page.
@@ -425,7 +456,8 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
         std::fprintf(Messages(),
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                      "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
+                     "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                     "                [--cards DIR] FILE\n",
                      EscapedText(mistake).toUtf8().constData());
         return 2;
     }

@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -512,13 +513,51 @@ void TForm1::PublishForWebsite() {
     const QString folder = m_user->ChooseWebsiteFolder();
     if (folder.isEmpty())
         return;
-    const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
-                                                      HtmlViewer->PictureFolders(), m_setup.DemoDeck);
-    if (!written.Failure.isEmpty()) {
-        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
-                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);
+    const QString shown = m_document->ShownPageText();
+    const QString pageName = WebsitePageName(m_document->FileName());
+    TWebsiteChoice choice{WebsitePageTitle(shown, pageName), pageName, StoredSiteUrl(m_setup.SettingsFile)};
+    if (!m_user->AskWebsitePage(choice))
         return;
+    StoreSiteUrl(m_setup.SettingsFile, choice.SiteUrl);
+    const TWebsitePage page{
+        choice.PageName, choice.Title, m_document->DisplayBackground(), {}, choice.SiteUrl};
+    const auto fail = [this, &folder](const QString& reason) {
+        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
+                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + reason);
+    };
+    // Nothing is drawn for a folder that cannot be written.
+    QString refusal = WebsiteFolderRefusal(folder);
+    if (refusal.isEmpty())
+        refusal = WebsitePageNameRefusal(page.PageName);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    // The page's picture is drawn by a display of its own; the window waits for it as for a save, and
+    // takes no input meanwhile. A page that arrives from outside meanwhile waits too, so that the folder
+    // holds the page as it was when the user chose the command.
+    const TPictureFolders folders = HtmlViewer->PictureFolders();
+    QByteArray preview;
+    bool drawn = false;
+    QEventLoop drawing;
+    m_arrivals->Hold();
+    PageExport::DrawPreview(HtmlViewer->Text(), folders, m_document->DisplayBackground(),
+                            [&](const QByteArray& png) {
+                                preview = png;
+                                drawn = true;
+                                drawing.quit();
+                            });
+    if (!drawn) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        drawing.exec(QEventLoop::ExcludeUserInputEvents);
+        QApplication::restoreOverrideCursor();
     }
+    if (preview.isEmpty()) {
+        m_arrivals->Release();
+        return fail(QStringLiteral("De weergave kon de pagina niet tekenen."));
+    }
+    const TWebsiteFolder written = WriteWebsiteFolder(folder, shown, page, folders, preview);
+    m_arrivals->Release();
+    if (!written.Failure.isEmpty())
+        return fail(written.Failure);
     QString said = MessageBarTexts::WebsiteFolderWritten(folder, written.PageName, written.Copied.size());
     if (!written.NotCopied.isEmpty())
         said += u' ' + MessageBarTexts::NotCopiedPictures(written.NotCopied);
@@ -527,6 +566,8 @@ void TForm1::PublishForWebsite() {
     if (!written.Pictures.Missing.isEmpty())
         said += u' ' + MessageBarTexts::MissingPictures(written.Pictures);
     SayWithAction(said, !written.Pictures.Missing.isEmpty(), OpenAction(folder));
+    m_messageBar->OfferPage(QUrl::fromLocalFile(QDir(folder).absoluteFilePath(written.PageName)));
+    PlaceMessageBar();
 }
 
 void TForm1::SayWithAction(const QString& text, bool offerCardFolder, const TMessageAction& action) {

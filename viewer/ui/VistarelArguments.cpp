@@ -13,7 +13,7 @@ namespace {
 
 // Who an option is for. Qt's own options are known so that they are passed over: Qt takes them out of
 // the command line before the window or the export reads it.
-enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth, Import };
+enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth, PublishText, Import };
 
 // What follows an option: nothing, the next argument (or, for the export's options, the value after
 // "--option="), or the value joined to the name (the name ends with "=").
@@ -42,6 +42,9 @@ const TOption kOptions[] = {
     {"--set", TOwner::Import, TTakes::Value},
     {"--height", TOwner::Import, TTakes::Value},
     {"--replace", TOwner::Import, TTakes::Nothing},
+    {"--title", TOwner::PublishText, TTakes::Value},
+    {"--page-name", TOwner::PublishText, TTakes::Value},
+    {"--site-url", TOwner::PublishText, TTakes::Value},
     {"-platform", TOwner::Qt, TTakes::Value},
     {"-platformpluginpath", TOwner::Qt, TTakes::Value},
     {"-platformtheme", TOwner::Qt, TTakes::Value},
@@ -163,9 +166,10 @@ QString ReadWidth(const QByteArray& value, TExportRequest& request) {
     return {};
 }
 
-// What the export's options leave to check: one format, an output, one file; --width for --png only.
-QString CheckExport(bool formatGiven, bool widthGiven, const QList<QByteArray>& files,
-                    TExportRequest& request) {
+// What the export's options leave to check: one format, an output, one file; --width for --png only,
+// the page's texts for --publish only.
+QString CheckExport(bool formatGiven, bool widthGiven, const QString& publishText,
+                    const QList<QByteArray>& files, TExportRequest& request) {
     if (!formatGiven)
         return QStringLiteral("choose one of --pdf, --png and --publish");
     if (request.Output.isEmpty())
@@ -174,6 +178,8 @@ QString CheckExport(bool formatGiven, bool widthGiven, const QList<QByteArray>& 
         return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
     if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
         return QStringLiteral("--width is for --png");
+    if (!publishText.isEmpty() && request.Format != TExportRequest::TFormat::Publish)
+        return QStringLiteral("%1 is for --publish").arg(publishText);
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
@@ -185,6 +191,8 @@ QString CheckExport(bool formatGiven, bool widthGiven, const QList<QByteArray>& 
 // The export's options, of what Qt leaves: each given once, its value after it or after "=".
 QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) {
     bool formatGiven = false, widthGiven = false, cardsGiven = false, optionsEnded = false;
+    bool titleGiven = false, pageNameGiven = false, siteUrlGiven = false;
+    QString publishText; // the first of the page's texts given
     QList<QByteArray> files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QByteArray& argument = arguments[i];
@@ -199,7 +207,8 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         std::optional<QByteArray> given;
         const QByteArray name = OptionOf(argument, given);
         const TOwner owner = OwnerOf(name);
-        if (owner != TOwner::ExportFormat && owner != TOwner::ExportWidth && owner != TOwner::Cards)
+        if (owner != TOwner::ExportFormat && owner != TOwner::ExportWidth && owner != TOwner::Cards &&
+            owner != TOwner::PublishText)
             return QStringLiteral("unknown option '%1'").arg(ShownBytes(name));
         const QString option = QString::fromLatin1(name);
         if (!given && i + 1 >= arguments.size())
@@ -207,6 +216,9 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         const QByteArray value = given ? *given : arguments[++i];
         bool& once = owner == TOwner::ExportWidth ? widthGiven
                      : owner == TOwner::Cards     ? cardsGiven
+                     : name == "--title"          ? titleGiven
+                     : name == "--page-name"      ? pageNameGiven
+                     : name == "--site-url"       ? siteUrlGiven
                                                   : formatGiven;
         if (once)
             return owner == TOwner::ExportFormat
@@ -217,6 +229,15 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         if (owner == TOwner::ExportWidth) {
             if (const QString mistake = ReadWidth(value, request); !mistake.isEmpty())
                 return mistake;
+        } else if (owner == TOwner::PublishText) {
+            if (publishText.isEmpty())
+                publishText = option;
+            const QString text = QString::fromUtf8(value);
+            if (name == "--page-name" && text.trimmed().isEmpty())
+                return QStringLiteral("the page's name is empty");
+            (name == "--title"       ? request.Title
+             : name == "--page-name" ? request.PageName
+                                     : request.SiteUrl) = text;
         } else if (owner == TOwner::Cards) {
             if (value.isEmpty())
                 return QStringLiteral("the card folder's name is empty");
@@ -229,7 +250,7 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
             request.Output = QFile::decodeName(value);
         }
     }
-    return CheckExport(formatGiven, widthGiven, files, request);
+    return CheckExport(formatGiven, widthGiven, publishText, files, request);
 }
 
 QString ReadHeight(const QByteArray& value, TImportArguments& request) {

@@ -24,6 +24,10 @@ struct TExportRequest {
     QByteArray InputName;
     int Width = 900; // the display's width at the window's start size
     QString Cards;   // the card folder that --cards names; empty for none
+    // --publish's page: --title, --page-name and --site-url; empty where not given.
+    QString Title;
+    QString PageName;
+    QString SiteUrl;
 };
 
 // What the command line asks of an import of card pictures (CardImportMain.h).

@@ -3,11 +3,13 @@
 #include "common/desktop/LeftoverFolders.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/WebsitePage.h"
+#include "viewer/ui/ViewerSettings.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -19,6 +21,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+const QString kSiteUrlKey = QStringLiteral("SiteUrl");
+} // namespace
+
+QString StoredSiteUrl(const QString& settingsFile) {
+    return ViewerSettings(settingsFile)->value(kSiteUrlKey).toString();
+}
+
+void StoreSiteUrl(const QString& settingsFile, const QString& siteUrl) {
+    ViewerSettings(settingsFile)->setValue(kSiteUrlKey, siteUrl.trimmed());
+}
 
 namespace WebsiteFolderTexts {
 const QString kNoPicture = QStringLiteral("geen plaatje");
@@ -208,16 +222,44 @@ QString WebsiteFolderRefusal(const QString& folder) {
     return {};
 }
 
-TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders,
-                                  const QString& demoDeck) {
+QString WebsitePageNameRefusal(const QString& pageName) {
+    if (pageName.trimmed().isEmpty())
+        return QStringLiteral("De pagina heeft geen naam.");
+    if (pageName.contains(u'/') || pageName.contains(u'\\') || pageName == u"." || pageName == u"..")
+        return QStringLiteral("De naam van de pagina is een bestandsnaam, zonder map.");
+    if (pageName == kPreviewPictureName)
+        return QStringLiteral("%1 is de naam van het voorbeeldplaatje.").arg(kPreviewPictureName);
+    return {};
+}
+
+namespace {
+
+// The sizes of the pictures found, by the path the page names them with; a picture that cannot be read
+// has none.
+QHash<QString, QSize> PictureSizes(const TPictureSearch& pictures) {
+    QHash<QString, QSize> sizes;
+    for (const QString& picture : pictures.Found) {
+        const QSize size = QImageReader(pictures.Source.value(picture)).size();
+        if (size.isValid())
+            sizes.insert(picture, size);
+    }
+    return sizes;
+}
+
+} // namespace
+
+TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownText, TWebsitePage page,
+                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng) {
     TWebsiteFolder result;
     result.Failure = WebsiteFolderRefusal(folder);
+    if (result.Failure.isEmpty())
+        result.Failure = WebsitePageNameRefusal(page.PageName);
     if (!result.Failure.isEmpty())
         return result;
-    result.PageName = WebsitePageName(documentFileName);
-    const QString page = WebsitePageText(pageText, result.PageName);
-    result.Pictures = FindPictures(PictureReferences(page), pictureFolders);
+    result.PageName = page.PageName;
+    result.Pictures = FindPictures(PictureReferences(shownText), pictureFolders);
+    page.PictureSizes = PictureSizes(result.Pictures);
+    const QString text = WebsitePageText(shownText, page);
 
     const QFileInfo target(folder);
     RemoveLeftoverFolders(target.absolutePath(), kBuildingPattern);
@@ -229,11 +271,15 @@ TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText
     if (::chmod(QFile::encodeName(building.path()).constData(), kPublicFolder) != 0)
         return Failed(Reason(errno));
     const QDir into(building.path());
-    if (const QString reason = WriteNewFile(into.filePath(result.PageName), page.toUtf8(), kPublicFile);
+    if (const QString reason = WriteNewFile(into.filePath(result.PageName), text.toUtf8(), kPublicFile);
         !reason.isEmpty())
         return Failed(reason);
+    if (!previewPng.isEmpty())
+        if (const QString reason = WriteNewFile(into.filePath(kPreviewPictureName), previewPng, kPublicFile);
+            !reason.isEmpty())
+            return Failed(QStringLiteral("%1: %2").arg(kPreviewPictureName, reason));
     const QStringList allowed = {CanonicalFolder(pictureFolders.Page), CanonicalFolder(pictureFolders.Cards),
-                                 CanonicalFolder(demoDeck)};
+                                 CanonicalFolder(pictureFolders.Demo)};
     QStringList folders;
     for (const QString& one : allowed)
         if (!one.isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
 // The folder for the website: the shown page (WebsitePage.h) and exactly the pictures it refers to that
 // were found, copied from wherever they were found to the same relative paths, as plain files (a link
-// gives its file's content). Nothing else. The folder is made beside its place under a name of its own
+// gives its file's content), and the page's picture for a post (voorbeeld.png) when there is one.
+// Nothing else. The folder is made beside its place under a name of its own
 // and renamed into place at the end, so a failure leaves no half folder behind; the folder that a
 // publish which was killed midway left there is removed by the next publish into the same place.
 //
@@ -11,6 +12,7 @@
 // server must; the copy of a picture that others may not read keeps its source's permissions, and is
 // said.
 
+#include "viewer/core/WebsitePage.h"
 #include "viewer/ui/PictureFolders.h"
 
 #include <QList>
@@ -51,9 +53,16 @@ struct TWebsiteFolder {
 // missing. Empty when it can.
 QString WebsiteFolderRefusal(const QString& folder);
 
-// Writes the folder for `pageText` (what Save Html writes, before its encoding) of the document from
-// `documentFileName` (empty for a pasted one), its pictures looked for in `pictureFolders`; besides these
-// two folders, pictures may come from `demoDeck`, the demo deck that came with the program.
-TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders,
-                                  const QString& demoDeck);
+// The site's address that the user gave last, remembered (QSettings) in `settingsFile` (an INI file;
+// empty: the user's own settings of Vistarel); empty when none was given.
+QString StoredSiteUrl(const QString& settingsFile);
+void StoreSiteUrl(const QString& settingsFile, const QString& siteUrl);
+
+// Why `pageName` cannot be the page's file name in the folder; empty when it can.
+QString WebsitePageNameRefusal(const QString& pageName);
+
+// Writes the folder for `shownText` (the page the display shows, before its encoding) published as `page`
+// says, its pictures looked for in `pictureFolders` (the demo deck among them) and measured for their
+// sizes; `previewPng` goes beside it as voorbeeld.png unless it is empty.
+TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownText, TWebsitePage page,
+                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng = {});
