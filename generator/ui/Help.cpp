@@ -18,11 +18,18 @@ const char* const kKeyLines[] = {
     "  Ctrl+Y, Ctrl+Shift+Z  Opnieuw: wat ongedaan is gemaakt, weer doen",
     "  Ctrl+Shift+R  Vorige legging terughalen: het raster van de vorige keer, met zijn soort code",
     "  Ctrl+R  Kaarten trekken: een willekeurige kaart in elke kaartachterkant van het raster",
+    "  Ctrl+Alt+R  Kaarten trekken, ook omgekeerd: zo, en elke kaart met kans een half omgekeerd",
+    "  Ctrl+T  Omgekeerd: de kaart van de cel omdraaien (13r is kaart 13 omgekeerd; ook de toets r)",
     "  Ctrl+S  Legging bewaren: het raster als leggingbestand, met zijn soort code",
     "  Ctrl+O  Legging openen: een leggingbestand in het raster",
     "  Ctrl+Enter  Toon in Vistarel: de code kopi\u00EBren zoals Enter, en tonen in Vistarel",
     "  Ctrl+Tab, Ctrl+Shift+Tab  het raster uit naar de andere knoppen, en weer terug",
     "Deze opdrachten staan ook in het menu onder de rechtermuisknop in het raster.",
+    "Dat menu heeft ook Legpatroon: de kaartachterkanten van een gangbare legging (3 of 5",
+    "kaarten op een rij, een vierkant, het Keltisch kruis, het Grand Tableau, ...) met de soort",
+    "code die haar tekent; daarna Kaarten trekken of zelf de kaarten intypen.",
+    "Een leggingbestand schrijft een omgekeerde kaart als 13r; de code draait haar plaatje om",
+    "en zet (omgekeerd) achter haar naam.",
 };
 } // namespace
 

@@ -27,7 +27,12 @@ public:
         return true;
     }
     QString ChooseCardFolder(const QString&) override { return Take(CardFolders); }
-    QString ChooseWebsiteFolder() override { return Take(WebsiteFolders); }
+    QString ChooseWebsiteFolder(bool& withMeanings) override {
+        MeaningsOffered.append(withMeanings);
+        if (!MeaningsTicked.isEmpty())
+            withMeanings = MeaningsTicked.takeFirst();
+        return Take(WebsiteFolders);
+    }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
         return true;
@@ -42,6 +47,8 @@ public:
     QPageLayout::Orientation PrintOrientation = QPageLayout::Portrait; // as the print dialog chooses it
     QStringList CardFolders;
     QStringList WebsiteFolders;
+    QList<bool> MeaningsOffered; // how the box of "Betekenissen onder de legging" stood at each publish
+    QList<bool> MeaningsTicked;  // how the user leaves it, one a publish; untouched when empty
     QString TypedText;
 
 private:

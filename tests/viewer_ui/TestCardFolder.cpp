@@ -390,7 +390,8 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
         ++cards;
     }
     QCOMPARE(cards, 3);
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\">")));
+    QVERIFY(text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" title=\"I De "
+                                         "Magiër: wilskracht, vaardigheid, begin\">")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"tar/taro1/00.gif\" alt=\"eigen\">")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"logo/zon.jpg\">")));
 

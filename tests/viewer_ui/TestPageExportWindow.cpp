@@ -11,10 +11,10 @@
 #include "viewer/ui/Viewer.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QDir>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,6 +181,7 @@ void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
                                    QStringLiteral("Afdrukken…\tCtrl+P"), QStringLiteral("Vernieuwen\tF5"),
                                    QStringLiteral("Kaartenmap kiezen…\t"),
                                    QStringLiteral("Klaarzetten voor website…\tCtrl+Shift+W"),
+                                   QStringLiteral("Betekenissen bewerken…\t"),
                                    QStringLiteral("Vorige pagina terughalen\tCtrl+Shift+R")}));
 }
 

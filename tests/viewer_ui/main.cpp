@@ -4,6 +4,7 @@
 
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/TestCardFolder.h"
+#include "tests/viewer_ui/TestCardMeanings.h"
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
@@ -30,7 +31,7 @@ template <class TTest> int Run(int argc, char** argv) {
 const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerPageBounds>, &Run<TestCardFolder>,  &Run<TestPicturesAndWebsite>, &Run<TestViewerWindow>,
     &Run<TestPageExportWindow>, &Run<TestViewerStart>, &Run<TestKeptPage>,           &Run<TestPageRefresh>,
-    &Run<TestSaveDialogs>,      &Run<TestDesktop>,     &Run<TestHelpPage>,
+    &Run<TestSaveDialogs>,      &Run<TestDesktop>,     &Run<TestHelpPage>,           &Run<TestCardMeanings>,
 };
 
 } // namespace

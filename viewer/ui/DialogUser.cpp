@@ -3,8 +3,10 @@
 #include "common/text/DialogFilters.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -99,16 +101,24 @@ QString TDialogUser::ChooseCardFolder(const QString& current) {
     return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Kaartenmap kiezen"), current);
 }
 
-QString TDialogUser::ChooseWebsiteFolder() {
+QString TDialogUser::ChooseWebsiteFolder(bool& withMeanings) {
     // The folder is new: its name is typed as a file's would be.
     QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), m_lastFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog, which takes a box of ours below its controls; a desktop's dialog would not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nieuwe map:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Klaarzetten"));
+    auto* meanings = new QCheckBox(QStringLiteral("Betekenissen onder de legging"), &dialog);
+    meanings->setObjectName(QStringLiteral("cbMeanings"));
+    meanings->setChecked(withMeanings);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(meanings, grid->rowCount(), 0, 1, grid->columnCount());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    withMeanings = meanings->isChecked();
     const QString folder = dialog.selectedFiles().constFirst();
     m_lastFolder = QFileInfo(folder).absolutePath();
     return folder;

@@ -27,7 +27,7 @@ public:
     QString ChooseWholePagePictureFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
     QString ChooseCardFolder(const QString& current) override;
-    QString ChooseWebsiteFolder() override;
+    QString ChooseWebsiteFolder(bool& withMeanings) override;
     bool AskText(const QString& caption, const QString& prompt, int maxLength, QString& text) override;
     bool Confirm(const QString& question) override;
     bool AskNoOrOk(const QString& question) override;

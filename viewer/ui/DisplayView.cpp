@@ -1,6 +1,7 @@
 #include "viewer/ui/DisplayView.h"
 
 #include "common/text/AtomicSave.h"
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/DisplayPage.h"
 #include "viewer/ui/PageBounds.h"
 
@@ -168,10 +169,11 @@ void TDisplayView::LoadPage() {
     // A small page comes from memory, its pictures from the scheme handler, quicker than the
     // engine's own file loading; a large page comes from a file that names its folder in a <base>, and
     // the engine loads its pictures, those of the card folder by a redirection.
+    const QString page = WithCardMeaningTitles(m_text, m_meanings);
     if (m_text.size() <= kMemoryPageCharacters) {
         m_documentUrl = PageUrl(
             QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
-        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QUrl()));
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(page, QUrl()));
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray());
         if (!m_pageFolder)
@@ -179,7 +181,7 @@ void TDisplayView::LoadPage() {
         m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
         // Through the one atomic save: a full temporary folder must not leave a cut page to be shown.
         if (m_pageFolder->isValid() &&
-            SaveAtomically(m_pageFile, DisplayPageBytes(m_text, m_baseFolder)).isEmpty()) {
+            SaveAtomically(m_pageFile, DisplayPageBytes(page, m_baseFolder)).isEmpty()) {
             m_documentUrl = QUrl::fromLocalFile(m_pageFile);
         } else {
             m_pageFile.clear();

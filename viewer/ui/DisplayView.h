@@ -6,6 +6,7 @@
 // page, no request leaves the computer, no file outside these two folders (and the page's own file) is
 // read, and a click never navigates away.
 
+#include "viewer/core/CardMeaningBook.h"
 #include "viewer/core/ViewerInterfaces.h"
 
 #include <QTemporaryDir>
@@ -42,6 +43,11 @@ public:
     // effect with the next document shown.
     void SetCardFolder(const QString& folder);
     const QString& CardFolder() const { return m_cardFolder; }
+    // The meanings that the page's card pictures show as their tooltips (a title attribute in the copy
+    // of the page that the engine loads; Text() stays as it was given). Takes effect with the next
+    // document shown.
+    void SetCardMeanings(const TCardMeaningBook& meanings) { m_meanings = meanings; }
+    const TCardMeaningBook& CardMeanings() const { return m_meanings; }
 
     // The source text of the shown document, exactly as it was given; empty after a clear.
     const QString& Text() const { return m_text; }
@@ -74,6 +80,7 @@ private:
     QString m_text;
     QString m_baseFolder;
     QString m_cardFolder;
+    TCardMeaningBook m_meanings;
     bool m_loadAnew = false;
     TScrollBars m_scrollBars = TScrollBars::Vertical;
     std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page

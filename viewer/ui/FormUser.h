@@ -18,5 +18,6 @@ public:
     // A folder dialog "Kaartenmap kiezen" that starts at `current`; an empty name when cancelled.
     virtual QString ChooseCardFolder(const QString& current) = 0;
     // A dialog "Klaarzetten voor website" that names a new (or empty) folder; an empty name when cancelled.
-    virtual QString ChooseWebsiteFolder() = 0;
+    // Its box "Betekenissen onder de legging" starts as `withMeanings` and leaves it as the user ticked it.
+    virtual QString ChooseWebsiteFolder(bool& withMeanings) = 0;
 };

@@ -8,6 +8,7 @@
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/CardFolder.h"
+#include "viewer/ui/CardMeaningFiles.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/PageExport.h"
@@ -251,8 +252,13 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder) {
         return 2;
     }
     document.Activate(QString());
-    const TWebsiteFolder written = WriteWebsiteFolder(
-        request.Output, document.PageText(), document.FileName(), {document.ShownBaseFolder(), cardFolder});
+    QStringList meaningFaults;
+    TPublishedMeanings meanings{ReadCardMeaningBook(cardFolder, meaningFaults), request.Meanings};
+    for (const QString& fault : meaningFaults)
+        PrintError(fault);
+    const TWebsiteFolder written =
+        WriteWebsiteFolder(request.Output, document.PageText(), document.FileName(),
+                           {document.ShownBaseFolder(), cardFolder}, meanings);
     if (!written.Failure.isEmpty()) {
         PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
                        .arg(request.Output, written.Failure));
@@ -387,7 +393,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
         std::fprintf(Messages(),
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                      "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--cards DIR] FILE\n",
+                     "       Vistarel --publish DIR [--meanings] [--cards DIR] FILE\n",
                      EscapedText(mistake).toUtf8().constData());
         return 2;
     }

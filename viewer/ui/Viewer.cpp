@@ -2,11 +2,13 @@
 
 #include "common/desktop/ControlLooks.h"
 #include "decks/EditionList.h"
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/PictureReferences.h"
 #include "viewer/core/PictureSets.h"
 #include "viewer/ui/CardFolder.h"
+#include "viewer/ui/CardMeaningFiles.h"
 #include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
@@ -394,12 +396,17 @@ void TForm1::CreateDisplay(QWidget* page) {
 }
 
 void TForm1::CreateDisplayActions() {
-    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5),
-                     [this] { m_document->Refresh(); });
+    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5), [this] {
+        // The meanings the user edited since count from now on.
+        ReadCardMeanings();
+        m_document->Refresh();
+    });
     AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder, QKeySequence(),
                      [this] { ChooseCardFolder(); });
     AddDisplayAction("acPublish", QStringLiteral("Klaarzetten voor website…"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { PublishForWebsite(); });
+    AddDisplayAction("acEditMeanings", QStringLiteral("Betekenissen bewerken\u2026"), QKeySequence(),
+                     [this] { EditCardMeanings(); });
 }
 
 void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
@@ -416,6 +423,31 @@ void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeyS
 void TForm1::SetCardFolder(const QString& folder) {
     m_cardFolder = folder;
     HtmlViewer->SetCardFolder(folder);
+    ReadCardMeanings();
+}
+
+void TForm1::ReadCardMeanings() {
+    m_meaningFaults.clear();
+    HtmlViewer->SetCardMeanings(ReadCardMeaningBook(m_cardFolder, m_meaningFaults));
+}
+
+void TForm1::EditCardMeanings() {
+    const TDeck* deck = FirstCardDeck(HtmlViewer->Text());
+    if (!deck) {
+        m_user->ShowError(QStringLiteral("Deze pagina toont geen kaarten: open eerst een legging, dan weet "
+                                         "Vistarel van welke kaarten je de betekenissen wilt bewerken."));
+        return;
+    }
+    QString failure;
+    const QString file = EnsureOwnMeaningsFile(m_cardFolder, *deck, failure);
+    if (file.isEmpty()) {
+        m_user->ShowError(QStringLiteral("Kan %1 niet schrijven in de kaartenmap %2:\n%3")
+                              .arg(OwnMeaningsFile(*deck), QDir::toNativeSeparators(m_cardFolder), failure));
+        return;
+    }
+    failure = m_companions.StartTextEditor(file);
+    if (!failure.isEmpty())
+        m_user->ShowError(failure);
 }
 
 void TForm1::ChooseCardFolder() {
@@ -442,6 +474,8 @@ void TForm1::CheckPictures() {
     QStringList said;
     if (!search.Missing.isEmpty())
         said.append(MessageBarTexts::MissingPictures(search));
+    if (!m_meaningFaults.isEmpty())
+        said.append(MeaningFaultsText(m_meaningFaults));
     if (search.FromCards && m_demoSaidArrival != arrival && SameFolder(m_cardFolder, m_setup.DemoDeck)) {
         m_demoSaidArrival = arrival;
         said.append(MessageBarTexts::FromDemoDeck);
@@ -458,11 +492,14 @@ void TForm1::CheckPictures() {
 }
 
 void TForm1::PublishForWebsite() {
-    const QString folder = m_user->ChooseWebsiteFolder();
+    bool withMeanings = StoredMeaningsList(m_setup.SettingsFile);
+    const QString folder = m_user->ChooseWebsiteFolder(withMeanings);
     if (folder.isEmpty())
         return;
+    StoreMeaningsList(m_setup.SettingsFile, withMeanings);
     const TWebsiteFolder written = WriteWebsiteFolder(folder, m_document->PageText(), m_document->FileName(),
-                                                      {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()});
+                                                      {HtmlViewer->BaseFolder(), HtmlViewer->CardFolder()},
+                                                      {HtmlViewer->CardMeanings(), withMeanings});
     if (!written.Failure.isEmpty()) {
         m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
                           QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + written.Failure);

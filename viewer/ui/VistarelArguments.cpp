@@ -10,7 +10,7 @@ namespace {
 
 // Who an option is for. Qt's own options are known so that they are passed over: Qt takes them out of
 // the command line before the window or the export reads it.
-enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth };
+enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth, ExportMeanings };
 
 // What follows an option: nothing, the next argument (or, for the export's options, the value after
 // "--option="), or the value joined to the name (the name ends with "=").
@@ -34,6 +34,7 @@ const TOption kOptions[] = {
     {"--png", TOwner::ExportFormat, TTakes::Value},
     {"--publish", TOwner::ExportFormat, TTakes::Value},
     {"--width", TOwner::ExportWidth, TTakes::Value},
+    {"--meanings", TOwner::ExportMeanings, TTakes::Nothing},
     {"-platform", TOwner::Qt, TTakes::Value},
     {"-platformpluginpath", TOwner::Qt, TTakes::Value},
     {"-platformtheme", TOwner::Qt, TTakes::Value},
@@ -150,6 +151,8 @@ QString CheckExport(bool formatGiven, bool widthGiven, const QList<QByteArray>& 
         return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
     if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
         return QStringLiteral("--width is for --png");
+    if (request.Meanings && request.Format != TExportRequest::TFormat::Publish)
+        return QStringLiteral("--meanings is for --publish");
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
@@ -175,6 +178,12 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         std::optional<QByteArray> given;
         const QByteArray name = OptionOf(argument, given);
         const TOwner owner = OwnerOf(name);
+        if (owner == TOwner::ExportMeanings && !given) {
+            if (request.Meanings)
+                return QStringLiteral("--meanings given twice");
+            request.Meanings = true;
+            continue;
+        }
         if (owner != TOwner::ExportFormat && owner != TOwner::ExportWidth && owner != TOwner::Cards)
             return QStringLiteral("unknown option '%1'").arg(ShownBytes(name));
         const QString option = QString::fromLatin1(name);

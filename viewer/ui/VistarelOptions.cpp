@@ -81,23 +81,22 @@ QString SpreadFileHelp() {
 
 // How many generators Vistarel starts, as the help says it: "three".
 QString CountWord(qsizetype count) {
-    static const char* const kWords[] = {"no", "one", "two", "three", "four",
+    static const char* const kWords[] = {"no",   "one", "two",   "three", "four",
                                          "five", "six", "seven", "eight", "nine"};
     return count < qsizetype(std::size(kWords)) ? QString::fromLatin1(kWords[count]) : QString::number(count);
 }
 } // namespace
 
 QString VistarelUsage() {
-    return QStringLiteral(
-               "Usage:\n"
-               "  Vistarel [--new-window] [--cards DIR] [FILE]\n"
-               "  Vistarel --demo\n"
-               "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-               "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-               "  Vistarel --publish DIR [--cards DIR] FILE\n"
-               "  Vistarel --help | --version\n"
-               "\n"
-               "Vistarel shows a card spread that ") +
+    return QStringLiteral("Usage:\n"
+                          "  Vistarel [--new-window] [--cards DIR] [FILE]\n"
+                          "  Vistarel --demo\n"
+                          "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                          "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                          "  Vistarel --publish DIR [--meanings] [--cards DIR] FILE\n"
+                          "  Vistarel --help | --version\n"
+                          "\n"
+                          "Vistarel shows a card spread that ") +
            EditionProgramsText(u" or ") +
            QStringLiteral(
                " wrote as HTML, gives it\n"
@@ -125,7 +124,11 @@ QString VistarelUsage() {
                "              wider page gives a wider picture\n"
                "  --publish DIR  write the folder DIR for the website: the page in UTF-8, titled\n"
                "              by its heading, with an alt text for every card picture, and exactly\n"
-               "              the pictures it shows. DIR must not exist or be empty\n"
+               "              the pictures it shows. DIR must not exist or be empty. Every card\n"
+               "              picture gets its name and meaning as its title:\n"
+               "              title=\"25) Ring: trouw, verbintenis\"\n"
+               "  --meanings  with --publish: a list after the spread, each card once with its\n"
+               "              name and meaning, as \"Betekenissen onder de legging\" in the window\n"
                "  --help      print this help and end\n"
                "  --version   print the version and end\n"
                "\n"
@@ -133,27 +136,36 @@ QString VistarelUsage() {
                "\n"
                "Spread file:\n") +
            SpreadFileHelp() +
-           QStringLiteral("\n"
-                          "Files:\n"
-                          "  HELP-HTML-RozarOdudiri.html, the help page, is shown at start from the working\n"
-                          "  folder, else from ~/.local/share/Vistarel/, which gets a copy of the installed\n"
-                          "  one on the first start; declined, it is renamed HELP-HTMLKaartLegging.html.\n"
-                          "  ~/.local/share/Vistarel/vorige-pagina.txt keeps the page shown when the window\n"
-                          "  closed; Ctrl+Shift+R (\"Vorige pagina terughalen\" on the display's menu) brings\n"
-                          "  it back in the next session.\n"
-                          "\n"
-                          "Exit status:\n"
-                          "  0   the window was closed, --help or --version answered, the Vistarel that\n"
-                          "      runs took FILE, or the output of --pdf, --png or --publish was written\n"
-                          "  1   --demo, and the demo deck that came with Vistarel is missing; or\n"
-                          "      standard output could not be written\n"
-                          "  2   wrong arguments, a FILE that cannot be read, an output that cannot be\n"
-                          "      written, a --publish DIR that exists and is not empty, or no display to\n"
-                          "      open the window on\n"
-                          "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
-                          "      in neither folder; standard error lists them, one a line\n"
-                          "\n"
-                          "Examples:\n") +
+           QStringLiteral(
+               "\n"
+               "Files:\n"
+               "  HELP-HTML-RozarOdudiri.html, the help page, is shown at start from the working\n"
+               "  folder, else from ~/.local/share/Vistarel/, which gets a copy of the installed\n"
+               "  one on the first start; declined, it is renamed HELP-HTMLKaartLegging.html.\n"
+               "  ~/.local/share/Vistarel/vorige-pagina.txt keeps the page shown when the window\n"
+               "  closed; Ctrl+Shift+R (\"Vorige pagina terughalen\" on the display's menu) brings\n"
+               "  it back in the next session.\n"
+               "  betekenissen.txt in a deck's folder of the card folder (len/betekenissen.txt)\n"
+               "  holds your own card meanings, one line a card: '25 = trouw, verbintenis',\n"
+               "  '13 r = ...' for card 13 reversed, '#' starts a comment. They go over the\n"
+               "  suite's own; a wrong line is named with its number in the message bar.\n"
+               "  \"Betekenissen bewerken…\" on the display's menu writes the file from the\n"
+               "  suite's meanings when there is none, and opens it in the text editor.\n"
+               "  A card picture shows its name and meaning when the pointer rests on it; a\n"
+               "  card laid reversed (13r in a generator) shows its reversed meaning.\n"
+               "\n"
+               "Exit status:\n"
+               "  0   the window was closed, --help or --version answered, the Vistarel that\n"
+               "      runs took FILE, or the output of --pdf, --png or --publish was written\n"
+               "  1   --demo, and the demo deck that came with Vistarel is missing; or\n"
+               "      standard output could not be written\n"
+               "  2   wrong arguments, a FILE that cannot be read, an output that cannot be\n"
+               "      written, a --publish DIR that exists and is not empty, or no display to\n"
+               "      open the window on\n"
+               "  3   --pdf, --png or --publish wrote its output, but pictures of the page were\n"
+               "      in neither folder; standard error lists them, one a line\n"
+               "\n"
+               "Examples:\n") +
            GeneratorExample() +
            QStringLiteral("  $ Vistarel spread.htm\n"
                           "  $ Vistarel --publish site --cards ~/kaarten spread.htm\n");

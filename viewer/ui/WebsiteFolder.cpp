@@ -28,13 +28,14 @@ QString WebsiteFolderRefusal(const QString& folder) {
 }
 
 TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders) {
+                                  const QString& documentFileName, const TPictureFolders& pictureFolders,
+                                  const TPublishedMeanings& meanings) {
     TWebsiteFolder result;
     result.Failure = WebsiteFolderRefusal(folder);
     if (!result.Failure.isEmpty())
         return result;
     result.PageName = WebsitePageName(documentFileName);
-    const QString page = WebsitePageText(pageText, result.PageName);
+    const QString page = WithPublishedMeanings(WebsitePageText(pageText, result.PageName), meanings);
     result.Pictures = FindPictures(PictureReferences(page), pictureFolders);
 
     const QFileInfo target(folder);

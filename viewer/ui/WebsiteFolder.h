@@ -4,6 +4,7 @@
 // gives its file's content). Nothing else. The folder is made beside its place under a name of its own
 // and renamed into place at the end, so a failure leaves no half folder behind.
 
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/ui/PictureFolders.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct TWebsiteFolder {
 QString WebsiteFolderRefusal(const QString& folder);
 
 // Writes the folder for `pageText` (what Save Html writes, before its encoding) of the document from
-// `documentFileName` (empty for a pasted one), its pictures looked for in `pictureFolders`.
+// `documentFileName` (empty for a pasted one), its pictures looked for in `pictureFolders`, its cards
+// titled with their meanings (and listed after the spread when `meanings` asks for it).
 TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& pageText,
-                                  const QString& documentFileName, const TPictureFolders& pictureFolders);
+                                  const QString& documentFileName, const TPictureFolders& pictureFolders,
+                                  const TPublishedMeanings& meanings = {});
