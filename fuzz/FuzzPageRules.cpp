@@ -1,7 +1,9 @@
 // The rules the viewer applies to a page's text before it shows or publishes it, on any text: the
 // picture references are relative paths inside the page's reach, each once; the refresh switch-off, the
-// UTF-8 declaration and the card alts come to rest after one pass, and publishing adds no picture.
+// UTF-8 declaration, the card alts and the card titles come to rest after one pass, and publishing adds
+// no picture.
 // The input is the page's text in UTF-8.
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/DisplayPage.h"
 #include "viewer/core/Html5Page.h"
 #include "viewer/core/PictureReferences.h"
@@ -49,5 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString whole = WithWholeTables(WithReferencesClosed(text));
     FUZZ_CHECK(WithWholeTables(WithReferencesClosed(whole)) == whole);
     FUZZ_CHECK(!PageHeading(text).contains(u'\n'));
+
+    // The card meanings: the titles come to rest after one pass, and neither they nor the list after the
+    // spread add or lose a picture.
+    const TPublishedMeanings meanings{TCardMeaningBook(), true};
+    const QString titled = WithCardMeaningTitles(text, meanings.Book);
+    FUZZ_CHECK(WithCardMeaningTitles(titled, meanings.Book) == titled);
+    FUZZ_CHECK(PictureReferences(titled) == references);
+    FUZZ_CHECK(PictureReferences(WithPublishedMeanings(text, meanings)) == references);
     return 0;
 }

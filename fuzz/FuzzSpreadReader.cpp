@@ -25,10 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (ok) {
         for (const TCell& cell : whole.Cells) {
-            FUZZ_CHECK(cell.Text.size() <= 2);
-            for (QChar c : cell.Text)
+            // One or two digits, and an "r" after them for a card 1..maxCard that lies reversed.
+            const bool reversed = cell.Text.endsWith(u'r');
+            const QString digits = reversed ? cell.Text.chopped(1) : cell.Text;
+            FUZZ_CHECK(digits.size() <= 2 && (!reversed || !digits.isEmpty()));
+            for (QChar c : digits)
                 FUZZ_CHECK(c >= u'0' && c <= u'9');
-            FUZZ_CHECK(cell.Text.isEmpty() || cell.Text.toInt() <= maxCard);
+            FUZZ_CHECK(digits.isEmpty() || digits.toInt() <= maxCard);
+            FUZZ_CHECK(!reversed || digits.toInt() >= 1);
         }
     } else {
         FUZZ_CHECK(wholeError.Line >= 1 && wholeError.Column >= 1);

@@ -37,6 +37,19 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.NamesTextHeader = QStringLiteral("Lenormand Legging: ");
     // CardsNamesTail and NamesOutputTail carry the Magic Card: TMagicCardEdition builds them per scan.
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
+    // The last row of the 4 x 8 + 4 starts with two blue backs, so that its four cards stand in the
+    // middle of the table.
+    p.LayPatterns = {
+        {QStringLiteral("Grand Tableau 4 \u00D7 9"), kGrandTableau,
+         QStringList(4, QStringLiteral("000000000"))},
+        {QStringLiteral("Grand Tableau 4 \u00D7 8 + 4"),
+         kCardsTable,
+         {QStringLiteral("00000000"), QStringLiteral("00000000"), QStringLiteral("00000000"),
+          QStringLiteral("00000000"), QStringLiteral("--0000")}},
+        ThreeCardLine(),
+        FiveCardLine(),
+        ThreeByThreeSquare(),
+    };
     p.ClearExtras = TClearExtras::MagicCardLabel;
     p.HelpLines = EditionHelpLines(
         QStringLiteral(" ") + PictureFolderHelpText(cards),

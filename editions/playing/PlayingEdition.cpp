@@ -28,6 +28,7 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.CardsNamesTail = QStringLiteral("<br>\r\n");
     p.PyramidTail = QStringLiteral("<br>\r\n");
     p.NamesOutputTail = QStringLiteral("\r\n");
+    p.LayPatterns = {ThreeCardLine(), FiveCardLine(), ThreeByThreeSquare()};
     p.ClearExtras = TClearExtras::None;
     p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),

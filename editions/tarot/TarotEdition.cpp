@@ -26,6 +26,22 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.CardsNamesTail = QStringLiteral("<br><br>\r\n");
     p.PyramidTail = QStringLiteral("</td></tr>\r\n");
     p.NamesOutputTail = QString();
+    // The crosses and the horseshoe keep their shape in the cards table through blue backs in their
+    // gaps: the Celtic cross with the crossing card under the heart and the staff on the right, from
+    // 7 at the bottom to 10 at the top; the horseshoe as an arch.
+    p.LayPatterns = {
+        ThreeCardLine(),
+        {QStringLiteral("Keltisch kruis"),
+         kCardsTable,
+         {QStringLiteral("-0--0"), QStringLiteral("000-0"), QStringLiteral("-0--0"),
+          QStringLiteral("-0--0")}},
+        {QStringLiteral("Kruis van 5"),
+         kCardsTable,
+         {QStringLiteral("-0"), QStringLiteral("000"), QStringLiteral("-0")}},
+        {QStringLiteral("Hoefijzer van 7"),
+         kCardsTable,
+         {QStringLiteral("-000"), QStringLiteral("0---0"), QStringLiteral("0---0")}},
+    };
     p.ClearExtras = TClearExtras::FillFields;
     p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),

@@ -27,11 +27,12 @@ std::optional<TCellError> BuildCircleTable(const TSpreadGrid& grid, const TEditi
         slot.clear();
         if (text.isEmpty())
             return std::nullopt;
-        const std::optional<int> n = CellNumber(text);
-        if (!n)
+        const std::optional<TCellCard> card = CellCard(text);
+        if (!card)
             return TCellError{cell, text};
-        if (*n >= 0 && *n <= edition.MaxCardNumber())
-            slot = edition.Deck().CardImages[*n];
+        const int n = card->Number;
+        if (n >= 0 && n <= edition.MaxCardNumber())
+            slot = card->Reversed ? edition.Deck().ReversedImages[n] : edition.Deck().CardImages[n];
         return std::nullopt;
     };
     QString P1, P12, P14, P24, P26, P36, P37, P38, P48, P50, P60, P62, P73;

@@ -92,7 +92,9 @@ QString SpreadFileHelp(const TEdition& edition) {
                           "  UTF-8 text (a byte-order mark is skipped), one line per grid row from row 1,\n"
                           "  the top row; at most 12 lines of at most 12 cells. Cells are separated by\n"
                           "  blanks or tabs; a cell is a card number from 1 to %2 ('05' is card 5), 0 the\n"
-                          "  card back, or '.' an empty cell. Missing cells and rows are empty; line ends\n"
+                          "  card back, or '.' an empty cell; an 'r' right after a card number lays the\n"
+                          "  card reversed ('13r'): its picture is turned upside down and its name gets\n"
+                          "  ' (omgekeerd)'. Missing cells and rows are empty; line ends\n"
                           "  LF or CR LF. A wrong file gets 'FILE:LINE:COLUMN: message' on standard error\n"
                           "  and nothing on standard output.\n"
                           "  A line starting with '#' (after blanks) is a comment and no grid row. The\n"
@@ -113,48 +115,59 @@ QString SpreadFileHelp(const TEdition& edition) {
 
 QString CommandLineUsage(const TEdition& edition) {
     const QString name = edition.Profile().ApplicationTitle;
-    return QStringLiteral(
-               "Usage:\n"
-               "  %1 --kind KIND [--grid FILE|-] [--draw [--seed N]] [--time YYYY-MM-DDTHH:MM:SS]\n"
-               "     [-o FILE]\n"
-               "  %1 --grid FILE|- [--draw [--seed N]] [--time ...] [-o FILE]  (FILE names its kind)\n"
-               "  %1 --names-html | --names-text [--grid FILE|-] [--draw [--seed N]]\n"
-               "     [--time YYYY-MM-DDTHH:MM:SS]\n"
-               "  %1 --list-kinds | --help | --version\n"
-               "\n"
-               "Without arguments %1 opens its window.\n"
-               "\n"
-               "  --kind KIND     print the code of a kind (see --list-kinds)\n"
-               "  --names-html    print the card names as HTML\n"
-               "  --names-text    print the card names as text\n"
-               "  --grid FILE     the spread: one line per grid row, cells separated by blanks,\n"
-               "                  '.' an empty cell, 0 the card back; '-' reads standard input.\n"
-               "                  Without --grid the grid is empty.\n"
-               "  --draw          put a different random card in every 0 cell of the spread,\n"
-               "                  none that the spread holds already; cells left over when\n"
-               "                  the deck runs out keep their 0 (told on standard error)\n"
-               "  --seed N        seed the draw with N (0 to 18446744073709551615), so that\n"
-               "                  it is repeatable; without --seed every draw differs\n"
-               "  --time T        the time of the stamp (default: now)\n"
-               "  -o FILE         write the code to FILE as the save button does\n"
-               "                  (Windows-1252, CR LF at the end) instead of printing it\n"
-               "\n"
-               "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
-               "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
-               "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
-               "\n"
-               "Keys of the window, beyond its buttons:\n"
-               "  Ctrl+Z          undo the last change of the grid\n"
-               "  Ctrl+Y, Ctrl+Shift+Z  redo what was undone\n"
-               "  Ctrl+Shift+R    bring back the grid of the last session, with its kind (a\n"
-               "                  window that opens while one is kept offers it in a notice)\n"
-               "  Ctrl+R          draw a random card into every card back of the grid\n"
-               "  Ctrl+S          save the grid as a spread file with its kind\n"
-               "  Ctrl+O          open a spread file into the grid\n"
-               "  Ctrl+Enter      copy the code as Enter does and show it in Vistarel\n"
-               "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
-               "\n"
-               "Kinds:\n")
+    return QStringLiteral("Usage:\n"
+                          "  %1 --kind KIND [--grid FILE|-] [--draw [--reversed] [--seed N]]\n"
+                          "     [--time YYYY-MM-DDTHH:MM:SS] [-o FILE]\n"
+                          "  %1 --grid FILE|- [--draw [--reversed] [--seed N]] [--time ...] [-o FILE]\n"
+                          "     (FILE names its kind)\n"
+                          "  %1 --names-html | --names-text [--grid FILE|-]\n"
+                          "     [--draw [--reversed] [--seed N]] [--time YYYY-MM-DDTHH:MM:SS]\n"
+                          "  %1 --list-kinds | --help | --version\n"
+                          "\n"
+                          "Without arguments %1 opens its window.\n"
+                          "\n"
+                          "  --kind KIND     print the code of a kind (see --list-kinds)\n"
+                          "  --names-html    print the card names as HTML\n"
+                          "  --names-text    print the card names as text\n"
+                          "  --grid FILE     the spread: one line per grid row, cells separated by blanks,\n"
+                          "                  '.' an empty cell, 0 the card back, 13r card 13 reversed;\n"
+                          "                  '-' reads standard input.\n"
+                          "                  Without --grid the grid is empty.\n"
+                          "  --draw          put a different random card in every 0 cell of the spread,\n"
+                          "                  none that the spread holds already; cells left over when\n"
+                          "                  the deck runs out keep their 0 (told on standard error)\n"
+                          "  --reversed      turn each card drawn over with a chance of one half\n"
+                          "                  (a reversed card: see the spread file below)\n"
+                          "  --seed N        seed the draw with N (0 to 18446744073709551615), so that\n"
+                          "                  it is repeatable; without --seed every draw differs\n"
+                          "  --time T        the time of the stamp (default: now)\n"
+                          "  -o FILE         write the code to FILE as the save button does\n"
+                          "                  (Windows-1252, CR LF at the end) instead of printing it\n"
+                          "\n"
+                          "A spread file may hold at most %2 bytes, a line at most %3 bytes.\n"
+                          "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
+                          "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
+                          "\n"
+                          "Keys of the window, beyond its buttons:\n"
+                          "  Ctrl+Z          undo the last change of the grid\n"
+                          "  Ctrl+Y, Ctrl+Shift+Z  redo what was undone\n"
+                          "  Ctrl+Shift+R    bring back the grid of the last session, with its kind (a\n"
+                          "                  window that opens while one is kept offers it in a notice)\n"
+                          "  Ctrl+R          draw a random card into every card back of the grid\n"
+                          "  Ctrl+Alt+R      the same, each card turned over with a chance of one half\n"
+                          "  Ctrl+T          turn the card of the current cell over (13r: card 13\n"
+                          "                  reversed); typing r after the number does the same\n"
+                          "  Ctrl+S          save the grid as a spread file with its kind\n"
+                          "  Ctrl+O          open a spread file into the grid\n"
+                          "  Ctrl+Enter      copy the code as Enter does and show it in Vistarel\n"
+                          "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
+                          "\n"
+                          "The grid's context menu also has \"Legpatroon\": it lays the card backs of a\n"
+                          "common spread (3 or 5 cards in a line, a square, the Celtic cross, the Grand\n"
+                          "Tableau, ...; each program its own) and selects the kind that draws it, in one\n"
+                          "step to undo.\n"
+                          "\n"
+                          "Kinds:\n")
                .arg(name)
                .arg(kMaxSpreadFileBytes)
                .arg(kMaxSpreadLineBytes) +
@@ -247,6 +260,8 @@ int CheckRequest(const TRun& run, const TCommandLineOptions& options, TRequest& 
         return run.UsageError(QStringLiteral("-o writes the code of a kind; use it with --kind"));
     if (options.HasSeed && !options.Draw)
         return run.UsageError(QStringLiteral("--seed seeds the draw; use it with --draw"));
+    if (options.Reversed && !options.Draw)
+        return run.UsageError(QStringLiteral("--reversed turns the cards drawn over; use it with --draw"));
     if (options.HasSeed) {
         static const QRegularExpression digits(QStringLiteral("^\\d{1,20}$"));
         bool ok = false;
@@ -332,7 +347,7 @@ void DrawIntoGrid(const TRun& run, const TCommandLineOptions& options, const TRe
     std::mt19937_64 generator(options.HasSeed
                                   ? request.Seed
                                   : (std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
-    if (const int undrawn = DrawCards(grid, run.Edition.MaxCardNumber(), generator))
+    if (const int undrawn = DrawCards(grid, run.Edition.MaxCardNumber(), generator, options.Reversed))
         Print(run.Err, QStringLiteral("%1: %2 cards could not be drawn: there are not enough cards left\n")
                            .arg(run.Program)
                            .arg(undrawn));

@@ -20,6 +20,7 @@ const TOptionDef kOptionDefs[] = {
     {"--seed", nullptr, TTakes::Value, &TCommandLineOptions::HasSeed, &TCommandLineOptions::Seed},
     {"-o", "--output", TTakes::FileName, &TCommandLineOptions::HasOutput, &TCommandLineOptions::Output},
     {"--draw", nullptr, TTakes::Nothing, &TCommandLineOptions::Draw},
+    {"--reversed", nullptr, TTakes::Nothing, &TCommandLineOptions::Reversed},
     {"--names-html", nullptr, TTakes::Nothing, &TCommandLineOptions::NamesHtml},
     {"--names-text", nullptr, TTakes::Nothing, &TCommandLineOptions::NamesText},
     {"--list-kinds", nullptr, TTakes::Nothing, &TCommandLineOptions::ListKinds},

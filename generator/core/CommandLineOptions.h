@@ -11,7 +11,8 @@
 struct TCommandLineOptions {
     QByteArray Kind, Grid, Time, Output, Seed; // the values as given, in bytes
     bool HasKind = false, HasGrid = false, HasTime = false, HasOutput = false, HasSeed = false;
-    bool Draw = false, NamesHtml = false, NamesText = false, ListKinds = false, Help = false, Version = false;
+    bool Draw = false, Reversed = false, NamesHtml = false, NamesText = false, ListKinds = false,
+         Help = false, Version = false;
 };
 
 // Reads args (without the program name) into options, in order. Returns an empty text, or the

@@ -1,5 +1,6 @@
 #include "generator/core/DeckTable.h"
 
+#include "decks/CardMeanings.h"
 #include "generator/core/SpreadGrid.h"
 
 TDeckTable MakeDeckTable(const TDeck& deck) {
@@ -9,9 +10,16 @@ TDeckTable MakeDeckTable(const TDeck& deck) {
     table.CardImages.reserve(deck.CardCount() + 1);
     table.CardNames.append(QStringLiteral("0"));
     table.CardNames.append(deck.CardNames);
-    for (int n = 0; n <= deck.CardCount(); ++n)
-        table.CardImages.append(QStringLiteral("<img src=\"") + folder + u'/' + CardPictureFile(n) +
-                                QStringLiteral("\">"));
+    for (int n = 0; n <= deck.CardCount(); ++n) {
+        const QString source = QStringLiteral("<img src=\"") + folder + u'/' + CardPictureFile(n) + u'"';
+        table.CardImages.append(source + u'>');
+        // The card back has no reversed side.
+        table.ReversedImages.append(
+            n == 0 ? table.CardImages[0]
+                   : QString(source + QStringLiteral(" style=\"transform: rotate(180deg)\">")));
+        table.ReversedNames.append(n == 0 ? table.CardNames[0]
+                                          : QString(table.CardNames[n] + ReversedSuffix()));
+    }
     return table;
 }
 
@@ -22,12 +30,13 @@ QString PictureFolderHelpText(const TDeck& deck) {
 }
 
 QString CardTitle(const TDeckTable& deck, const QString& cellText) {
-    const std::optional<int> n = CellNumber(cellText);
-    if (!n || *n < 0 || *n > deck.MaxCardNumber())
+    const std::optional<TCellCard> card = CellCard(cellText);
+    const int n = card ? card->Number : -1;
+    if (n < 0 || n > deck.MaxCardNumber() || (card->Reversed && n == 0))
         return {};
-    const QString number = QString::number(*n) + QStringLiteral(") ");
-    if (*n == 0)
+    const QString number = QString::number(n) + QStringLiteral(") ");
+    if (n == 0)
         return number + QStringLiteral("Kaartachterkant");
-    const QString& name = deck.CardNames[*n];
+    const QString& name = card->Reversed ? deck.ReversedNames[n] : deck.CardNames[n];
     return name.startsWith(number) ? name : number + name;
 }

@@ -9,11 +9,16 @@
 struct TDeckTable {
     QStringList CardNames;  // CardNames[0] is "0"
     QStringList CardImages; // complete picture tags, CardImages[0] is the card back
+    // The same cards lying reversed: their tags turned by a style after the source, their names followed
+    // by " (omgekeerd)". Element 0 is the card back's, which has no reversed side, as it is.
+    QStringList ReversedImages;
+    QStringList ReversedNames;
     int MaxCardNumber() const { return int(CardNames.size()) - 1; }
 };
 
 // Builds the tables from the deck's card names 1..N: the picture of card n is
-// "<img src=\"" + folder of the set the generator writes + "/" + n with two digits + ".jpg\">".
+// "<img src=\"" + folder of the set the generator writes + "/" + n with two digits + ".jpg\">", reversed
+// "<img src=\"...\" style=\"transform: rotate(180deg)\">".
 TDeckTable MakeDeckTable(const TDeck& deck);
 
 // The help text that tells where the deck's pictures go, "Afbeeldingen in de map " + the folder of the
@@ -22,5 +27,6 @@ QString PictureFolderHelpText(const TDeck& deck);
 
 // What a cell holding a card shows when the pointer rests on it: "25) Ring", the number, ")" and the
 // card's name (the Lenormand names carry their number already); "0) Kaartachterkant" for the card
-// back. Empty for an empty cell and for a text that is no card of the deck.
+// back; a reversed card's name is followed by " (omgekeerd)". Empty for an empty cell and for a text that
+// is no card of the deck.
 QString CardTitle(const TDeckTable& deck, const QString& cellText);

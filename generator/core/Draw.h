@@ -12,4 +12,6 @@
 // whole, so that every order of them is equally likely. When there are more card backs than
 // cards left, the card backs after the last card drawn keep their 0. Returns the number of card
 // backs that could not be drawn.
-int DrawCards(TSpreadGrid& grid, int maxCard, std::mt19937_64& generator);
+// With `reversed`, each card drawn is then turned over with probability one half ("13r"), by one bit of
+// the generator a card after the shuffle, so that a draw without it gives the cards it always gave.
+int DrawCards(TSpreadGrid& grid, int maxCard, std::mt19937_64& generator, bool reversed = false);

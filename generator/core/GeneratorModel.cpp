@@ -67,6 +67,17 @@ void TGeneratorModel::SetGrid(const TSpreadGrid& grid) {
     Grid = grid;
 }
 
+bool TGeneratorModel::TurnOver(int cell) {
+    const QString turned = TurnedOver(Grid.Cells[size_t(cell)].Text, Ed.MaxCardNumber());
+    if (turned.isEmpty())
+        return false;
+    TSpreadGrid grid = Grid;
+    grid.Cells[size_t(cell)].Text = turned;
+    ValidateCells(grid, Ed.MaxCardNumber());
+    SetGrid(grid);
+    return true;
+}
+
 bool TGeneratorModel::Undo() {
     EndTypingRun();
     return m_history.Undo(Grid);
@@ -96,6 +107,16 @@ void TGeneratorModel::ApplyPreset(TCodeKind kind) {
         WritePattern(Grid, *pattern);
     }
     m_history.Record(before, Grid);
+}
+
+void TGeneratorModel::LayPattern(const TLayPattern& pattern) {
+    EndTypingRun();
+    const TSpreadGrid before = Grid;
+    ClearCellsAndExtras();
+    Grid = LaidPattern(pattern);
+    m_history.Record(before, Grid);
+    if (const int index = Ed.Profile().IndexOf(pattern.Kind); index >= 0)
+        SelectedItem = index;
 }
 
 void TGeneratorModel::AfterScan(const TScanResult& pieces) {

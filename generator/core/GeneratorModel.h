@@ -42,6 +42,9 @@ public:
     // Replaces the whole grid as one step that can be undone (the kept grid of the last session).
     // The grid comes checked, as ParseSpreadFile gives it.
     void SetGrid(const TSpreadGrid& grid);
+    // Turns the card of `cell` over ("13" and "13r"), one step that can be undone. Returns false, and
+    // changes nothing, for a cell without a card 1..MaxCardNumber.
+    bool TurnOver(int cell);
 
     // Undo and redo of the grid's changes: typing, fill, clear, a preset, SetGrid. The fill counts,
     // the selected kind and the extra label are not part of a step.
@@ -55,6 +58,9 @@ public:
     QString SelectItem(int index);
     // Writes the example pattern of a kind (after a Yes to its question).
     void ApplyPreset(TCodeKind kind);
+    // Clears the grid and its extras, lays the pattern as one step that can be undone, and selects the
+    // pattern's kind (without the question of a preset: the pattern is the grid's shape).
+    void LayPattern(const TLayPattern& pattern);
 
     // Scans the grid and assembles the selected kind's code; a scan updates the extra label.
     TOutput CopyCode(const QDateTime& now);

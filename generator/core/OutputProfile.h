@@ -3,6 +3,7 @@
 // is the window profile, next to the window code (generator/ui/WindowProfile.h).
 
 #include "generator/core/CodeKind.h"
+#include "generator/core/LayPatterns.h"
 #include "generator/core/Presets.h"
 
 #include <QString>
@@ -79,6 +80,7 @@ struct TOutputProfile {
     TClearExtras ClearExtras = TClearExtras::None;
     QStringList HelpLines;
     QStringList CardListLines;
+    std::vector<TLayPattern> LayPatterns; // the grid's "Legpatroon", in the order of its entries
 
     const TKindItem* Item(TCodeKind kind) const;
     const TKindItem* ItemByCliName(const QString& name) const;

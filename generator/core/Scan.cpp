@@ -44,20 +44,22 @@ std::optional<TCellError> ScanGrid(const TSpreadGrid& grid, const TEdition& edit
         const int column = i % kGridColumns + 1;
         const QString& text = grid.Cells[i].Text;
         if (!text.isEmpty()) {
-            const std::optional<int> n = CellNumber(text);
-            if (!n)
+            const std::optional<TCellCard> card = CellCard(text);
+            if (!card)
                 return TCellError{i, text};
+            const std::optional<int> n = card->Number;
+            const bool reversed = card->Reversed && *n >= 1;
             rowHasContent = true;
             // A negative number (pasted) and a number above the deck (only a marker cell can keep one)
             // make the row a content row and add nothing else: the deck tables are never read past N.
             if (*n >= 0 && *n <= maxCard) {
-                const QString& image = deck.CardImages[*n];
+                const QString& image = reversed ? deck.ReversedImages[*n] : deck.CardImages[*n];
                 for (size_t p = 0; p < rowPieces.size(); ++p)
                     rowPieces[p]->AddCell(pieceRows[p], column, image);
                 if (*n >= 1) {
                     if (rowNames.size() > 0)
                         rowNames += u" - ";
-                    rowNames += deck.CardNames[*n];
+                    rowNames += reversed ? deck.ReversedNames[*n] : deck.CardNames[*n];
                 }
                 cardsLine += u"&nbsp";
                 cardsLine += image;

@@ -143,19 +143,26 @@ void TSpreadReader::ReadCells(const QString& line) {
             if (token.startsWith(u'-') && token.size() > 1 && CellNumber(token))
                 return fail(QStringLiteral("negative card number %1").arg(quoted),
                             QStringLiteral("negatief kaartnummer %1").arg(quotedDutch));
+            // A reversed card is its number with an "r" right after it: "13r".
+            const bool reversed = token.size() > 1 && token.endsWith(u'r');
+            const QString digits = reversed ? token.chopped(1) : token;
             bool digitsOnly = true;
-            for (QChar c : token)
+            for (QChar c : digits)
                 digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
             if (!digitsOnly)
                 return fail(QStringLiteral("%1 is not a card number").arg(quoted),
                             QStringLiteral("%1 is geen kaartnummer").arg(quotedDutch));
-            if (token.size() > 2)
+            if (digits.size() > 2)
                 return fail(QStringLiteral("%1 has more than two digits").arg(quoted),
                             QStringLiteral("%1 heeft meer dan twee cijfers").arg(quotedDutch));
-            if (token.toInt() > m_maxCard)
+            if (digits.toInt() > m_maxCard)
                 return fail(
-                    QStringLiteral("card %1 is above the highest card %2").arg(token).arg(m_maxCard),
-                    QStringLiteral("kaart %1 is hoger dan de hoogste kaart %2").arg(token).arg(m_maxCard));
+                    QStringLiteral("card %1 is above the highest card %2").arg(digits).arg(m_maxCard),
+                    QStringLiteral("kaart %1 is hoger dan de hoogste kaart %2").arg(digits).arg(m_maxCard));
+            if (reversed && digits.toInt() == 0)
+                return fail(
+                    QStringLiteral("the card back %1 cannot lie reversed").arg(quoted),
+                    QStringLiteral("de kaartachterkant %1 kan niet omgekeerd liggen").arg(quotedDutch));
             cellText = token;
         }
         m_grid.Cells[size_t((row - 1) * kGridColumns + cellsOnLine)].Text = cellText;

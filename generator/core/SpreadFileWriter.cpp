@@ -1,13 +1,16 @@
 #include "generator/core/SpreadFileWriter.h"
 
 namespace {
+// A card number of one or two digits, or a card 1..maxCard reversed ("13r").
 bool Writable(const QString& text, int maxCard) {
-    if (text.isEmpty() || text.size() > 2)
+    const bool reversed = text.endsWith(u'r');
+    const QString digits = reversed ? text.chopped(1) : text;
+    if (digits.isEmpty() || digits.size() > 2)
         return false;
-    for (QChar c : text)
+    for (QChar c : digits)
         if (c < u'0' || c > u'9')
             return false;
-    return text.toInt() <= maxCard;
+    return digits.toInt() <= maxCard && (!reversed || digits.toInt() >= 1);
 }
 } // namespace
 

@@ -25,6 +25,21 @@ std::optional<int> CellNumber(const QString& text) {
     return negative ? -value : value;
 }
 
+std::optional<TCellCard> CellCard(const QString& text) {
+    const bool reversed = text.endsWith(u'r');
+    const std::optional<int> n = CellNumber(reversed ? text.chopped(1) : text);
+    if (!n)
+        return std::nullopt;
+    return TCellCard{*n, reversed};
+}
+
+QString TurnedOver(const QString& text, int maxCard) {
+    const std::optional<TCellCard> card = CellCard(text);
+    if (!card || card->Number < 1 || card->Number > maxCard)
+        return {};
+    return card->Reversed ? text.chopped(1) : QString(text + u'r');
+}
+
 std::optional<TCellError> ValidateCells(TSpreadGrid& grid, int maxCard) {
     for (int i = 0; i < kCellCount; ++i) {
         TCell& cell = grid.Cells[i];
@@ -34,10 +49,18 @@ std::optional<TCellError> ValidateCells(TSpreadGrid& grid, int maxCard) {
             cell.Colour = TCellColour::clWindow;
             continue;
         }
-        const std::optional<int> n = CellNumber(cell.Text);
-        if (!n)
+        const std::optional<TCellCard> card = CellCard(cell.Text);
+        if (!card)
             return TCellError{i, cell.Text};
-        if (*n > maxCard) {
+        const std::optional<int> n = card->Number;
+        if (card->Reversed) {
+            if (*n >= 1 && *n <= maxCard) {
+                cell.Colour = TCellColour::clWebOrange;
+            } else {
+                cell.Text.clear();
+                cell.Colour = TCellColour::clWindow;
+            }
+        } else if (*n > maxCard) {
             cell.Text.clear();
             cell.Colour = TCellColour::clWindow;
         } else if (*n >= 1) {

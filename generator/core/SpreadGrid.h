@@ -16,10 +16,12 @@ enum class TCellColour {
     clYellow,     // card 1..MaxCardNumber
     clMoneyGreen, // card back (0)
     clAqua,       // preset marker; validation leaves it alone
+    clWebOrange,  // card 1..MaxCardNumber lying reversed ("13r")
 };
 
 struct TCell {
-    QString Text; // "" = no card, else decimal digits ("05" is 5, "00" is 0)
+    QString
+        Text; // "" = no card, else decimal digits ("05" is 5, "00" is 0), "r" after them for a reversed card
     TCellColour Colour = TCellColour::clWindow;
     friend bool operator==(const TCell&, const TCell&) = default;
 };
@@ -42,8 +44,21 @@ struct TCellError {
 // Returns nothing for a text that is not a number (the empty text included).
 std::optional<int> CellNumber(const QString& text);
 
+// The card of a cell text: its number as CellNumber reads it, and whether it lies reversed, which an "r"
+// right after the number says ("13r"). Nothing for a text that is neither.
+struct TCellCard {
+    int Number = 0;
+    bool Reversed = false;
+};
+std::optional<TCellCard> CellCard(const QString& text);
+
+// The text of a cell whose card is turned over: "13" gives "13r" and "13r" gives "13". Empty for a text
+// that holds no card 1..maxCard, which has nothing to turn.
+QString TurnedOver(const QString& text, int maxCard);
+
 // Re-checks and recolours every cell: empty -> clWindow, 1..maxCard -> clYellow,
 // 0 or negative -> clMoneyGreen, above maxCard -> erased (clWindow); clAqua cells are skipped.
+// A reversed card 1..maxCard -> clWebOrange; reversed, any other number is erased, as no card lies there.
 // Stops at the first cell that is not a number and reports it; cells before it are already done.
 std::optional<TCellError> ValidateCells(TSpreadGrid& grid, int maxCard);
 

@@ -39,6 +39,14 @@ const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
          {QKeySequence(Qt::CTRL | Qt::Key_R)},
          &TMyForm::DrawCardsIntoGrid,
          &TMyForm::CanDrawCards},
+        {QStringLiteral("Kaarten trekken, ook omgekeerd"),
+         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
+         &TMyForm::DrawReversedCardsIntoGrid,
+         &TMyForm::CanDrawCards},
+        {QStringLiteral("Omgekeerd"),
+         {QKeySequence(Qt::CTRL | Qt::Key_T)},
+         &TMyForm::TurnOverCard,
+         &TMyForm::CanTurnOverCard},
         {QStringLiteral("Legging bewaren\u2026"),
          {QKeySequence(Qt::CTRL | Qt::Key_S)},
          &TMyForm::SaveReading,
@@ -83,8 +91,21 @@ QMenu* TMyForm::CreateCellMenu(int cell) {
     for (const TGridCommand& command : GridCommands()) {
         QAction* action = menu->addAction(command.Text + u'\t' +
                                           command.Keys.constFirst().toString(QKeySequence::NativeText));
+        // "Omgekeerd" on the menu turns the card of the cell the menu is for, wherever the focus is.
+        if (command.Run == &TMyForm::TurnOverCard) {
+            action->setEnabled(CanTurnOverCardAt(cell));
+            connect(action, &QAction::triggered, this, [this, cell] { TurnOverCardAt(cell); });
+            continue;
+        }
         action->setEnabled((this->*command.Enabled)());
         connect(action, &QAction::triggered, this, command.Run);
+    }
+    const std::vector<TLayPattern>& patterns = FModel.Edition().Profile().LayPatterns;
+    if (!patterns.empty()) {
+        QMenu* patternMenu = menu->addMenu(QStringLiteral("Legpatroon"));
+        for (const TLayPattern& pattern : patterns)
+            connect(patternMenu->addAction(pattern.Name), &QAction::triggered, this,
+                    [this, &pattern] { LayPatternIntoGrid(pattern); });
     }
     return menu;
 }
@@ -127,8 +148,38 @@ bool TMyForm::CanDrawCards() const {
 }
 
 void TMyForm::DrawCardsIntoGrid() {
+    DrawIntoGrid(false);
+}
+
+void TMyForm::DrawReversedCardsIntoGrid() {
+    DrawIntoGrid(true);
+}
+
+int TMyForm::CurrentCardCell() const {
+    const int focused = CellIndex(QApplication::focusWidget());
+    return focused >= 0 ? focused : FModel.CurrentCell;
+}
+
+bool TMyForm::CanTurnOverCard() const {
+    return CanTurnOverCardAt(CurrentCardCell());
+}
+
+bool TMyForm::CanTurnOverCardAt(int cell) const {
+    return !TurnedOver(FModel.Grid.Cells[size_t(cell)].Text, FModel.Edition().MaxCardNumber()).isEmpty();
+}
+
+void TMyForm::TurnOverCard() {
+    TurnOverCardAt(CurrentCardCell());
+}
+
+void TMyForm::TurnOverCardAt(int cell) {
+    if (FModel.TurnOver(cell))
+        ShowGridCommand();
+}
+
+void TMyForm::DrawIntoGrid(bool reversed) {
     TSpreadGrid grid = FModel.Grid;
-    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator);
+    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator, reversed);
     if (grid != FModel.Grid) {
         FModel.SetGrid(grid);
         ShowGridCommand();
@@ -141,6 +192,11 @@ void TMyForm::DrawCardsIntoGrid() {
                                : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
                                                 "genoeg kaarten over.")
                                      .arg(undrawn));
+}
+
+void TMyForm::LayPatternIntoGrid(const TLayPattern& pattern) {
+    FModel.LayPattern(pattern);
+    ShowGridCommand();
 }
 
 void TMyForm::ShowCodeInViewer() {

@@ -92,6 +92,8 @@ QColor TMyForm::CellColour(TCellColour colour) const {
         return QColor(192, 220, 192);
     case TCellColour::clAqua:
         return QColor(0, 255, 255);
+    case TCellColour::clWebOrange:
+        return QColor(255, 165, 0);
     }
     return {};
 }
@@ -173,7 +175,8 @@ void TMyForm::CreateCells() {
         cell->setObjectName(QStringLiteral("Cell%1").arg(i));
         cell->setGeometry(origin.x() + kCellPitch * (i % kGridColumns),
                           origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
-        cell->setMaxLength(2);
+        // Two digits and the "r" of a reversed card; typing stops at two digits (CellKeyDown).
+        cell->setMaxLength(3);
         cell->setAccessibleName(
             QStringLiteral("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });

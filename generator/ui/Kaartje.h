@@ -80,9 +80,20 @@ private:
     bool CanUndoGrid() const;
     bool CanRedoGrid() const;
     bool CanRestoreKeptGrid() const;
-    // Ctrl+R: a random card in every card back of the grid.
+    // Ctrl+R: a random card in every card back of the grid; Ctrl+Alt+R each of them also turned
+    // over with a chance of one half.
     void DrawCardsIntoGrid();
+    void DrawReversedCardsIntoGrid();
+    void DrawIntoGrid(bool reversed);
     bool CanDrawCards() const;
+    // Ctrl+T, and "r" typed in a cell: the card of the focused cell (else of CurrentCell) turned over.
+    int CurrentCardCell() const;
+    void TurnOverCard();
+    void TurnOverCardAt(int cell);
+    bool CanTurnOverCard() const;
+    bool CanTurnOverCardAt(int cell) const;
+    // "Legpatroon": a common spread's shape in card backs, with the kind that draws it.
+    void LayPatternIntoGrid(const TLayPattern& pattern);
     // Ctrl+Enter: what Enter does, and the code shown in Vistarel.
     void ShowCodeInViewer();
     // Ctrl+S and Ctrl+O: the grid as a spread file with its kind, and back.

@@ -1,5 +1,6 @@
 #include "generator/ui/Kaartje.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -120,5 +121,17 @@ bool TMyForm::CellKeyDown(const QKeyEvent* event) {
     // (Ctrl+V, whose paste the cell check then judges) pass.
     const QString text = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !shortcut && !text.isEmpty() && text[0].isPrint() && FilterCellKey(text[0]).isNull();
+    if (shortcut || text.isEmpty() || !text[0].isPrint())
+        return false;
+    // An "r" after the number turns the card over ("13r"), as "Omgekeerd" does.
+    if (text == u"r" || text == u"R") {
+        TurnOverCard();
+        return true;
+    }
+    if (!FilterCellKey(text[0]).isNull()) {
+        // The cell holds three characters for a reversed card, but a number keeps at most two digits.
+        const auto* cell = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        return cell && cell->text().size() - cell->selectedText().size() >= 2;
+    }
+    return true;
 }

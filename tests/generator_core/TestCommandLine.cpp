@@ -426,8 +426,8 @@ TEST(CommandLine, HelpListsTheKeysOfTheWindows) {
     QStringList keys;
     for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
         keys += lines[i].section(u'|', 1, 1).trimmed().split(QStringLiteral(", "));
-    EXPECT_EQ(keys, (QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Shift+R", "Ctrl+R", "Ctrl+S",
-                                 "Ctrl+O", "Ctrl+Enter", "Ctrl+Tab", "Ctrl+Shift+Tab"}));
+    EXPECT_EQ(keys, (QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Shift+R", "Ctrl+R", "Ctrl+Alt+R",
+                                 "Ctrl+T", "Ctrl+S", "Ctrl+O", "Ctrl+Enter", "Ctrl+Tab", "Ctrl+Shift+Tab"}));
     for (const TEdition* edition : {&PlayingEdition(), &TarotEdition(), &LenormandEdition()}) {
         const QString help = QString::fromUtf8(RunMode(*edition, {"--help"}).Out);
         const QString section = help.section(QStringLiteral("\nKeys of the window, beyond its buttons:\n"), 1)

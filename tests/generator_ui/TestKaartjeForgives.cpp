@@ -12,6 +12,7 @@
 #include "generator/core/Assemble.h"
 #include "generator/core/CommandLine.h"
 #include "generator/core/KeptGrid.h"
+#include "generator/core/LayPatterns.h"
 #include "generator/ui/Help.h"
 #include "generator/ui/Kaartje.h"
 
@@ -254,13 +255,15 @@ private Q_SLOTS:
         QVERIFY2(!texts.contains(QStringLiteral("&Ongedaan maken\tCtrl+Z")), qPrintable(texts.join(u'|')));
         QVERIFY2(!texts.contains(QStringLiteral("Opnie&uw\tCtrl+Y")), qPrintable(texts.join(u'|')));
         // The grid's section, last.
-        QCOMPARE(texts.mid(texts.size() - 7),
-                 (QStringList{QStringLiteral("Ongedaan maken\tCtrl+Z"), QStringLiteral("Opnieuw\tCtrl+Y"),
-                              QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R"),
-                              QStringLiteral("Kaarten trekken\tCtrl+R"),
-                              QStringLiteral("Legging bewaren\u2026\tCtrl+S"),
-                              QStringLiteral("Legging openen\u2026\tCtrl+O"),
-                              QStringLiteral("Toon in Vistarel\tCtrl+Enter")}));
+        QCOMPARE(
+            texts.mid(texts.size() - 10),
+            (QStringList{QStringLiteral("Ongedaan maken\tCtrl+Z"), QStringLiteral("Opnieuw\tCtrl+Y"),
+                         QStringLiteral("Vorige legging terughalen\tCtrl+Shift+R"),
+                         QStringLiteral("Kaarten trekken\tCtrl+R"),
+                         QStringLiteral("Kaarten trekken, ook omgekeerd\tCtrl+Alt+R"),
+                         QStringLiteral("Omgekeerd\tCtrl+T"), QStringLiteral("Legging bewaren\u2026\tCtrl+S"),
+                         QStringLiteral("Legging openen\u2026\tCtrl+O"),
+                         QStringLiteral("Toon in Vistarel\tCtrl+Enter"), QStringLiteral("Legpatroon")}));
         QVERIFY(Entry(menu, QStringLiteral("Ongedaan maken"))->isEnabled());
         QVERIFY(!Entry(menu, QStringLiteral("Opnieuw"))->isEnabled());
         // Nothing kept yet.
@@ -599,6 +602,139 @@ private Q_SLOTS:
         for (int column = 4; column < 8; ++column)
             QCOMPARE(Form->Cell(4 * 12 + column)->text(), QStringLiteral("0"));
         QCOMPARE(Form->Cell(4 * 12 + 3)->text().toInt() > 0, true);
+    }
+
+    // A card laid reversed in the window, by "r" after its number and by Ctrl+T: orange, undone as a
+    // step of its own, and in every kind of the edition the code the core gives for "13r", its picture
+    // turned (the core's tests show the command line gives the same).
+    void reversedCardsInEveryKind_data() { AddEditionRows(); }
+    void reversedCardsInEveryKind() {
+        QFETCH(QString, edition);
+        Open(edition);
+        ClickAndType(0, QStringLiteral("5"));
+        ClickAndType(1, QStringLiteral("13r"));
+        QCOMPARE(Form->Cell(1)->text(), QStringLiteral("13r"));
+        QCOMPARE(Form->Model().Grid.Cells[1].Colour, TCellColour::clWebOrange);
+        ClickAndType(12, QStringLiteral("0r"));
+        // A card back has no reversed side.
+        QCOMPARE(Form->Cell(12)->text(), QStringLiteral("0"));
+        ClickAndType(13, QStringLiteral("13"));
+        Key(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Form->Cell(13)->text(), QStringLiteral("13r"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        // Turning over is a step of its own.
+        QCOMPARE(Form->Cell(13)->text(), QStringLiteral("13"));
+        ClickAndType(14, QStringLiteral("123"));
+        // A number keeps two digits.
+        QCOMPARE(Form->Cell(14)->text(), QStringLiteral("12"));
+        CheckCellsShowModel();
+
+        TSpreadGrid expected;
+        for (const auto& [cell, text] : {std::pair{0, "5"}, {1, "13r"}, {12, "0"}, {13, "13"}, {14, "12"}})
+            expected.Cells[size_t(cell)].Text = QString::fromLatin1(text);
+        const TEdition& cards = EditionNamed(edition);
+        const std::vector<TKindItem>& items = cards.Profile().KindItems;
+        for (size_t item = 0; item < items.size(); ++item) {
+            Desktop->Answers = {false};
+            QTest::mouseClick(
+                Form->findChild<QAbstractButton*>(QStringLiteral("RadioGroup1_item%1").arg(item)),
+                Qt::LeftButton);
+            QTest::keyClick(Form->Cell(0), Qt::Key_Return);
+            const QString code = QGuiApplication::clipboard()->text();
+            QCOMPARE(code, SpreadCode(expected, cards, items[item].Kind, Desktop->Clock).Text);
+            QVERIFY2(code.contains(cards.Deck().ReversedImages[13]), qPrintable(items[item].CliName()));
+        }
+        QTest::mouseClick(Form->Control(TControlRole::NamesText), Qt::LeftButton);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            cards.Deck().CardNames[5] + QStringLiteral(" - ") + cards.Deck().CardNames[13] +
+            QStringLiteral(" (omgekeerd)\r\n")));
+    }
+
+    // "Omgekeerd" on a cell's menu turns that cell's card, wherever the focus is; a cell without a card
+    // has nothing to turn.
+    void turnOverFromTheMenu() {
+        Open(QStringLiteral("Miravox"));
+        ClickAndType(3, QStringLiteral("78"));
+        ClickAndType(5, QStringLiteral("0"));
+        QMenu* menu = OpenCellMenu(3);
+        QVERIFY(menu);
+        QVERIFY(Entry(menu, QStringLiteral("Omgekeerd"))->isEnabled());
+        Entry(menu, QStringLiteral("Omgekeerd"))->trigger();
+        menu->close();
+        QCOMPARE(Form->Cell(3)->text(), QStringLiteral("78r"));
+        QCOMPARE(Form->Cell(5)->text(), QStringLiteral("0"));
+        CheckCellsShowModel();
+        for (int cell : {5, 6}) {
+            menu = OpenCellMenu(cell);
+            QVERIFY(menu);
+            QVERIFY2(!Entry(menu, QStringLiteral("Omgekeerd"))->isEnabled(),
+                     qPrintable(QString::number(cell)));
+            menu->close();
+        }
+    }
+
+    // "Kaarten trekken, ook omgekeerd" (Ctrl+Alt+R) draws as Ctrl+R does and turns cards over.
+    void drawReversedFromTheMenu() {
+        Open(QStringLiteral("Miravox"));
+        ClickAndTypeInto(Find<QLineEdit>("edRij"), QStringLiteral("6"));
+        ClickAndTypeInto(Find<QLineEdit>("edKol"), QStringLiteral("6"));
+        QTest::mouseClick(Find<QAbstractButton>("btVullen"), Qt::LeftButton);
+        const TSpreadGrid shaped = Form->Model().Grid;
+        QMenu* menu = OpenCellMenu(0);
+        QVERIFY(menu);
+        QAction* entry = Entry(menu, QStringLiteral("Kaarten trekken, ook omgekeerd"));
+        QVERIFY(entry && entry->isEnabled());
+        entry->trigger();
+        menu->close();
+        QSet<int> cards;
+        int reversed = 0;
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                const TCell& cell = Form->Model().Grid.Cells[size_t(row * 12 + column)];
+                const std::optional<TCellCard> card = CellCard(cell.Text);
+                QVERIFY(card && card->Number >= 1 && card->Number <= 78);
+                cards.insert(card->Number);
+                reversed += card->Reversed;
+                QCOMPARE(cell.Colour, card->Reversed ? TCellColour::clWebOrange : TCellColour::clYellow);
+            }
+        }
+        QCOMPARE(cards.size(), 36);
+        // Each of the 36 lies reversed with a chance of one half: all alike happens once in 2^35.
+        QVERIFY(reversed > 0 && reversed < 36);
+        CheckCellsShowModel();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Form->Model().Grid == shaped);
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(Form->Model().Grid != shaped);
+    }
+
+    // "Legpatroon" lays a common spread's card backs and selects its kind, one step to undo.
+    void layPatternFromTheMenu_data() { AddEditionRows(); }
+    void layPatternFromTheMenu() {
+        QFETCH(QString, edition);
+        Open(edition);
+        const std::vector<TLayPattern>& patterns = EditionNamed(edition).Profile().LayPatterns;
+        QVERIFY(!patterns.empty());
+        for (const TLayPattern& pattern : patterns) {
+            ClickAndType(143, QStringLiteral("1"));
+            const TSpreadGrid before = Form->Model().Grid;
+            QMenu* menu = OpenCellMenu(143);
+            QVERIFY(menu);
+            QAction* sub = Entry(menu, QStringLiteral("Legpatroon"));
+            QVERIFY(sub && sub->menu());
+            QAction* entry = Entry(sub->menu(), pattern.Name);
+            QVERIFY2(entry, qPrintable(pattern.Name));
+            entry->trigger();
+            menu->close();
+            QVERIFY(Form->Model().Grid == LaidPattern(pattern));
+            const int item = EditionNamed(edition).Profile().IndexOf(pattern.Kind);
+            QCOMPARE(Form->Model().SelectedItem, item);
+            QVERIFY(Form->findChild<QAbstractButton*>(QStringLiteral("RadioGroup1_item%1").arg(item))
+                        ->isChecked());
+            CheckCellsShowModel();
+            Key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(Form->Model().Grid == before);
+        }
     }
 
     // A file dropped onto a cell or onto the window opens as Ctrl+O does.

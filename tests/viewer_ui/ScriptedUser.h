@@ -43,12 +43,16 @@ public:
     // Records what the dialog offered, and takes it as it stands unless a choice is scripted.
     bool AskWebsitePage(TWebsiteChoice& choice) override {
         OfferedWebsitePages.append(choice);
-        if (WebsitePages.isEmpty())
-            return true;
-        const std::optional<TWebsiteChoice> answer = WebsitePages.takeFirst();
-        if (answer)
+        MeaningsOffered.append(choice.WithMeanings);
+        if (!WebsitePages.isEmpty()) {
+            const std::optional<TWebsiteChoice> answer = WebsitePages.takeFirst();
+            if (!answer)
+                return false;
             choice = *answer;
-        return answer.has_value();
+        }
+        if (!MeaningsTicked.isEmpty())
+            choice.WithMeanings = MeaningsTicked.takeFirst();
+        return true;
     }
     bool AskText(const QString&, const QString&, int, QString& text) override {
         text = TypedText;
@@ -69,6 +73,8 @@ public:
     QStringList CardPictures;
     QList<std::optional<TWebsiteChoice>> WebsitePages; // none: cancelled
     QList<TWebsiteChoice> OfferedWebsitePages;
+    QList<bool> MeaningsOffered; // how the box of "Betekenissen onder de legging" stood at each publish
+    QList<bool> MeaningsTicked;  // how the user leaves it, one a publish; untouched when empty
     QString TypedText;
     // Runs while a file, folder or printer dialog is open, before it is answered: what happens on the
     // desktop meanwhile.

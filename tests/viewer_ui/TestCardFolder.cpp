@@ -481,10 +481,10 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
         ++cards;
     }
     QCOMPARE(cards, 3);
-    QVERIFY(text.contains(
-        QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" width=\"%1\" height=\"%2\">")
-            .arg(QImage(folders.Page("tar/taro1/01.jpg")).width())
-            .arg(QImage(folders.Page("tar/taro1/01.jpg")).height())));
+    QVERIFY(text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" width=\"%1\" "
+                                         "height=\"%2\" title=\"I De Magiër: wilskracht, vaardigheid, begin\">")
+                              .arg(QImage(folders.Page("tar/taro1/01.jpg")).width())
+                              .arg(QImage(folders.Page("tar/taro1/01.jpg")).height())));
     QVERIFY(text.contains(QStringLiteral("<img src=\"tar/taro1/00.gif\" alt=\"eigen\">")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"logo/zon.jpg\">")));
 

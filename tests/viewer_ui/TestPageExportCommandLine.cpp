@@ -273,6 +273,7 @@ private Q_SLOTS:
     void publishOnAFullDiskSaysSo();
     void leftoversOfKilledRunsAreRemovedByTheNext_data();
     void leftoversOfKilledRunsAreRemovedByTheNext();
+    void publishListsTheMeaningsWithMeanings();
     void aRefreshIsIgnored_data();
     void aRefreshIsIgnored();
     void optionValuesAfterAnEqualsSign_data();
@@ -841,28 +842,41 @@ void TestPageExportCommandLine::publishAndCardsAreRead_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("cards");
+    QTest::addColumn<bool>("meanings");
     const int pdf = int(TExportRequest::TFormat::Pdf);
     const int publish = int(TExportRequest::TFormat::Publish);
     QTest::newRow("publish") << QStringList{"--publish", "site", "s.htm"} << "" << publish << "site"
-                             << "";
+                             << "" << false;
     QTest::newRow("publish with cards")
         << QStringList{"--publish", "site", "s.htm", "--cards", "kaarten"} << "" << publish << "site"
-        << "kaarten";
+        << "kaarten" << false;
     QTest::newRow("pdf with cards") << QStringList{"--cards", "k", "--pdf", "a.pdf", "s.htm"} << "" << pdf
                                     << "a.pdf"
-                                    << "k";
+                                    << "k" << false;
+    QTest::newRow("publish with meanings")
+        << QStringList{"--meanings", "--publish", "site", "s.htm"} << "" << publish << "site"
+        << "" << true;
+    QTest::newRow("meanings with pdf")
+        << QStringList{"--pdf", "a.pdf", "--meanings", "s.htm"} << "--meanings is for --publish" << 0 << ""
+        << "" << false;
+    QTest::newRow("meanings twice") << QStringList{"--publish", "site", "--meanings", "--meanings", "s.htm"}
+                                    << "--meanings given twice" << 0 << ""
+                                    << "" << false;
+    QTest::newRow("meanings with a value") << QStringList{"--publish", "site", "--meanings=ja", "s.htm"}
+                                           << "unknown option '--meanings'" << 0 << ""
+                                           << "" << false;
     QTest::newRow("publish and pdf") << QStringList{"--publish", "site", "--pdf", "a.pdf", "s.htm"}
                                      << "exclude" << 0 << ""
-                                     << "";
+                                     << "" << false;
     QTest::newRow("publish with width")
         << QStringList{"--publish", "site", "--width", "500", "s.htm"} << "--width is for --png" << 0 << ""
-        << "";
+        << "" << false;
     QTest::newRow("cards twice") << QStringList{"--pdf", "a.pdf", "--cards", "a", "--cards", "b", "s.htm"}
                                  << "given twice" << 0 << ""
-                                 << "";
+                                 << "" << false;
     QTest::newRow("cards without folder")
         << QStringList{"--pdf", "a.pdf", "s.htm", "--cards"} << "needs a value" << 0 << ""
-        << "";
+        << "" << false;
     QTest::newRow("publish with title, name and site") << QStringList{"--publish",
                                                                       "site",
                                                                       "--title",
@@ -872,19 +886,19 @@ void TestPageExportCommandLine::publishAndCardsAreRead_data() {
                                                                       "--site-url",
                                                                       "https://example.org/k/"}
                                                        << "" << publish << "site"
-                                                       << "";
+                                                       << "" << false;
     QTest::newRow("title for a pdf") << QStringList{"--pdf", "a.pdf", "--title", "T", "s.htm"}
                                      << "--title is for --publish" << 0 << ""
-                                     << "";
+                                     << "" << false;
     QTest::newRow("site for a png") << QStringList{"--png", "a.png", "s.htm", "--site-url", "u"}
                                     << "--site-url is for --publish" << 0 << ""
-                                    << "";
+                                    << "" << false;
     QTest::newRow("title twice") << QStringList{"--publish", "d", "--title", "a", "--title", "b", "s.htm"}
                                  << "--title given twice" << 0 << ""
-                                 << "";
+                                 << "" << false;
     QTest::newRow("empty page name") << QStringList{"--publish", "d", "--page-name", "", "s.htm"}
                                      << "the page's name is empty" << 0 << ""
-                                     << "";
+                                     << "" << false;
 }
 
 void TestPageExportCommandLine::publishAndCardsAreRead() {
@@ -909,6 +923,8 @@ void TestPageExportCommandLine::publishAndCardsAreRead() {
     QCOMPARE(request.Title, named ? QStringLiteral("Week 3") : QString());
     QCOMPARE(request.PageName, named ? QStringLiteral("index.html") : QString());
     QCOMPARE(request.SiteUrl, named ? QStringLiteral("https://example.org/k/") : QString());
+    QFETCH(bool, meanings);
+    QCOMPARE(request.Meanings, meanings);
 }
 
 void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitThree_data() {
@@ -1037,16 +1053,21 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
     QVERIFY(text.contains(QStringLiteral("<head><meta charset=\"utf-8\">")));
     QVERIFY(text.contains(QStringLiteral("<title>Week 3 &amp; meer</title>")));
     // Every picture found has the size of its file.
-    const auto tag = [&site](const char* alt, const char* path) {
+    // Every picture found has the size of its file; a card its name and meaning as its title.
+    const auto tag = [&site](const char* alt, const char* path, const char* title) {
         const QSize size = QImage(QDir(site).filePath(QLatin1String(path))).size();
-        return QStringLiteral("<img alt=\"%1\" src=\"%2\" width=\"%3\" height=\"%4\">")
+        return QStringLiteral("<img alt=\"%1\" src=\"%2\" width=\"%3\" height=\"%4\"%5>")
             .arg(QString::fromUtf8(alt), QLatin1String(path))
             .arg(size.width())
-            .arg(size.height());
+            .arg(size.height())
+            .arg(*title ? QStringLiteral(" title=\"%1\"").arg(QString::fromUtf8(title)) : QString());
     };
-    QVERIFY(text.contains(tag("V De Hogepriester", "tar/taro1/05.jpg")));
-    QVERIFY(text.contains(tag("25) Ring", "len/leno1/25.jpg")));
-    QVERIFY(text.contains(tag("Kaartachterkant", "len/leno1/00.gif")));
+    QVERIFY(text.contains(tag("V De Hogepriester", "tar/taro1/05.jpg",
+                              "V De Hogepriester: traditie, geloof, leraar")));
+    QVERIFY(text.contains(tag("25) Ring", "len/leno1/25.jpg", "25) Ring: trouw, verbintenis")));
+    QVERIFY(text.contains(tag("Kaartachterkant", "len/leno1/00.gif", "")));
+    // The list of meanings only with --meanings.
+    QVERIFY(!text.contains(QStringLiteral("betekenissen")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"http://example.org/x.jpg\">")));
     // The colours are those the viewer shows a page without its own: its text black, over the display's
     // background; not the first scheme's gold that Save Html writes.
@@ -1128,6 +1149,43 @@ void TestPageExportCommandLine::publishTakesTheTitleThePageNameAndTheSiteAddress
         QCOMPARE(refused.ExitCode, 2);
         QVERIFY(!QFileInfo::exists(folder.File("other")));
     }
+}
+
+// --meanings lists the cards after the spread; the card folder's own meanings go over the suite's, and
+// a wrong line of them is said on standard error without stopping the page.
+void TestPageExportCommandLine::publishListsTheMeaningsWithMeanings() {
+    QTemporaryDir cards;
+    QVERIFY(QDir(cards.path()).mkpath("len"));
+    QVERIFY(QFile::link(BuildPaths::DemoDeckFolder() + QStringLiteral("/len/leno1"),
+                        cards.filePath("len/leno1")));
+    QVERIFY(QFile::link(BuildPaths::DemoDeckFolder() + QStringLiteral("/tar"), cards.filePath("tar")));
+    WriteFile(cards.filePath("len/betekenissen.txt"), "# eigen\n25 = mijn ring\nfout\n");
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("s.htm"),
+              "<br>Legging<br><img src=\"len/leno1/25.jpg\"><img src=\"len/leno1/24.jpg\">"
+              "<img src=\"tar/taro1/13.jpg\" style=\"transform: rotate(180deg)\">"
+              "<img src=\"len/leno1/25.jpg\">");
+    const QString site = folder.filePath("site");
+    const TRun run =
+        RunVistarel({"--publish", site, "--meanings", "--cards", cards.path(), "s.htm"}, folder.path());
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
+    QVERIFY2(
+        run.Errors.contains(QStringLiteral("len/betekenissen.txt regel 3 is geen \"nummer = betekenis\"")),
+        qPrintable(run.Errors));
+    const QString text = QString::fromUtf8(ReadBytes(QDir(site).filePath("s.htm")));
+    QVERIFY2(text.contains(QStringLiteral(
+                 "<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\" title=\"25) Ring: mijn ring\">")),
+             qPrintable(text));
+    QVERIFY(
+        text.contains(QStringLiteral("<img alt=\"XIII De Dood (omgekeerd)\" src=\"tar/taro1/13.jpg\" "
+                                     "style=\"transform: rotate(180deg)\" title=\"XIII De Dood (omgekeerd): "
+                                     "vastklampen, angst voor verandering\">")));
+    QVERIFY2(text.contains(
+                 QStringLiteral("<ul class=\"betekenissen\">\r\n<li>25) Ring: mijn ring</li>\r\n"
+                                "<li>24) Hart: liefde, genegenheid</li>\r\n"
+                                "<li>XIII De Dood (omgekeerd): vastklampen, angst voor verandering</li>\r\n"
+                                "</ul>\r\n")),
+             qPrintable(text));
 }
 
 void TestPageExportCommandLine::publishIntoAFolderThatIsNotEmptyChangesNothing() {

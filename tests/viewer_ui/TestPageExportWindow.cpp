@@ -186,6 +186,7 @@ void TestPageExportWindow::contextMenuOffersTheExportsWithTheirKeys() {
                                    QStringLiteral("Kaartenmap kiezen…\t"),
                                    QStringLiteral("Eigen kaarten toevoegen…\t"),
                                    QStringLiteral("Klaarzetten voor website…\tCtrl+Shift+W"),
+                                   QStringLiteral("Betekenissen bewerken…\t"),
                                    QStringLiteral("Vorige pagina terughalen\tCtrl+Shift+R")}));
 }
 

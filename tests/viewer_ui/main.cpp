@@ -5,6 +5,7 @@
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestCardImportWindow.h"
+#include "tests/viewer_ui/TestCardMeanings.h"
 #include "tests/viewer_ui/TestDesktop.h"
 #include "tests/viewer_ui/TestFreshPictures.h"
 #include "tests/viewer_ui/TestHelpPage.h"
@@ -34,7 +35,7 @@ const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerWindow>,     &Run<TestFreshPictures>, &Run<TestPageExportWindow>,
     &Run<TestViewerStart>,      &Run<TestKeptPage>,      &Run<TestPageRefresh>,
     &Run<TestSaveDialogs>,      &Run<TestDesktop>,       &Run<TestHelpPage>,
-    &Run<TestCardImportWindow>,
+    &Run<TestCardImportWindow>, &Run<TestCardMeanings>,
 };
 
 } // namespace

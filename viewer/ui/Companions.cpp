@@ -161,7 +161,7 @@ QString TCompanions::StartGenerator(const QString& programName) const {
     return Start(QDir(m_programFolder).filePath(programName), {});
 }
 
-QString TCompanions::StartTextEditor() const {
+QString TCompanions::StartTextEditor(const QString& file) const {
     const QStringList command = m_editorCommand.isEmpty() ? DefaultTextEditorCommand() : m_editorCommand;
     if (command.isEmpty())
         return Failure(QStringLiteral("Kladblok"), QStringLiteral("Er is geen teksteditor gevonden."));
@@ -172,7 +172,10 @@ QString TCompanions::StartTextEditor() const {
             return Failure(program, QStringLiteral("Het programma is niet gevonden."));
         program = found;
     }
-    return Start(program, command.mid(1));
+    QStringList arguments = command.mid(1);
+    if (!file.isEmpty())
+        arguments.append(file);
+    return Start(program, arguments);
 }
 
 QString TCompanions::Start(const QString& program, const QStringList& arguments) const {

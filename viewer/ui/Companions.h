@@ -22,7 +22,8 @@ public:
 
     // Each returns an empty text when the program started, else the message for the user.
     QString StartGenerator(const QString& programName) const;
-    QString StartTextEditor() const;
+    // `file` empty: the editor without a file.
+    QString StartTextEditor(const QString& file = QString()) const;
 
 private:
     QString Start(const QString& program, const QStringList& arguments) const;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -190,6 +191,9 @@ bool TDialogUser::AskWebsitePage(TWebsiteChoice& choice) {
     pageName->setObjectName(QStringLiteral("edPaginanaam"));
     siteUrl->setObjectName(QStringLiteral("edSiteAdres"));
     siteUrl->setPlaceholderText(QStringLiteral("https://…/legging/ (mag leeg blijven)"));
+    auto* meanings = new QCheckBox(QStringLiteral("Betekenissen onder de legging"), &dialog);
+    meanings->setObjectName(QStringLiteral("cbMeanings"));
+    meanings->setChecked(choice.WithMeanings);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Klaarzetten"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -198,11 +202,13 @@ bool TDialogUser::AskWebsitePage(TWebsiteChoice& choice) {
     form->addRow(QStringLiteral("Titel:"), title);
     form->addRow(QStringLiteral("Naam van de pagina:"), pageName);
     form->addRow(QStringLiteral("Adres van de site:"), siteUrl);
+    form->addRow(meanings);
     form->addRow(buttons);
     dialog.resize(520, dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice = {title->text().trimmed(), pageName->text().trimmed(), siteUrl->text().trimmed()};
+    choice = {title->text().trimmed(), pageName->text().trimmed(), siteUrl->text().trimmed(),
+              meanings->isChecked()};
     return true;
 }
 

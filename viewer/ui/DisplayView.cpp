@@ -2,6 +2,7 @@
 
 #include "common/desktop/LeftoverFolders.h"
 #include "common/text/AtomicSave.h"
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/DisplayPage.h"
 #include "viewer/ui/PageBounds.h"
 
@@ -180,12 +181,13 @@ void TDisplayView::LoadPage() {
     // the engine loads its pictures, those of the card folder and the demo deck by a redirection.
     // Either way each picture is read as its file is now: a small page's pictures are under a root of
     // the load's own, and a large page starts a renderer of its own, which holds nothing of an earlier one.
+    const QString page = WithCardMeaningTitles(m_text, m_meanings);
     if (m_text.size() <= kMemoryPageCharacters) {
         const QString root = QStringLiteral("/%1").arg(m_version);
         m_documentUrl = PageUrl(
             root +
             QDir(m_baseFolder).absoluteFilePath(QStringLiteral("%1-%2.html").arg(kPageName).arg(m_version)));
-        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(m_text, QUrl()), root);
+        m_schemeHandler->SetPage(m_documentUrl, DisplayPageBytes(page, QUrl()), root);
     } else {
         m_schemeHandler->SetPage(QUrl(), QByteArray(), QString());
         if (!m_pageFolder)
@@ -194,7 +196,7 @@ void TDisplayView::LoadPage() {
         m_pageFile = m_pageFolder->filePath(QStringLiteral("page-%1.html").arg(m_version));
         // Through the one atomic save: a full temporary folder must not leave a cut page to be shown.
         if (m_pageFolder->isValid() &&
-            SaveAtomically(m_pageFile, DisplayPageBytes(m_text, m_baseFolder)).isEmpty()) {
+            SaveAtomically(m_pageFile, DisplayPageBytes(page, m_baseFolder)).isEmpty()) {
             m_documentUrl = QUrl::fromLocalFile(m_pageFile);
         } else {
             m_pageFile.clear();

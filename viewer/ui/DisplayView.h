@@ -6,6 +6,7 @@
 // the load; nothing else is loaded: no JavaScript runs in the page, no request leaves the computer, no
 // file outside these folders (and the page's own file) is read, and a click never navigates away.
 
+#include "viewer/core/CardMeaningBook.h"
 #include "viewer/core/ViewerInterfaces.h"
 #include "viewer/ui/PictureFolders.h"
 
@@ -52,6 +53,11 @@ public:
     const QString& DemoDeck() const { return m_demoDeck; }
     // Where the shown document's pictures are looked for.
     TPictureFolders PictureFolders() const { return {m_baseFolder, m_cardFolder, m_demoDeck}; }
+    // The meanings that the page's card pictures show as their tooltips (a title attribute in the copy
+    // of the page that the engine loads; Text() stays as it was given). Takes effect with the next
+    // document shown.
+    void SetCardMeanings(const TCardMeaningBook& meanings) { m_meanings = meanings; }
+    const TCardMeaningBook& CardMeanings() const { return m_meanings; }
 
     // The source text of the shown document, exactly as it was given; empty after a clear.
     const QString& Text() const { return m_text; }
@@ -85,6 +91,7 @@ private:
     QString m_baseFolder;
     QString m_cardFolder;
     QString m_demoDeck;
+    TCardMeaningBook m_meanings;
     bool m_loadAnew = false;
     TScrollBars m_scrollBars = TScrollBars::Both;
     std::unique_ptr<QTemporaryDir> m_pageFolder; // made for the first large page

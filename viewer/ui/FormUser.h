@@ -11,7 +11,8 @@ class QPrinter;
 struct TWebsiteChoice {
     QString Title;
     QString PageName;
-    QString SiteUrl; // the address of the folder on the site; empty for none
+    QString SiteUrl;           // the address of the folder on the site; empty for none
+    bool WithMeanings = false; // "Betekenissen onder de legging": the cards' meanings listed after the spread
 };
 
 class IFormUser : public IViewerUser {
@@ -37,6 +38,7 @@ public:
     // cancelled.
     virtual QString ChooseCardPicture(const QString& folder, const QString& card) = 0;
     // A dialog "Klaarzetten voor website" that asks the page's title, its file name and the site's
-    // address, each starting as `choice` has it; false when cancelled.
+    // address, and has the box "Betekenissen onder de legging", each starting as `choice` has it; false
+    // when cancelled.
     virtual bool AskWebsitePage(TWebsiteChoice& choice) = 0;
 };

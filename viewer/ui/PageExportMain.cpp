@@ -8,6 +8,7 @@
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
 #include "viewer/ui/CardFolder.h"
+#include "viewer/ui/CardMeaningFiles.h"
 #include "viewer/ui/DisplayView.h"
 #include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/PageExport.h"
@@ -286,6 +287,10 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
         return 2;
     }
     document.Activate(QString());
+    QStringList meaningFaults;
+    const TPublishedMeanings meanings{ReadCardMeaningBook(cardFolder, meaningFaults), request.Meanings};
+    for (const QString& fault : meaningFaults)
+        PrintError(fault);
     const TWebsitePage page{request.PageName.isEmpty() ? WebsitePageName(document.FileName())
                                                        : request.PageName,
                             request.Title,
@@ -313,7 +318,7 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
                 return;
             }
             const TWebsiteFolder written =
-                WriteWebsiteFolder(request.Output, document.ShownPageText(), page, pictureFolders, preview);
+                WriteWebsiteFolder(request.Output, document.ShownPageText(), page, pictureFolders, preview, meanings);
             if (!written.Failure.isEmpty()) {
                 QCoreApplication::exit(failed(written.Failure));
                 return;
@@ -457,7 +462,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
                      "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                      "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                      "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-                     "                [--cards DIR] FILE\n",
+                     "                [--meanings] [--cards DIR] FILE\n",
                      EscapedText(mistake).toUtf8().constData());
         return 2;
     }

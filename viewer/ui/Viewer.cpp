@@ -2,6 +2,7 @@
 
 #include "common/desktop/ControlLooks.h"
 #include "decks/EditionList.h"
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/core/DiskFiles.h"
 #include "viewer/core/ExportName.h"
@@ -12,6 +13,7 @@
 #include "viewer/ui/CardFolder.h"
 #include "viewer/ui/CardImport.h"
 #include "viewer/ui/CardImportDialog.h"
+#include "viewer/ui/CardMeaningFiles.h"
 #include "viewer/ui/ControlColumn.h"
 #include "viewer/ui/DialogUser.h"
 #include "viewer/ui/PageExport.h"
@@ -415,14 +417,19 @@ void TForm1::CreateDisplay(QWidget* page) {
 }
 
 void TForm1::CreateDisplayActions() {
-    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5),
-                     [this] { m_document->Refresh(); });
+    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5), [this] {
+        // The meanings the user edited since count from now on.
+        ReadCardMeanings();
+        m_document->Refresh();
+    });
     AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder, QKeySequence(),
                      [this] { ChooseCardFolder(); });
     AddDisplayAction("acImportCards", QStringLiteral("Eigen kaarten toevoegen…"), QKeySequence(),
                      [this] { ImportOwnCards(); });
     AddDisplayAction("acPublish", QStringLiteral("Klaarzetten voor website…"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { PublishForWebsite(); });
+    AddDisplayAction("acEditMeanings", QStringLiteral("Betekenissen bewerken\u2026"), QKeySequence(),
+                     [this] { EditCardMeanings(); });
 }
 
 void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
@@ -439,6 +446,31 @@ void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeyS
 void TForm1::SetCardFolder(const QString& folder) {
     m_cardFolder = folder;
     HtmlViewer->SetCardFolder(folder);
+    ReadCardMeanings();
+}
+
+void TForm1::ReadCardMeanings() {
+    m_meaningFaults.clear();
+    HtmlViewer->SetCardMeanings(ReadCardMeaningBook(m_cardFolder, m_meaningFaults));
+}
+
+void TForm1::EditCardMeanings() {
+    const TDeck* deck = FirstCardDeck(HtmlViewer->Text());
+    if (!deck) {
+        m_user->ShowError(QStringLiteral("Deze pagina toont geen kaarten: open eerst een legging, dan weet "
+                                         "Vistarel van welke kaarten je de betekenissen wilt bewerken."));
+        return;
+    }
+    QString failure;
+    const QString file = EnsureOwnMeaningsFile(m_cardFolder, *deck, failure);
+    if (file.isEmpty()) {
+        m_user->ShowError(QStringLiteral("Kan %1 niet schrijven in de kaartenmap %2:\n%3")
+                              .arg(OwnMeaningsFile(*deck), QDir::toNativeSeparators(m_cardFolder), failure));
+        return;
+    }
+    failure = m_companions.StartTextEditor(file);
+    if (!failure.isEmpty())
+        m_user->ShowError(failure);
 }
 
 void TForm1::ChooseCardFolder() {
@@ -491,6 +523,8 @@ void TForm1::CheckPictures() {
         said.append(MessageBarTexts::MissingPictures(search));
     if (!search.FromDemo.isEmpty())
         said.append(MessageBarTexts::FromDemoDeckFor(search.FromDemo));
+    if (!m_meaningFaults.isEmpty())
+        said.append(MeaningFaultsText(m_meaningFaults));
     if (search.FromCards && m_demoSaidArrival != arrival && SameFolder(m_cardFolder, m_setup.DemoDeck)) {
         m_demoSaidArrival = arrival;
         said.append(MessageBarTexts::FromDemoDeck);
@@ -515,10 +549,12 @@ void TForm1::PublishForWebsite() {
         return;
     const QString shown = m_document->ShownPageText();
     const QString pageName = WebsitePageName(m_document->FileName());
-    TWebsiteChoice choice{WebsitePageTitle(shown, pageName), pageName, StoredSiteUrl(m_setup.SettingsFile)};
+    TWebsiteChoice choice{WebsitePageTitle(shown, pageName), pageName, StoredSiteUrl(m_setup.SettingsFile),
+                          StoredMeaningsList(m_setup.SettingsFile)};
     if (!m_user->AskWebsitePage(choice))
         return;
     StoreSiteUrl(m_setup.SettingsFile, choice.SiteUrl);
+    StoreMeaningsList(m_setup.SettingsFile, choice.WithMeanings);
     const TWebsitePage page{
         choice.PageName, choice.Title, m_document->DisplayBackground(), {}, choice.SiteUrl};
     const auto fail = [this, &folder](const QString& reason) {
@@ -554,7 +590,8 @@ void TForm1::PublishForWebsite() {
         m_arrivals->Release();
         return fail(QStringLiteral("De weergave kon de pagina niet tekenen."));
     }
-    const TWebsiteFolder written = WriteWebsiteFolder(folder, shown, page, folders, preview);
+    const TWebsiteFolder written = WriteWebsiteFolder(folder, shown, page, folders, preview,
+                                                      {HtmlViewer->CardMeanings(), choice.WithMeanings});
     m_arrivals->Release();
     if (!written.Failure.isEmpty())
         return fail(written.Failure);

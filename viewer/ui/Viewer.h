@@ -135,6 +135,12 @@ private:
     void OfferKeptPage();
     void CheckPictures();
     void SetCardFolder(const QString& folder);
+    // The card folder's meanings into the display's tooltips; the wrong lines of their files are said
+    // in the message bar after the next render.
+    void ReadCardMeanings();
+    // "Betekenissen bewerken…": the meanings file of the shown page's deck, written from the registry
+    // when the card folder has none, opened in the text editor.
+    void EditCardMeanings();
 
     TViewerSetup m_setup;
     std::unique_ptr<IFormUser> m_ownUser;
@@ -152,6 +158,7 @@ private:
     std::unique_ptr<TViewerDocument> m_document;
     TPageKeeper* m_pageKeeper = nullptr;
     TCompanions m_companions;
+    QStringList m_meaningFaults; // the wrong lines of the card folder's meanings files
     TMessageBar* m_messageBar = nullptr;
     QString m_cardFolder;
     int m_barArrival = -1;      // the document the bar speaks of

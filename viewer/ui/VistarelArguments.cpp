@@ -13,7 +13,19 @@ namespace {
 
 // Who an option is for. Qt's own options are known so that they are passed over: Qt takes them out of
 // the command line before the window or the export reads it.
-enum class TOwner { None, Info, Demo, Qt, WindowStart, Cards, ExportFormat, ExportWidth, PublishText, Import };
+enum class TOwner {
+    None,
+    Info,
+    Demo,
+    Qt,
+    WindowStart,
+    Cards,
+    ExportFormat,
+    ExportWidth,
+    ExportMeanings,
+    PublishText,
+    Import
+};
 
 // What follows an option: nothing, the next argument (or, for the export's options, the value after
 // "--option="), or the value joined to the name (the name ends with "=").
@@ -45,6 +57,7 @@ const TOption kOptions[] = {
     {"--title", TOwner::PublishText, TTakes::Value},
     {"--page-name", TOwner::PublishText, TTakes::Value},
     {"--site-url", TOwner::PublishText, TTakes::Value},
+    {"--meanings", TOwner::ExportMeanings, TTakes::Nothing},
     {"-platform", TOwner::Qt, TTakes::Value},
     {"-platformpluginpath", TOwner::Qt, TTakes::Value},
     {"-platformtheme", TOwner::Qt, TTakes::Value},
@@ -180,6 +193,8 @@ QString CheckExport(bool formatGiven, bool widthGiven, const QString& publishTex
         return QStringLiteral("--width is for --png");
     if (!publishText.isEmpty() && request.Format != TExportRequest::TFormat::Publish)
         return QStringLiteral("%1 is for --publish").arg(publishText);
+    if (request.Meanings && request.Format != TExportRequest::TFormat::Publish)
+        return QStringLiteral("--meanings is for --publish");
     if (files.size() != 1)
         return files.isEmpty() ? QStringLiteral("name the file to export")
                                : QStringLiteral("name one file to export, not %1").arg(files.size());
@@ -207,6 +222,12 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         std::optional<QByteArray> given;
         const QByteArray name = OptionOf(argument, given);
         const TOwner owner = OwnerOf(name);
+        if (owner == TOwner::ExportMeanings && !given) {
+            if (request.Meanings)
+                return QStringLiteral("--meanings given twice");
+            request.Meanings = true;
+            continue;
+        }
         if (owner != TOwner::ExportFormat && owner != TOwner::ExportWidth && owner != TOwner::Cards &&
             owner != TOwner::PublishText)
             return QStringLiteral("unknown option '%1'").arg(ShownBytes(name));

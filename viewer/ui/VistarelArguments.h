@@ -22,8 +22,9 @@ struct TExportRequest {
     QString Input;
     QByteArray OutputName; // the names by their bytes, as given
     QByteArray InputName;
-    int Width = 900; // the display's width at the window's start size
-    QString Cards;   // the card folder that --cards names; empty for none
+    int Width = 900;       // the display's width at the window's start size
+    QString Cards;         // the card folder that --cards names; empty for none
+    bool Meanings = false; // --meanings: the published page lists its cards with their meanings
     // --publish's page: --title, --page-name and --site-url; empty where not given.
     QString Title;
     QString PageName;

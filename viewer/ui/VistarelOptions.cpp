@@ -81,7 +81,7 @@ QString SpreadFileHelp() {
 
 // How many generators Vistarel starts, as the help says it: "three".
 QString CountWord(qsizetype count) {
-    static const char* const kWords[] = {"no", "one", "two", "three", "four",
+    static const char* const kWords[] = {"no",   "one", "two",   "three", "four",
                                          "five", "six", "seven", "eight", "nine"};
     return count < qsizetype(std::size(kWords)) ? QString::fromLatin1(kWords[count]) : QString::number(count);
 }
@@ -95,7 +95,7 @@ QString VistarelUsage() {
                "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-               "                   [--cards DIR] FILE\n"
+               "                   [--meanings] [--cards DIR] FILE\n"
                "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
                "     [--cards DIR] [--replace]\n"
                "  Vistarel --help | --version\n"
@@ -137,7 +137,10 @@ QString VistarelUsage() {
                "              A picture is copied only when it is one by its content, lies (links\n"
                "              followed) in the page's folder, the card folder or the demo deck, and\n"
                "              is at most 64 MB; the others are listed. A picture that others may not\n"
-               "              read is copied so, and listed\n"
+               "              read is copied so, and listed. Every card picture gets its name and\n"
+               "              meaning as its title: title=\"25) Ring: trouw, verbintenis\"\n"
+               "  --meanings  with --publish: a list after the spread, each card once with its\n"
+               "              name and meaning, as \"Betekenissen onder de legging\" in the window\n"
                "  --title TEXT   the published page's title instead of its heading\n"
                "  --page-name NAME  the published page's file name instead of FILE's own\n"
                "  --site-url URL    the address of DIR on the web: the page gets Open Graph\n"
@@ -187,6 +190,14 @@ QString VistarelUsage() {
                           "  Large pages are shown from a folder Vistarel-PID-XXXXXX in the temporary\n"
                           "  folder, and DIR of --publish is built as .DIR.vistarel-PID-XXXXXX beside it;\n"
                           "  a folder of these that a killed or crashed run left is removed by the next.\n"
+                          "  betekenissen.txt in a deck's folder of the card folder (len/betekenissen.txt)\n"
+                          "  holds your own card meanings, one line a card: '25 = trouw, verbintenis',\n"
+                          "  '13 r = ...' for card 13 reversed, '#' starts a comment. They go over the\n"
+                          "  suite's own; a wrong line is named with its number in the message bar.\n"
+                          "  \"Betekenissen bewerken…\" on the display's menu writes the file from the\n"
+                          "  suite's meanings when there is none, and opens it in the text editor.\n"
+                          "  A card picture shows its name and meaning when the pointer rests on it; a\n"
+                          "  card laid reversed (13r in a generator) shows its reversed meaning.\n"
                           "\n"
                           "Exit status:\n"
                           "  0   the window was closed, --help or --version answered, the Vistarel that\n"

@@ -249,7 +249,8 @@ QHash<QString, QSize> PictureSizes(const TPictureSearch& pictures) {
 } // namespace
 
 TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownText, TWebsitePage page,
-                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng) {
+                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng,
+                                  const TPublishedMeanings& meanings) {
     TWebsiteFolder result;
     result.Failure = WebsiteFolderRefusal(folder);
     if (result.Failure.isEmpty())
@@ -259,7 +260,7 @@ TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownTex
     result.PageName = page.PageName;
     result.Pictures = FindPictures(PictureReferences(shownText), pictureFolders);
     page.PictureSizes = PictureSizes(result.Pictures);
-    const QString text = WebsitePageText(shownText, page);
+    const QString text = WithPublishedMeanings(WebsitePageText(shownText, page), meanings);
 
     const QFileInfo target(folder);
     RemoveLeftoverFolders(target.absolutePath(), kBuildingPattern);

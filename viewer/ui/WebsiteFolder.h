@@ -12,6 +12,7 @@
 // server must; the copy of a picture that others may not read keeps its source's permissions, and is
 // said.
 
+#include "viewer/core/CardMeaningTitles.h"
 #include "viewer/core/WebsitePage.h"
 #include "viewer/ui/PictureFolders.h"
 
@@ -63,6 +64,8 @@ QString WebsitePageNameRefusal(const QString& pageName);
 
 // Writes the folder for `shownText` (the page the display shows, before its encoding) published as `page`
 // says, its pictures looked for in `pictureFolders` (the demo deck among them) and measured for their
-// sizes; `previewPng` goes beside it as voorbeeld.png unless it is empty.
+// sizes; `previewPng` goes beside it as voorbeeld.png unless it is empty. Its cards are titled with their
+// meanings (and listed after the spread when `meanings` asks for it).
 TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownText, TWebsitePage page,
-                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng = {});
+                                  const TPictureFolders& pictureFolders, const QByteArray& previewPng = {},
+                                  const TPublishedMeanings& meanings = {});
