@@ -472,7 +472,7 @@ void TestPageExportWindow::theBarSaysWhatWasWrittenAndOpensIt() {
     window.User.WebsiteFolders << window.File("site");
     window.Form->PublishForWebsite();
     QVERIFY(bar.isVisible());
-    QCOMPARE(bar.Text(), QStringLiteral("Klaargezet in %1: legging.htm en 2 plaatjes.")
+    QCOMPARE(bar.Text(), QStringLiteral("Klaargezet in %1: index.html en 2 plaatjes. Bekijk in browser")
                              .arg(QDir::toNativeSeparators(window.File("site"))));
 
     window.User.PdfNames << window.File("page.pdf");
