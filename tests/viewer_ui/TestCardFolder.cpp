@@ -521,16 +521,16 @@ void TestPicturesAndWebsite::publishingSaysWhatWasNotCopied() {
     window.User.WebsiteFolders = {folder};
     window.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_W);
     QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
-    QCOMPARE(FilesUnder(folder), QStringList({"legging.htm", "pics/eigen.jpg"}));
+    QCOMPARE(FilesUnder(folder), QStringList({"index.html", "pics/eigen.jpg", "voorbeeld.png"}));
     const QFile::Permissions copied = QFile::permissions(QDir(folder).filePath("pics/eigen.jpg"));
     QCOMPARE(copied & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(copied & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     QCOMPARE(window.BarText(),
-             QStringLiteral("Klaargezet in %1: legging.htm en 1 plaatjes. 2 plaatjes niet gekopieerd: "
+             QStringLiteral("Klaargezet in %1: index.html en 1 plaatjes. 2 plaatjes niet gekopieerd: "
                             "pics/passwd.png (buiten de map van de pagina, de kaartenmap en het demodeck), "
                             "\u2068%2\u2069 (geen plaatje) 1 plaatjes alleen voor de eigenaar leesbaar "
                             "gekopieerd, zoals het origineel: pics/eigen.jpg 1 van 4 plaatjes niet "
-                            "gevonden: \u2068pics/\u202Eweg.jpg\u2069 (Kaartenmap kiezen…)")
+                            "gevonden: \u2068pics/\u202Eweg.jpg\u2069 (Kaartenmap kiezen…) Bekijk in browser")
                  .arg(folder, turned));
 }
 

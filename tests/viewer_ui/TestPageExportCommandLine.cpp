@@ -1302,7 +1302,7 @@ void TestPageExportCommandLine::publishCopiesOnlyPicturesFromItsFolders() {
         files << QDir(site).relativeFilePath(it.next());
     files.sort();
     QCOMPARE(files, QStringList({"len/leno1/25.jpg", "page.htm", "pics/group.png", "pics/jpeg.png",
-                                 "pics/ok.png", "pics/secret.png"}));
+                                 "pics/ok.png", "pics/secret.png", "voorbeeld.png"}));
     QCOMPARE(ReadBytes(QDir(site).filePath("pics/ok.png")), png);
     QCOMPARE(ModeOf(QDir(site).filePath("pics/ok.png")), 0644);
     QCOMPARE(ModeOf(QDir(site).filePath("len/leno1/25.jpg")), 0644);
@@ -1354,7 +1354,7 @@ void TestPageExportCommandLine::publishTakesNothingFromACardFolderOfTheKernel() 
                                                 "self/cmdline: geen plaatje\n")),
              qPrintable(run.Errors));
     QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"page.htm"}));
+             QStringList({"page.htm", "voorbeeld.png"}));
 }
 
 // A disk that is full while the folder is written: the message says so in words of its own, the status

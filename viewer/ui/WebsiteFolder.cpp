@@ -275,10 +275,6 @@ TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownTex
     if (const QString reason = WriteNewFile(into.filePath(result.PageName), text.toUtf8(), kPublicFile);
         !reason.isEmpty())
         return Failed(reason);
-    if (!previewPng.isEmpty())
-        if (const QString reason = WriteNewFile(into.filePath(kPreviewPictureName), previewPng, kPublicFile);
-            !reason.isEmpty())
-            return Failed(QStringLiteral("%1: %2").arg(kPreviewPictureName, reason));
     const QStringList allowed = {CanonicalFolder(pictureFolders.Page), CanonicalFolder(pictureFolders.Cards),
                                  CanonicalFolder(pictureFolders.Demo)};
     QStringList folders;
@@ -303,6 +299,10 @@ TWebsiteFolder WriteWebsiteFolder(const QString& folder, const QString& shownTex
         if (!open)
             result.Private << picture;
     }
+    if (!previewPng.isEmpty())
+        if (const QString reason = WriteNewFile(into.filePath(kPreviewPictureName), previewPng, kPublicFile);
+            !reason.isEmpty())
+            return Failed(QStringLiteral("%1: %2").arg(kPreviewPictureName, reason));
     // Over an empty folder too: rename replaces an empty folder in one step.
     if (std::rename(QFile::encodeName(building.path()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
