@@ -311,21 +311,30 @@ void TestSaveDialogs::websiteDialogStartsInTheLastWebsiteFolder() {
     QVERIFY(shown.Shown);
     QCOMPARE(shown.Folder, DocumentsOrHome());
 
-    // A website folder made in a folder of the user's: the next dialog starts there.
+    // A website folder made in a folder of the user's: the next dialog starts there. The page's title,
+    // name and address are taken as the second dialog offers them.
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &target] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name || !dialog->isVisible())
+    bool named = false;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &target, &named] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
             return;
-        timer->deleteLater();
-        dialog->setDirectory(target.path());
-        QTest::keyClicks(name, QStringLiteral("site"));
-        QTest::keyClick(name, Qt::Key_Return);
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name || named)
+                return;
+            named = true;
+            dialog->setDirectory(target.path());
+            QTest::keyClicks(name, QStringLiteral("site"));
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto* page = qobject_cast<QDialog*>(modal); page && named) {
+            timer->deleteLater();
+            page->accept();
+        }
     });
     timer->start(20);
     window.Form->PublishForWebsite();
-    QVERIFY(QFileInfo(target.filePath("site/legging.htm")).isFile());
+    QVERIFY(QFileInfo(target.filePath("site/index.html")).isFile());
 
     NoteNextFileDialog(shown, {});
     window.Form->PublishForWebsite();
