@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -146,7 +147,7 @@ void TestCardMeanings::publishedPageTitlesAndListsTheCards() {
                        "<li>XIII De Dood (omgekeerd): vastklampen, angst voor verandering</li>\r\n"
                        "</ul>\r\n");
     auto published = [&site](const QString& name) {
-        return QString::fromUtf8(ReadBytes(QDir(site.filePath(name)).filePath("legging.htm")));
+        return QString::fromUtf8(ReadBytes(QDir(site.filePath(name)).filePath("index.html")));
     };
     {
         TMeaningWindow window(cards.path(), settings);
@@ -156,9 +157,9 @@ void TestCardMeanings::publishedPageTitlesAndListsTheCards() {
         window.Form->PublishForWebsite();
         QCOMPARE(window.User.MeaningsOffered, QList<bool>{false});
         QString text = published("zonder");
-        QVERIFY2(
-            text.contains(QStringLiteral("src=\"len/leno1/25.jpg\" title=\"25) Ring: trouw, verbintenis\">")),
-            qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
+                     "<img [^>]*src=\"len/leno1/25\\.jpg\"[^>]* title=\"25\\) Ring: trouw, verbintenis\">"))),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("alt=\"XIII De Dood (omgekeerd)\"")));
         QVERIFY(!text.contains(QStringLiteral("betekenissen")));
 

@@ -1173,13 +1173,19 @@ void TestPageExportCommandLine::publishListsTheMeaningsWithMeanings() {
         run.Errors.contains(QStringLiteral("len/betekenissen.txt regel 3 is geen \"nummer = betekenis\"")),
         qPrintable(run.Errors));
     const QString text = QString::fromUtf8(ReadBytes(QDir(site).filePath("s.htm")));
-    QVERIFY2(text.contains(QStringLiteral(
-                 "<img alt=\"25) Ring\" src=\"len/leno1/25.jpg\" title=\"25) Ring: mijn ring\">")),
+    // The title stands after the tag's other attributes, the picture's size among them.
+    const auto sized = [&site](const char* picture) {
+        const QSize size = QImage(QDir(site).filePath(QLatin1String(picture))).size();
+        return QStringLiteral("width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height());
+    };
+    QVERIFY2(text.contains(QStringLiteral("alt=\"25) Ring\" src=\"len/leno1/25.jpg\" %1 "
+                                          "title=\"25) Ring: mijn ring\">")
+                               .arg(sized("len/leno1/25.jpg"))),
              qPrintable(text));
-    QVERIFY(
-        text.contains(QStringLiteral("<img alt=\"XIII De Dood (omgekeerd)\" src=\"tar/taro1/13.jpg\" "
-                                     "style=\"transform: rotate(180deg)\" title=\"XIII De Dood (omgekeerd): "
-                                     "vastklampen, angst voor verandering\">")));
+    QVERIFY(text.contains(QStringLiteral("alt=\"XIII De Dood (omgekeerd)\" src=\"tar/taro1/13.jpg\" "
+                                         "style=\"transform: rotate(180deg)\" %1 title=\"XIII De Dood "
+                                         "(omgekeerd): vastklampen, angst voor verandering\">")
+                              .arg(sized("tar/taro1/13.jpg"))));
     QVERIFY2(text.contains(
                  QStringLiteral("<ul class=\"betekenissen\">\r\n<li>25) Ring: mijn ring</li>\r\n"
                                 "<li>24) Hart: liefde, genegenheid</li>\r\n"

@@ -462,17 +462,19 @@ private Q_SLOTS:
         QVERIFY(StartRunningViewer());
         QVERIFY(Paste(kSpread));
         constexpr int kCalls = 10000;
+        constexpr int kFloodWaitMs = 120000;
         QDBusConnection client = Client();
         QList<QDBusPendingCall> calls;
         for (int i = 0; i < kCalls; ++i) {
             QDBusMessage call = QDBusMessage::createMethodCall(
                 ViewerServiceName(), ViewerObjectPath(), ViewerServiceName(), QStringLiteral("ShowCode"));
             call.setArguments({QString(), m_working->path()});
-            calls << client.asyncCall(call);
+            // Each may wait for all those before it: on a busy machine longer than the bus's usual 25 s.
+            calls << client.asyncCall(call, kFloodWaitMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(calls.cbegin(), calls.cend(),
                                              [](const QDBusPendingCall& call) { return call.isFinished(); }),
-                                 120000);
+                                 kFloodWaitMs);
         QVERIFY(std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) {
             return call.reply().type() == QDBusMessage::ReplyMessage;
         }));

@@ -72,7 +72,7 @@ const TDeck* FirstCardDeck(const QString& text) {
 }
 
 QString WithCardMeaningTitles(const QString& text, const TCardMeaningBook& book) {
-    QList<std::pair<qsizetype, QString>> insertions;
+    QList<TTextEdit> insertions;
     ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
         if (tag.Attribute(u"title"))
             return true;
@@ -81,20 +81,10 @@ QString WithCardMeaningTitles(const QString& text, const TCardMeaningBook& book)
             return true;
         // After the attributes that stand, before "/>" or ">": the tag reads on as it was written.
         const qsizetype end = text.at(tag.End - 2) == u'/' ? tag.End - 2 : tag.End - 1;
-        insertions.append({end, QStringLiteral(" title=\"") + EscapedHtml(title) + u'"'});
+        insertions.append({end, end, QStringLiteral(" title=\"") + EscapedHtml(title) + u'"'});
         return true;
     });
-    if (insertions.isEmpty())
-        return text;
-    QString result;
-    qsizetype copied = 0;
-    for (const auto& [place, title] : insertions) {
-        result += QStringView(text).mid(copied, place - copied);
-        result += title;
-        copied = place;
-    }
-    result += QStringView(text).mid(copied);
-    return result;
+    return insertions.isEmpty() ? text : WithEdits(text, insertions);
 }
 
 QString WithMeaningsList(const QString& text, const TCardMeaningBook& book) {
@@ -122,7 +112,7 @@ QString WithMeaningsList(const QString& text, const TCardMeaningBook& book) {
 
 QString WithPublishedMeanings(const QString& page, const TPublishedMeanings& meanings) {
     // The alt texts of reversed cards, then the titles, at their places in one walk each.
-    QList<std::pair<qsizetype, QString>> insertions;
+    QList<TTextEdit> insertions;
     ForEachTag(page, [&](QStringView, const THtmlTag& tag) {
         const THtmlAttribute* alt = tag.Attribute(u"alt");
         const THtmlAttribute* source = tag.Attribute(u"src");
@@ -131,17 +121,9 @@ QString WithPublishedMeanings(const QString& page, const TPublishedMeanings& mea
         const auto [deck, number] = PictureCard(PictureReferencePath(source->Value));
         const QChar quote = alt->End > 0 ? page.at(alt->End - 1) : QChar();
         if (deck && alt->Value == EscapedHtml(deck->CardName(number)) && (quote == u'"' || quote == u'\''))
-            insertions.append({alt->End - 1, EscapedHtml(ReversedSuffix())});
+            insertions.append({alt->End - 1, alt->End - 1, EscapedHtml(ReversedSuffix())});
         return true;
     });
-    QString result;
-    qsizetype copied = 0;
-    for (const auto& [place, text] : insertions) {
-        result += QStringView(page).mid(copied, place - copied);
-        result += text;
-        copied = place;
-    }
-    result += QStringView(page).mid(copied);
-    result = WithCardMeaningTitles(result, meanings.Book);
+    const QString result = WithCardMeaningTitles(WithEdits(page, insertions), meanings.Book);
     return meanings.List ? WithMeaningsList(result, meanings.Book) : result;
 }

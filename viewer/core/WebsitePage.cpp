@@ -84,28 +84,18 @@ QString CardPictureName(const QString& path) {
 }
 
 QString WithCardAlts(const QString& text) {
-    QList<std::pair<qsizetype, QString>> insertions;
+    QList<TTextEdit> insertions;
     ForEachTag(text, [&](QStringView, const THtmlTag& tag) {
         if (tag.Closing || tag.Name != u"img" || tag.Attribute(u"alt"))
             return true;
         const THtmlAttribute* source = tag.Attribute(u"src");
         const QString name = source ? CardPictureName(PictureReferencePath(source->Value)) : QString();
+        const qsizetype place = tag.Start + 1 + tag.Name.size();
         if (!name.isEmpty())
-            insertions.append(
-                {tag.Start + 1 + tag.Name.size(), QStringLiteral(" alt=\"") + EscapedHtml(name) + u'"'});
+            insertions.append({place, place, QStringLiteral(" alt=\"") + EscapedHtml(name) + u'"'});
         return true;
     });
-    if (insertions.isEmpty())
-        return text;
-    QString result;
-    qsizetype copied = 0;
-    for (const auto& [place, alt] : insertions) {
-        result += QStringView(text).mid(copied, place - copied);
-        result += alt;
-        copied = place;
-    }
-    result += QStringView(text).mid(copied);
-    return result;
+    return insertions.isEmpty() ? text : WithEdits(text, insertions);
 }
 
 QString WithTitle(const QString& text, const QString& title) {
