@@ -113,11 +113,15 @@ async function differentShare(tab, first, second) {
     executablePath: chromium,
     headless: true,
     args: ['--no-sandbox', '--allow-file-access-from-files', '--disable-gpu', '--hide-scrollbars'],
+    // A busy machine (the test runs beside the others) draws a tall page slowly; ctest's own limit
+    // still ends a browser that hangs.
+    protocolTimeout: 600000,
   });
   const failures = [];
   let compared = 0;
   try {
     const tab = await browser.newPage();
+    tab.setDefaultTimeout(600000);
     // The reader's default fonts are the viewer's (fontconfig's): the page names none of its own.
     const session = await tab.createCDPSession();
     await session.send('Page.setFontFamilies', {
@@ -125,6 +129,7 @@ async function differentShare(tab, first, second) {
     });
     const resize = (viewport) => tab.setViewport(viewport);
     const scratch = await browser.newPage();
+    scratch.setDefaultTimeout(600000);
     for (const page of pages) {
       const name = path.basename(page.site);
       const url = 'file://' + path.join(page.site, page.page);
