@@ -6,6 +6,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/CaseTable.h"
 #include "tests/shared/FifoPeer.h"
+#include "tests/shared/HomeEnvironment.h"
 #include "tests/shared/TestFiles.h"
 
 #include "common/desktop/QtDutch.h"
@@ -958,20 +959,7 @@ private Q_SLOTS:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
         QVERIFY(WriteBytes(root.filePath(QStringLiteral("file")), "x"));
-        const QString name = QCoreApplication::applicationName();
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-        const bool hadHome = qEnvironmentVariableIsSet("HOME");
-        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        auto set = [&](const char* variable, const QString& value) {
-            if (value == u"-")
-                qunsetenv(variable);
-            else
-                qputenv(variable, QFile::encodeName(root.filePath(value)));
-        };
-        set("HOME", home);
-        set("XDG_DATA_HOME", dataHome);
-        QCoreApplication::setApplicationName(QStringLiteral("Corbalin"));
+        THomeEnvironment environment(root.path(), home, dataHome, QStringLiteral("Corbalin"));
 
         // A desktop that records its notice, so that the test can read it.
         class TNoticedDesktop : public TSystemDesktop {
@@ -988,9 +976,7 @@ private Q_SLOTS:
         window->close();
         window.reset();
 
-        QCoreApplication::setApplicationName(name);
-        hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
-        hadDataHome ? qputenv("XDG_DATA_HOME", oldDataHome) : qunsetenv("XDG_DATA_HOME");
+        environment.Restore();
 
         QCOMPARE(data.Path, folder == u"-" ? QString() : root.filePath(folder));
         QCOMPARE(data.Fault, fault.contains(u'%') ? fault.arg(root.path()) : fault);

@@ -3,6 +3,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/NetworkTrap.h"
+#include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
@@ -46,19 +47,6 @@ QString Spread(const QString& set = QStringLiteral("tar/taro1")) {
     return QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                           "&nbsp<img src=\"%1/01.jpg\">&nbsp<img src=\"%1/02.jpg\"><br>\r\n")
         .arg(set);
-}
-
-// A comment that takes a page past the size that the display hands over from memory.
-QString LargeFiller() {
-    return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
-}
-
-// The colour the demo deck draws a picture set in.
-QColor DemoColour(const QString& folder) {
-    for (const TDemoSet& set : DemoPictureSets())
-        if (set.Folder == folder)
-            return set.Colour;
-    return {};
 }
 
 // The files under a folder, by their paths relative to it.

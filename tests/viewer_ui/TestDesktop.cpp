@@ -1,4 +1,6 @@
 #include "tests/viewer_ui/TestDesktop.h"
+
+#include "tests/shared/HomeEnvironment.h"
 #include "tests/shared/TestFiles.h"
 
 #include "viewer/ui/Companions.h"
@@ -102,25 +104,10 @@ void TestDesktop::dataFolderNeedsAHome() {
     QTemporaryDir installed;
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
     WriteFile(installed.filePath("HELP-HTML-RozarOdudiri.html"), "help");
-    const QString name = QCoreApplication::applicationName();
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    const bool hadHome = qEnvironmentVariableIsSet("HOME");
-    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    auto set = [&](const char* variable, const QString& value) {
-        if (value == u"-")
-            qunsetenv(variable);
-        else
-            qputenv(variable, QFile::encodeName(root.filePath(value)));
-    };
-    set("HOME", home);
-    set("XDG_DATA_HOME", dataHome);
-    QCoreApplication::setApplicationName(QStringLiteral("Vistarel"));
+    THomeEnvironment environment(root.path(), home, dataHome, QStringLiteral("Vistarel"));
     const QString data = ViewerDataFolder();
     const QString help = HelpFolder(working.path(), data, installed.filePath("HELP-HTML-RozarOdudiri.html"));
-    QCoreApplication::setApplicationName(name);
-    hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
-    hadDataHome ? qputenv("XDG_DATA_HOME", oldDataHome) : qunsetenv("XDG_DATA_HOME");
+    environment.Restore();
 
     QCOMPARE(data, folder == u"-" ? QString() : root.filePath(folder));
     QCOMPARE(help, folder == u"-" ? working.path() : data);

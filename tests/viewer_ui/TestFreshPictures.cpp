@@ -2,6 +2,7 @@
 
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
@@ -42,18 +43,6 @@ QString Spread(const QString& set) {
     return QStringLiteral("<br>Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                           "&nbsp<img src=\"%1/01.jpg\">&nbsp<img src=\"%1/02.jpg\"><br>\r\n")
         .arg(set);
-}
-
-// A comment that takes a page past the size that the display hands over from memory.
-QString LargeFiller() {
-    return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
-}
-
-QColor DemoColour(const QString& folder) {
-    for (const TDemoSet& set : DemoPictureSets())
-        if (set.Folder == folder)
-            return set.Colour;
-    return {};
 }
 
 QString Bar(const QString& text) {

@@ -6,6 +6,7 @@
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/AnimatedGif.h"
 #include "tests/viewer_ui/NetworkTrap.h"
+#include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/PageExport.h"
@@ -105,14 +106,6 @@ bool RunGenerator(const QString& program, const QStringList& arguments) {
            process.exitCode() == 0;
 }
 
-// The colour the demo deck draws a picture set in.
-QColor SetColour(const QString& folder) {
-    for (const TDemoSet& set : DemoPictureSets())
-        if (set.Folder == folder)
-            return set.Colour;
-    return {};
-}
-
 // How many pixels of the pictures that a page in the folder shows are about the colour: a picture of the
 // whole page holds at least these.
 int CountNearInPictures(const QString& folder, const QString& page, const QColor& colour) {
@@ -132,7 +125,7 @@ QString MissedOfWholePage(const QImage& picture, const QString& folder, const QS
     const QString edges = EdgesOtherThan(picture, kCream, 3);
     if (!edges.isEmpty())
         return edges;
-    const QColor colour = SetColour(set);
+    const QColor colour = DemoColour(set);
     const int inPictures = CountNearInPictures(folder, page, colour);
     if (inPictures <= cards * 1000)
         return QStringLiteral("the page's pictures hold %1 pixels of the set's colour").arg(inPictures);
@@ -432,7 +425,7 @@ void TestPageExportCommandLine::grandTableauPdfShowsTheCardsColours() {
     QCOMPARE(pages.size(), 1);
     // A4 at 50 dots an inch.
     QVERIFY(qAbs(pages[0].width() - 413) <= 1 && qAbs(pages[0].height() - 585) <= 1);
-    const QColor lenormand = SetColour(QStringLiteral("len/leno1"));
+    const QColor lenormand = DemoColour(QStringLiteral("len/leno1"));
     QVERIFY(lenormand.isValid());
     // 36 cards, each framed in the set's colour; and the page colour on the paper.
     QVERIFY2(CountNear(pages[0], lenormand, 30) > 36 * 100,
@@ -516,7 +509,7 @@ void TestPageExportCommandLine::twelveHousesPictureHoldsTheWholePage() {
     QVERIFY(picture.height() < PageExport::kMaximumHeight);
 
     // Eight rows of six cards, from the top to the bottom of the picture; the last row close to its end.
-    const QColor tarot = SetColour(QStringLiteral("tar/taro1"));
+    const QColor tarot = DemoColour(QStringLiteral("tar/taro1"));
     const int quarter = picture.height() / 4;
     for (int part = 0; part < 4; ++part) {
         const int count = CountNear(picture.copy(0, part * quarter, picture.width(), quarter), tarot, 30);
@@ -764,7 +757,7 @@ void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
                                ? PdfPages(folder.File(output), folder.File("page")).value(0)
                                : QImage(folder.File(output));
     QVERIFY(!picture.isNull());
-    QVERIFY(CountNear(picture, SetColour(QStringLiteral("len/leno1")), 30) > 100);
+    QVERIFY(CountNear(picture, DemoColour(QStringLiteral("len/leno1")), 30) > 100);
     QCOMPARE(CountNear(picture, QColor(0, 0xFF, 0), 40), 0);
 }
 
@@ -968,7 +961,7 @@ void TestPageExportCommandLine::picturesComeFromTheCardFolderAndMissingOnesExitT
                                ? PdfPages(folder.filePath("out"), folder.filePath("page")).value(0)
                                : QImage(folder.filePath("out"), "PNG");
     QVERIFY(!picture.isNull());
-    QVERIFY(CountNear(picture, SetColour(QStringLiteral("len/leno1")), 30) >
+    QVERIFY(CountNear(picture, DemoColour(QStringLiteral("len/leno1")), 30) >
             (option == "--pdf" ? 100 : 2000));
 }
 
@@ -1123,7 +1116,7 @@ void TestPageExportCommandLine::theDemoDeckStandsInForWhatTheCardFolderLacks() {
     const QImage picture(folder.filePath("out"), "PNG");
     QVERIFY(!picture.isNull());
     QVERIFY(CountNear(picture, QColor(0xFF, 0, 0), 40) > 5000);
-    QVERIFY(CountNear(picture, SetColour(QStringLiteral("tar/taro1")), 30) > 1000);
+    QVERIFY(CountNear(picture, DemoColour(QStringLiteral("tar/taro1")), 30) > 1000);
 }
 
 void TestPageExportCommandLine::publishTakesTheTitleThePageNameAndTheSiteAddress() {

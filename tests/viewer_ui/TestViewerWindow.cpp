@@ -1,6 +1,7 @@
 #include "tests/viewer_ui/TestViewerWindow.h"
 
 #include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/StartFile.h"
@@ -83,11 +84,6 @@ struct TSpreadFolder {
     QString Path() const { return Dir.path(); }
     QTemporaryDir Dir;
 };
-
-// A comment that takes a page past the size that the display hands over from memory, and shows nothing.
-QString LargeFiller() {
-    return QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->");
-}
 
 // The rows "small page" and "large page" (one with the filler), in the column "large".
 void AddPageSizeRows() {
