@@ -5,14 +5,14 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/AnimatedGif.h"
-#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/DemoPages.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/PageExportMain.h"
-#include "viewer/ui/VistarelArguments.h"
-#include "viewer/ui/VistarelMain.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/program/PageExportMain.h"
+#include "viewer/program/VistarelArguments.h"
+#include "viewer/program/VistarelMain.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -1055,8 +1055,8 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
             .arg(size.height())
             .arg(*title ? QStringLiteral(" title=\"%1\"").arg(QString::fromUtf8(title)) : QString());
     };
-    QVERIFY(text.contains(tag("V De Hogepriester", "tar/taro1/05.jpg",
-                              "V De Hogepriester: traditie, geloof, leraar")));
+    QVERIFY(text.contains(
+        tag("V De Hogepriester", "tar/taro1/05.jpg", "V De Hogepriester: traditie, geloof, leraar")));
     QVERIFY(text.contains(tag("25) Ring", "len/leno1/25.jpg", "25) Ring: trouw, verbintenis")));
     QVERIFY(text.contains(tag("Kaartachterkant", "len/leno1/00.gif", "")));
     // The list of meanings only with --meanings.

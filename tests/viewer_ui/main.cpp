@@ -14,8 +14,8 @@
 #include "tests/viewer_ui/TestPageRefresh.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
-#include "viewer/ui/DisplayView.h"
-#include "viewer/ui/DutchTexts.h"
+#include "viewer/display/DisplayView.h"
+#include "viewer/program/DutchTexts.h"
 
 #include <QApplication>
 #include <QTest>
