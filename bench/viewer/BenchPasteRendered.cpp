@@ -4,9 +4,9 @@
 // Draws the pictures of the tarot set that the generator writes into DECK_FOLDER when they are missing.
 
 #include "decks/DeckRegistry.h"
-#include "viewer/ui/FormUser.h"
-#include "viewer/ui/Viewer.h"
-#include "viewer/ui/VistarelMain.h"
+#include "viewer/core/FormUser.h"
+#include "viewer/program/VistarelMain.h"
+#include "viewer/window/Viewer.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Vistarel's own start, ended as soon as its first page is drawn: the program side of the start-up
 // timing. Usage: bench_vistarel_start [FILE]  (as Vistarel)
 
-#include "viewer/ui/Viewer.h"
-#include "viewer/ui/VistarelMain.h"
+#include "viewer/program/VistarelMain.h"
+#include "viewer/window/Viewer.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 // How a program of the suite hands a page to the viewer. A code of at most kMaxBusCodeCharacters goes
-// over the session's D-Bus (viewer/ui/ViewerService.h); a larger one, and any code when no viewer runs,
+// over the session's D-Bus (viewer/program/ViewerService.h); a larger one, and any code when no viewer runs,
 // goes in a private file: kHandOverFileName in a folder of its own made from HandOverFolderTemplate(),
 // straight in the temporary folder, both for the user alone (0600 and 0700). That pattern is what makes
 // a file the suite's own: the viewer reads and removes no other file, whatever it is given.

@@ -2,7 +2,7 @@
 // Answers the viewer window's questions from a script that a test sets beforehand, and records
 // what the window asked and said.
 
-#include "viewer/ui/FormUser.h"
+#include "viewer/core/FormUser.h"
 
 #include "tests/shared/RecordingUser.h"
 

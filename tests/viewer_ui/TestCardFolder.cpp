@@ -2,13 +2,13 @@
 
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
-#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/DemoPages.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
-#include "viewer/ui/MessageBar.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/window/MessageBar.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,14 +195,14 @@ void TestCardFolder::freshStartUsesTheDemoDeckAndSaysSoOncePerDocument() {
     QVERIFY(window.Paste(spread));
     QTRY_VERIFY(CountNear(window.DisplayPicture(), DemoColour(QStringLiteral("len/leno1")), 30) > 1000);
     QVERIFY(window.BarShown());
-    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck + QStringLiteral(" (Kaartenmap kiezen…)"));
+    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck() + QStringLiteral(" (Kaartenmap kiezen…)"));
     // A restyle of the same document does not say it again.
     QVERIFY(window.Checked([&window] { window.Form->Document().ChooseColourScheme(4); }));
     QVERIFY(!window.BarShown());
     // The next document does.
     QVERIFY(window.Paste(spread));
     QVERIFY(window.BarShown());
-    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck + QStringLiteral(" (Kaartenmap kiezen…)"));
+    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck() + QStringLiteral(" (Kaartenmap kiezen…)"));
 }
 
 void TestCardFolder::theBarListsExactlyTheMissingPictures() {
@@ -469,10 +469,11 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
         ++cards;
     }
     QCOMPARE(cards, 3);
-    QVERIFY(text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" width=\"%1\" "
-                                         "height=\"%2\" title=\"I De Magiër: wilskracht, vaardigheid, begin\">")
-                              .arg(QImage(folders.Page("tar/taro1/01.jpg")).width())
-                              .arg(QImage(folders.Page("tar/taro1/01.jpg")).height())));
+    QVERIFY(
+        text.contains(QStringLiteral("<img alt=\"I De Magiër\" src=\"tar/taro1/01.jpg\" width=\"%1\" "
+                                     "height=\"%2\" title=\"I De Magiër: wilskracht, vaardigheid, begin\">")
+                          .arg(QImage(folders.Page("tar/taro1/01.jpg")).width())
+                          .arg(QImage(folders.Page("tar/taro1/01.jpg")).height())));
     QVERIFY(text.contains(QStringLiteral("<img src=\"tar/taro1/00.gif\" alt=\"eigen\">")));
     QVERIFY(text.contains(QStringLiteral("<img src=\"logo/zon.jpg\">")));
 

@@ -11,7 +11,7 @@
 
 #include "decks/CardWords.h"
 #include "decks/DeckRegistry.h"
-#include "viewer/ui/CardImport.h"
+#include "viewer/cards/CardImport.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
-#include "viewer/ui/CardImportDialog.h"
+#include "viewer/window/CardImportDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

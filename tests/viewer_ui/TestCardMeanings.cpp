@@ -3,8 +3,8 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/CardMeaningBook.h"
-#include "viewer/ui/MessageBar.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/window/MessageBar.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAction>
 #include <QClipboard>

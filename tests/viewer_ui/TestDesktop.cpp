@@ -3,9 +3,9 @@
 #include "tests/shared/HomeEnvironment.h"
 #include "tests/shared/TestFiles.h"
 
-#include "viewer/ui/Companions.h"
-#include "viewer/ui/HelpFolder.h"
-#include "viewer/ui/WindowPlace.h"
+#include "viewer/program/HelpFolder.h"
+#include "viewer/window/Companions.h"
+#include "viewer/window/WindowPlace.h"
 
 #include "common/text/DialogFilters.h"
 

@@ -6,10 +6,10 @@
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "tools/demo-deck/DemoDeck.h"
-#include "viewer/ui/MessageBar.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/Viewer.h"
-#include "viewer/ui/ViewerService.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/program/ViewerService.h"
+#include "viewer/window/MessageBar.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +46,7 @@ QString Spread(const QString& set) {
 }
 
 QString Bar(const QString& text) {
-    return text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')';
+    return text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder() + u')';
 }
 
 } // namespace

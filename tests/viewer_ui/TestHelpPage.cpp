@@ -3,7 +3,7 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/ViewerDocument.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "viewer/core/KeptPage.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/core/ViewerDocument.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAbstractButton>
 #include <QAction>

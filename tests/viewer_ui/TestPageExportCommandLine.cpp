@@ -9,10 +9,10 @@
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/PageExportMain.h"
-#include "viewer/ui/VistarelArguments.h"
-#include "viewer/ui/VistarelMain.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/program/PageExportMain.h"
+#include "viewer/program/VistarelArguments.h"
+#include "viewer/program/VistarelMain.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -546,7 +546,8 @@ void TestPageExportCommandLine::pictureOfAVeryTallPageIsCutAtTheCap() {
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     // Said on standard error: how high the page is, and where the picture ends.
     const QRegularExpressionMatch said =
-        QRegularExpression(QStringLiteral("the page is (\\d+) pixels high; the picture holds its top (\\d+)"))
+        QRegularExpression(
+            QStringLiteral("de pagina is (\\d+) beeldpunten hoog; het plaatje toont de bovenste (\\d+)"))
             .match(run.Errors);
     QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
     QVERIFY(said.captured(1).toInt() >= 60000);
@@ -611,13 +612,13 @@ void TestPageExportCommandLine::pictureOfAVeryWidePageIsCutAtTheCap() {
     // Said on standard error, as for a page too high: how wide the page is, and where the picture ends.
     const QRegularExpressionMatch said =
         QRegularExpression(
-            QStringLiteral("Vistarel: the page is (\\d+) pixels wide; the picture holds its left "
+            QStringLiteral("Vistarel: de pagina is (\\d+) beeldpunten breed; het plaatje toont de linker "
                            "(\\d+)\\.\\n"))
             .match(run.Errors);
     QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
     QVERIFY(said.captured(1).toInt() >= 30000);
     QCOMPARE(said.captured(2).toInt(), PageExport::kMaximumPictureWidth);
-    QVERIFY2(!run.Errors.contains(QStringLiteral("pixels high")), qPrintable(run.Errors));
+    QVERIFY2(!run.Errors.contains(QStringLiteral("beeldpunten hoog")), qPrintable(run.Errors));
     const QImage picture(folder.File("wide.png"));
     QCOMPARE(picture.width(), PageExport::kMaximumPictureWidth);
     QVERIFY(picture.height() < kWindowHeight);
@@ -988,7 +989,7 @@ void TestPageExportCommandLine::cardFolderNamesAreEscaped_data() {
     QTest::newRow("export, --cards that is no folder")
         << "missing --cards" << 2 << "Vistarel: --cards %cards: de kaartenmap bestaat niet.";
     QTest::newRow("window, --cards that is no folder")
-        << "window --cards" << 2 << "Vistarel: --cards '%cards' is no folder";
+        << "window --cards" << 2 << "Vistarel: --cards '%cards' is geen map";
 }
 
 // A card folder's name reaches the terminal with its control characters escaped, wherever it comes from.
@@ -1507,12 +1508,13 @@ void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail_data() {
     QTest::newRow("input not UTF-8") << QByteArray("\"$0\" --png out.png \"$(printf '\\377.htm')\"") << 0
                                      << ""
                                      << "out.png";
-    QTest::newRow("output not UTF-8") << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
-                                      << "Vistarel: \\xfe.png: cannot write a file whose name is not UTF-8"
-                                      << "";
+    QTest::newRow("output not UTF-8")
+        << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
+        << "Vistarel: \\xfe.png: kan geen bestand schrijven waarvan de naam geen UTF-8 is"
+        << "";
     QTest::newRow("publish folder not UTF-8")
         << QByteArray("\"$0\" --publish \"$(printf 'site\\377')\" page.htm") << 2
-        << "Vistarel: site\\xff: cannot write a folder whose name is not UTF-8"
+        << "Vistarel: site\\xff: kan geen map schrijven waarvan de naam geen UTF-8 is"
         << "";
 }
 

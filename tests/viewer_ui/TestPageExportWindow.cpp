@@ -8,9 +8,9 @@
 #include "tests/viewer_ui/UrlCatcher.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
-#include "viewer/ui/DialogUser.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/window/DialogUser.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAction>
 #include <QApplication>

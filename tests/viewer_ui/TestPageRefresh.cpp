@@ -2,7 +2,7 @@
 
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/PictureChecks.h"
-#include "viewer/ui/DisplayView.h"
+#include "viewer/display/DisplayView.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 
 #include "tests/shared/FileDialogUser.h"
 #include "tests/shared/TestFiles.h"
-#include "viewer/ui/DialogUser.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/window/DialogUser.h"
+#include "viewer/window/Viewer.h"
 
 #include "common/text/DialogFilters.h"
 #include "common/text/Windows1252.h"

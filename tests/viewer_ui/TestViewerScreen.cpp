@@ -2,8 +2,8 @@
 // opens inside the available area, and every control can be reached, maximised too.
 
 #include "tests/viewer_ui/ScriptedUser.h"
-#include "viewer/ui/DisplayView.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/display/DisplayView.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,12 +12,12 @@
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/HandedCode.h"
-#include "viewer/ui/Arrivals.h"
-#include "viewer/ui/DisplayView.h"
-#include "viewer/ui/MessageBar.h"
-#include "viewer/ui/PageExport.h"
-#include "viewer/ui/Viewer.h"
-#include "viewer/ui/ViewerService.h"
+#include "viewer/display/DisplayView.h"
+#include "viewer/display/PageExport.h"
+#include "viewer/program/ViewerService.h"
+#include "viewer/window/Arrivals.h"
+#include "viewer/window/MessageBar.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAbstractButton>
 #include <QAction>

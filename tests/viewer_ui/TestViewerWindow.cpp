@@ -5,8 +5,8 @@
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/StartFile.h"
-#include "viewer/ui/DialogUser.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/window/DialogUser.h"
+#include "viewer/window/Viewer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 // Create with it.
 
 #include "tests/viewer_ui/ScriptedUser.h"
-#include "viewer/ui/DisplayView.h"
-#include "viewer/ui/Viewer.h"
+#include "viewer/display/DisplayView.h"
+#include "viewer/window/Viewer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,10 +62,14 @@ public:
     }
 
     // Presses keys in the display, where the user presses them.
-    void Press(QKeyCombination keys) { QTest::keyClick(DisplayInput(), keys.key(), keys.keyboardModifiers()); }
+    void Press(QKeyCombination keys) {
+        QTest::keyClick(DisplayInput(), keys.key(), keys.keyboardModifiers());
+    }
 
     // An action of the display's menu, by its object name.
-    QAction* Action(const char* name) { return Form->Display().findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* Action(const char* name) {
+        return Form->Display().findChild<QAction*>(QString::fromLatin1(name));
+    }
 
     template <class T> T* Control(const char* name) { return Form->findChild<T*>(QString::fromLatin1(name)); }
 

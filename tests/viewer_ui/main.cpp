@@ -8,6 +8,7 @@
 #include "tests/viewer_ui/TestCardImportWindow.h"
 #include "tests/viewer_ui/TestCardMeanings.h"
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestEnglishTexts.h"
 #include "tests/viewer_ui/TestFreshPictures.h"
 #include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
@@ -15,7 +16,7 @@
 #include "tests/viewer_ui/TestPageRefresh.h"
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
-#include "viewer/ui/DisplayView.h"
+#include "viewer/display/DisplayView.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,7 +36,7 @@ const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerWindow>,     &Run<TestFreshPictures>, &Run<TestPageExportWindow>,
     &Run<TestViewerStart>,      &Run<TestKeptPage>,      &Run<TestPageRefresh>,
     &Run<TestSaveDialogs>,      &Run<TestDesktop>,       &Run<TestHelpPage>,
-    &Run<TestCardImportWindow>, &Run<TestCardMeanings>,
+    &Run<TestCardImportWindow>, &Run<TestCardMeanings>,  &Run<TestEnglishTexts>,
 };
 
 } // namespace
