@@ -26,7 +26,7 @@
 namespace {
 
 // Each Dutch source text of the English catalogue whose English differs, as a pattern in which its
-// places (%1, %2) stand for any text.
+// places (%1, %2) stand for any text, found where no letter goes before it.
 QList<QRegularExpression> DutchTexts() {
     QFile file(BuildPaths::SourceFolder() + QStringLiteral("/translations/kaartlegging_en.ts"));
     if (!file.open(QIODevice::ReadOnly))
@@ -39,10 +39,11 @@ QList<QRegularExpression> DutchTexts() {
             source = xml.readElementText();
         } else if (xml.isStartElement() && xml.name() == u"translation") {
             const QString translation = xml.readElementText();
-            if (!translation.isEmpty() && translation != source) {
+            // A joining word (" en ") is no text of its own to find.
+            if (!translation.isEmpty() && translation != source && source.trimmed().size() > 2) {
                 QString pattern = QRegularExpression::escape(source.trimmed());
                 pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".+"));
-                found.append(QRegularExpression(pattern));
+                found.append(QRegularExpression(QStringLiteral("(?<!\\w)") + pattern));
             }
         } else if (!xml.isStartElement()) {
             xml.readNext();
