@@ -77,7 +77,7 @@ bool TMyForm::GridCommandKey(const QKeyEvent* event) {
 }
 
 QMenu* TMyForm::CreateCellMenu(int cell) {
-    QMenu* menu = Cells[size_t(cell)]->createStandardContextMenu();
+    QMenu* menu = m_cells[size_t(cell)]->createStandardContextMenu();
     // The cell's own undo knows only its own two characters; Ctrl+Z is the grid's.
     const QString cellUndo = QLineEdit::tr("&Undo");
     const QString cellRedo = QLineEdit::tr("&Redo");
@@ -100,7 +100,7 @@ QMenu* TMyForm::CreateCellMenu(int cell) {
         action->setEnabled((this->*command.Enabled)());
         connect(action, &QAction::triggered, this, command.Run);
     }
-    const std::vector<TLayPattern>& patterns = FModel.Edition().Profile().LayPatterns;
+    const std::vector<TLayPattern>& patterns = m_model.Edition().Profile().LayPatterns;
     if (!patterns.empty()) {
         QMenu* patternMenu = menu->addMenu(QStringLiteral("Legpatroon"));
         for (const TLayPattern& pattern : patterns)
@@ -111,21 +111,21 @@ QMenu* TMyForm::CreateCellMenu(int cell) {
 }
 
 void TMyForm::UndoGrid() {
-    if (FModel.Undo())
+    if (m_model.Undo())
         ShowGridCommand();
 }
 
 void TMyForm::RedoGrid() {
-    if (FModel.Redo())
+    if (m_model.Redo())
         ShowGridCommand();
 }
 
 bool TMyForm::CanUndoGrid() const {
-    return FModel.CanUndo();
+    return m_model.CanUndo();
 }
 
 bool TMyForm::CanRedoGrid() const {
-    return FModel.CanRedo();
+    return m_model.CanRedo();
 }
 
 bool TMyForm::CanRestoreKeptGrid() const {
@@ -136,15 +136,15 @@ void TMyForm::RestoreKeptGrid() {
     if (HasKeptGrid(m_dataFolder))
         OpenReadingFile(KeptGridPath(m_dataFolder));
     else
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
-                           QStringLiteral("Er is geen vorige legging bewaard."));
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle,
+                            QStringLiteral("Er is geen vorige legging bewaard."));
 }
 
 bool TMyForm::CanDrawCards() const {
-    TSpreadGrid grid = FModel.Grid;
+    TSpreadGrid grid = m_model.Grid;
     std::mt19937_64 generator(0);
-    DrawCards(grid, FModel.Edition().MaxCardNumber(), generator);
-    return grid != FModel.Grid;
+    DrawCards(grid, m_model.Edition().MaxCardNumber(), generator);
+    return grid != m_model.Grid;
 }
 
 void TMyForm::DrawCardsIntoGrid() {
@@ -157,7 +157,7 @@ void TMyForm::DrawReversedCardsIntoGrid() {
 
 int TMyForm::CurrentCardCell() const {
     const int focused = CellIndex(QApplication::focusWidget());
-    return focused >= 0 ? focused : FModel.CurrentCell;
+    return focused >= 0 ? focused : m_model.CurrentCell;
 }
 
 bool TMyForm::CanTurnOverCard() const {
@@ -165,7 +165,7 @@ bool TMyForm::CanTurnOverCard() const {
 }
 
 bool TMyForm::CanTurnOverCardAt(int cell) const {
-    return !TurnedOver(FModel.Grid.Cells[size_t(cell)].Text, FModel.Edition().MaxCardNumber()).isEmpty();
+    return !TurnedOver(m_model.Grid.Cells[size_t(cell)].Text, m_model.Edition().MaxCardNumber()).isEmpty();
 }
 
 void TMyForm::TurnOverCard() {
@@ -173,45 +173,45 @@ void TMyForm::TurnOverCard() {
 }
 
 void TMyForm::TurnOverCardAt(int cell) {
-    if (FModel.TurnOver(cell))
+    if (m_model.TurnOver(cell))
         ShowGridCommand();
 }
 
 void TMyForm::DrawIntoGrid(bool reversed) {
-    TSpreadGrid grid = FModel.Grid;
-    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator, reversed);
-    if (grid != FModel.Grid) {
-        FModel.SetGrid(grid);
+    TSpreadGrid grid = m_model.Grid;
+    const int undrawn = DrawCards(grid, m_model.Edition().MaxCardNumber(), m_drawGenerator, reversed);
+    if (grid != m_model.Grid) {
+        m_model.SetGrid(grid);
         ShowGridCommand();
     }
     if (undrawn > 0)
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
-                           undrawn == 1
-                               ? QStringLiteral("1 kaart kon niet getrokken worden: er zijn niet genoeg "
-                                                "kaarten over.")
-                               : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
-                                                "genoeg kaarten over.")
-                                     .arg(undrawn));
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle,
+                            undrawn == 1
+                                ? QStringLiteral("1 kaart kon niet getrokken worden: er zijn niet genoeg "
+                                                 "kaarten over.")
+                                : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
+                                                 "genoeg kaarten over.")
+                                      .arg(undrawn));
 }
 
 void TMyForm::LayPatternIntoGrid(const TLayPattern& pattern) {
-    FModel.LayPattern(pattern);
+    m_model.LayPattern(pattern);
     ShowGridCommand();
 }
 
 void TMyForm::ShowCodeInViewer() {
-    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    const TOutput output = m_model.CopyCode(m_desktop.Now());
     ShowModel();
     if (!PutOnClipboard(output))
         return;
     // The page's pictures are looked up from the generator's working folder.
-    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), FDesktop.ProgramFolder());
+    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), m_desktop.ProgramFolder());
     if (!failure.isEmpty())
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, failure);
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle, failure);
 }
 
 void TMyForm::ShowGridCommand() {
     ShowModel();
     if (const int cell = CellIndex(QApplication::focusWidget()); cell >= 0)
-        Cells[size_t(cell)]->selectAll();
+        m_cells[size_t(cell)]->selectAll();
 }

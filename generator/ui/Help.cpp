@@ -77,11 +77,11 @@ TFormHelp::TFormHelp(const QStringList& helpLines, const TWindowProfile& window,
 
 void TFormHelp::ShowHelp() {
     if (!isVisible()) {
-        if (!PlacedOnce && parentWidget()) {
+        if (!m_placedOnce && parentWidget()) {
             // Centred on the main window the first time; afterwards where the user left it.
             const QRect main = parentWidget()->frameGeometry();
             move(main.center() - QPoint(width() / 2, height() / 2));
-            PlacedOnce = true;
+            m_placedOnce = true;
         }
         show();
     }

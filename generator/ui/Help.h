@@ -26,5 +26,5 @@ public:
 
 private:
     void btSluitClick();
-    bool PlacedOnce = false;
+    bool m_placedOnce = false;
 };

@@ -32,8 +32,8 @@ public:
     TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop& desktop,
             QWidget* parent = nullptr);
 
-    const TGeneratorModel& Model() const { return FModel; }
-    QLineEdit* Cell(int index) const { return Cells[size_t(index)]; }
+    const TGeneratorModel& Model() const { return m_model; }
+    QLineEdit* Cell(int index) const { return m_cells[size_t(index)]; }
     // The control of a role; nullptr when the edition has none.
     QWidget* Control(TControlRole role) const;
     // The help window: one for the window's life, hidden while not in use.
@@ -143,19 +143,19 @@ private:
     bool PutOnClipboard(const TOutput& output);
     void ShowCellError(const TCellError& error);
 
-    TGeneratorModel FModel;
-    const TWindowProfile& FWindow;
-    IDesktop& FDesktop;
-    std::array<QLineEdit*, kCellCount> Cells{};
-    std::array<TCellColour, kCellCount> ShownColours{};
-    std::map<TControlRole, QWidget*> Controls;
+    TGeneratorModel m_model;
+    const TWindowProfile& m_window;
+    IDesktop& m_desktop;
+    std::array<QLineEdit*, kCellCount> m_cells{};
+    std::array<TCellColour, kCellCount> m_shownColours{};
+    std::map<TControlRole, QWidget*> m_controls;
     QButtonGroup* RadioGroup1 = nullptr;
-    TFormHelp* FHelp = nullptr;
+    TFormHelp* m_help = nullptr;
     QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
     QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
-    QString LastSaveName;
+    QString m_lastSaveName;
     std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};
-    bool Showing = false; // the model is being shown: changes of controls are not user actions
-    bool ShownOnce = false;
+    bool m_showing = false; // the model is being shown: changes of controls are not user actions
+    bool m_shownOnce = false;
     std::array<QString, kCellCount> m_titledTexts{}; // the cell texts that the tooltips were made for
 };

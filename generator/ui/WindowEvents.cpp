@@ -46,7 +46,7 @@ bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         // Typing into a cell that has just been reached replaces what it held: a new step to undo.
         if (CellIndex(watched) >= 0)
-            FModel.EndTypingRun();
+            m_model.EndTypingRun();
         return false;
     case QEvent::ContextMenu:
         if (const int cell = CellIndex(watched); cell >= 0) {
@@ -109,9 +109,9 @@ bool TMyForm::FormKeyDown(const QKeyEvent* event) {
 
 bool TMyForm::CellKeyDown(const QKeyEvent* event) {
     if (const std::optional<TNavigationKey> key = NavigationKey(event->key())) {
-        if (FModel.Navigate(*key)) {
+        if (m_model.Navigate(*key)) {
             // As a keyboard move, the new cell selects its text so that typing replaces it.
-            Cells[size_t(FModel.CurrentCell)]->setFocus(Qt::TabFocusReason);
+            m_cells[size_t(m_model.CurrentCell)]->setFocus(Qt::TabFocusReason);
             return true;
         }
         // Tab stays in the grid even when there is nowhere to go; arrows then move the caret.
