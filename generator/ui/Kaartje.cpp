@@ -46,6 +46,7 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
 
     CreateControls();
     CreateCells();
+    CreateCommands();
 
     // Key preview: the window sees every key of its controls first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -67,13 +68,16 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
         m_dataFolderFault =
             QStringLiteral("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
     }
+    // Whether a grid is kept is known only now.
+    UpdateCommands();
 }
 
 TFormHelp* TMyForm::FormHelp() {
     // Made when first asked for: nobody can tell it from one made hidden at start, and the
     // start is quicker without it.
     if (!m_help)
-        m_help = new TFormHelp(m_model.Edition().Profile().HelpLines, m_window, this);
+        m_help =
+            new TFormHelp(m_model.Edition().Profile().HelpLines + HelpKeyLines(Commands()), m_window, this);
     return m_help;
 }
 
@@ -355,6 +359,7 @@ void TMyForm::ShowModel() {
         label->setText(m_model.ExtraLabel);
         FitText(label, width());
     }
+    UpdateCommands();
     m_showing = false;
 }
 

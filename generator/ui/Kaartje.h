@@ -7,9 +7,9 @@
 #include "generator/core/GeneratorModel.h"
 #include "generator/core/OutputProfile.h"
 #include "generator/core/SpreadReading.h"
+#include "generator/core/WindowKeys.h"
 #include "generator/ui/WindowProfile.h"
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -19,6 +19,7 @@
 #include <random>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QLineEdit;
 class QMenu;
@@ -43,8 +44,12 @@ public:
     QColor CellColour(TCellColour colour) const;
 
     // The context menu of a cell: the cell's own edit actions, without its own undo, and below
-    // them the grid's commands. The caller owns it.
+    // them the grid's commands. It focuses the cell, as the right click does. The caller owns it.
     QMenu* CreateCellMenu(int cell);
+    // The commands of the grid beyond the designed controls, in the order of the menu: their keys
+    // and their menu entries are the window's, and the help window lists them.
+    QList<QAction*> Commands() const;
+    QAction* Command(TWindowCommand command) const;
 
     // Loads a spread file into the grid as one step to undo and selects the kind it names. A file
     // with an error is told as FILE:LINE:COLUMN: message and leaves grid and kind as they were.
@@ -64,16 +69,17 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // A command of the grid beyond the designed controls. Its keys and its entry on the grid's
-    // context menu come from one row, so that a new command is one row of GridCommands().
-    struct TGridCommand {
-        QString Text;             // the menu entry
-        QList<QKeySequence> Keys; // the first one is shown on the menu
+    // A command of the grid beyond the designed controls, and whether it has something to do now.
+    struct TCommand {
+        QAction* Action;
         void (TMyForm::*Run)();
         bool (TMyForm::*Enabled)() const;
     };
-    static const std::vector<TGridCommand>& GridCommands();
-    bool GridCommandKey(const QKeyEvent* event);
+    void CreateCommands();
+    // Brings the commands' enabled state in step with the grid and the focused cell.
+    void UpdateCommands();
+    // The command a key belongs to; nullptr for a key of no command.
+    const TCommand* CommandOfKey(const QKeyEvent* event) const;
     void UndoGrid();
     void RedoGrid();
     void RestoreKeptGrid();
@@ -151,6 +157,7 @@ private:
     std::map<TControlRole, QWidget*> m_controls;
     QButtonGroup* RadioGroup1 = nullptr;
     TFormHelp* m_help = nullptr;
+    std::vector<TCommand> m_commands;
     QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
     QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
     QString m_lastSaveName;
