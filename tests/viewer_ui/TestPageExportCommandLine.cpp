@@ -5,8 +5,8 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/AnimatedGif.h"
-#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/DemoPages.h"
+#include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/ui/PageExport.h"
@@ -66,13 +66,22 @@ TRun Finished(QProcess& process) {
     return run;
 }
 
-// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen.
+// The locale `name` alone decides the language of what Vistarel says, whatever the test runs under.
+void UseLocale(QProcessEnvironment& environment, const QString& name) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), name);
+}
+
+// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen, the
+// locale C.UTF-8 unless the extra environment names another.
 TRun RunVistarel(const QStringList& arguments, const QString& folder,
                  const QStringList& extraEnvironment = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    UseLocale(environment, QStringLiteral("C.UTF-8"));
     // "NAME=" takes NAME out of the environment.
     for (const QString& setting : extraEnvironment)
         if (setting.section(u'=', 1).isEmpty())
@@ -92,6 +101,7 @@ TRun RunVistarelInShell(const QByteArray& command, const QString& folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    UseLocale(environment, QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"), {"-c", QString::fromLatin1(command),
@@ -1055,8 +1065,8 @@ void TestPageExportCommandLine::publishWritesThePageAndExactlyItsPictures() {
             .arg(size.height())
             .arg(*title ? QStringLiteral(" title=\"%1\"").arg(QString::fromUtf8(title)) : QString());
     };
-    QVERIFY(text.contains(tag("V De Hogepriester", "tar/taro1/05.jpg",
-                              "V De Hogepriester: traditie, geloof, leraar")));
+    QVERIFY(text.contains(
+        tag("V De Hogepriester", "tar/taro1/05.jpg", "V De Hogepriester: traditie, geloof, leraar")));
     QVERIFY(text.contains(tag("25) Ring", "len/leno1/25.jpg", "25) Ring: trouw, verbintenis")));
     QVERIFY(text.contains(tag("Kaartachterkant", "len/leno1/00.gif", "")));
     // The list of meanings only with --meanings.
@@ -1729,21 +1739,31 @@ void TestPageExportCommandLine::anExportThatTheEngineFailsShowsTheEnginesLines()
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
-    QTest::newRow("no display") << QStringList{"page.htm"} << QStringList();
-    QTest::newRow("no arguments") << QStringList() << QStringList();
-    QTest::newRow("xcb without X11") << QStringList{"page.htm"} << QStringList{"QT_QPA_PLATFORM=xcb"};
-    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb", "page.htm"} << QStringList();
+    QTest::addColumn<QString>("said");
+    const QString dutch =
+        QStringLiteral("Vistarel: geen beeldscherm om het venster op te openen: zet DISPLAY");
+    const QString english = QStringLiteral("Vistarel: no display to open the window on: set DISPLAY");
+    QTest::newRow("no display") << QStringList{"page.htm"} << QStringList() << dutch;
+    QTest::newRow("no arguments") << QStringList() << QStringList() << dutch;
+    QTest::newRow("xcb without X11") << QStringList{"page.htm"} << QStringList{"QT_QPA_PLATFORM=xcb"}
+                                     << dutch;
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb", "page.htm"} << QStringList() << dutch;
+    QTest::newRow("nl_NL") << QStringList{"page.htm"} << QStringList{"LANG=nl_NL.UTF-8"} << dutch;
+    QTest::newRow("en_US") << QStringList{"page.htm"} << QStringList{"LANG=en_US.UTF-8"} << english;
+    QTest::newRow("LANGUAGE=en") << QStringList{"page.htm"} << QStringList{"LANGUAGE=en:nl"} << english;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"page.htm"} << QStringList{"LANG=en_GB.UTF-8", "LC_ALL=nl_NL.UTF-8"} << dutch;
 }
 
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
+    QFETCH(QString, said);
     TDemoFolder folder;
     WriteFile(folder.File("page.htm"), "<p>page</p>");
     const TRun run = RunVistarel(arguments, folder.Path(), environment);
     QCOMPARE(run.ExitCode, 2);
-    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: no display to open the window on")),
-             qPrintable(run.Errors));
+    QVERIFY2(run.Errors.startsWith(said), qPrintable(run.Errors));
 }
 
 int main(int argc, char** argv) {

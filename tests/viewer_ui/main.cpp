@@ -2,6 +2,7 @@
 // "--part K/N" (1 <= K <= N) runs every N-th class from the K-th on, so that ctest runs the parts
 // side by side; without it every class runs. Each class is in exactly one part.
 
+#include "common/desktop/Translations.h"
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestCardImportWindow.h"
@@ -15,7 +16,6 @@
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
 #include "viewer/ui/DisplayView.h"
-#include "viewer/ui/DutchTexts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     // Qt's own texts in Dutch, as the program has them.
-    UseDutchTexts(app);
+    InstallTranslations(app, TLanguage::Dutch, TQtTexts::BaseAndWebEngine);
     int failures = 0;
     for (size_t index = size_t(part.Part - 1); index < kClasses.size(); index += size_t(part.Parts))
         failures += kClasses[index](argc, argv);

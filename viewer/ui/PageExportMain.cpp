@@ -1,5 +1,6 @@
 #include "viewer/ui/PageExportMain.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/ColourSchemes.h"
@@ -10,7 +11,6 @@
 #include "viewer/ui/CardFolder.h"
 #include "viewer/ui/CardMeaningFiles.h"
 #include "viewer/ui/DisplayView.h"
-#include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/PageExport.h"
 #include "viewer/ui/VistarelMain.h"
 #include "viewer/ui/VistarelOptions.h"
@@ -310,15 +310,14 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
         return failed(refusal);
     const TPictureFolders pictureFolders{document.ShownBaseFolder(), cardFolder, demoDeck};
     PageExport::DrawPreview(
-        document.ShownText(), pictureFolders, document.DisplayBackground(),
-        [&](const QByteArray& preview) {
+        document.ShownText(), pictureFolders, document.DisplayBackground(), [&](const QByteArray& preview) {
             if (preview.isEmpty()) {
                 TQuietEngine::ShowEngineLines();
                 QCoreApplication::exit(failed(QStringLiteral("De weergave kon de pagina niet tekenen.")));
                 return;
             }
-            const TWebsiteFolder written =
-                WriteWebsiteFolder(request.Output, document.ShownPageText(), page, pictureFolders, preview, meanings);
+            const TWebsiteFolder written = WriteWebsiteFolder(request.Output, document.ShownPageText(), page,
+                                                              pictureFolders, preview, meanings);
             if (!written.Failure.isEmpty()) {
                 QCoreApplication::exit(failed(written.Failure));
                 return;
@@ -449,7 +448,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
-    UseDutchTexts(app);
+    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
     // still turns it on).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

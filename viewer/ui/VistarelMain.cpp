@@ -1,11 +1,11 @@
 #include "viewer/ui/VistarelMain.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/ui/CardImportMain.h"
 #include "viewer/ui/DisplayView.h"
-#include "viewer/ui/DutchTexts.h"
 #include "viewer/ui/HelpFolder.h"
 #include "viewer/ui/PageExportMain.h"
 #include "viewer/ui/Viewer.h"
@@ -68,8 +68,13 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
         return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.
     if (!HasDisplay(arguments)) {
-        std::fprintf(stderr, "Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or "
-                             "QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one\n");
+        std::fprintf(stderr, "%s\n",
+                     CommandLineText("Vistarel",
+                                     "Vistarel: geen beeldscherm om het venster op te openen: zet "
+                                     "DISPLAY of WAYLAND_DISPLAY, of QT_QPA_PLATFORM=offscreen; "
+                                     "--pdf en --png exporteren een pagina zonder beeldscherm")
+                         .toUtf8()
+                         .constData());
         return 2;
     }
     RemoveWindowStartOptions(argc, argv);
@@ -96,7 +101,7 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
-    UseDutchTexts(app);
+    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     TDisplayView::RemoveLeftoverPageFolders();
 
     TViewerSetup setup;
