@@ -19,18 +19,21 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Corbalin"), QStringLiteral("5.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Lenormand Kaarten / ")),
-        PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Lenormand PIRAMIDE / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"), QStringLiteral("<br>Lenormand Tabel / ")),
-        GrandTableauItem(QStringLiteral("Grand Tableau 4x9 + Nr."),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen")),
+                       QStringLiteral("<br>Lenormand Kaarten / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Pyramide + Namen")),
+                         QStringLiteral("<br>Lenormand PIRAMIDE / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp)")),
+                       QStringLiteral("<br>Lenormand Tabel / ")),
+        GrandTableauItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4x9 + Nr.")),
                          QStringLiteral("<br>Lenormand Grand Tableau + numrs. / ")),
-        GrandTableauHousesItem(QStringLiteral("GrT. 4x9 + Nr.+ Huizen"),
+        GrandTableauHousesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "GrT. 4x9 + Nr.+ Huizen")),
                                QStringLiteral("<br>Lenormand 36 Huizenkaart + Titels. / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Lenormand Horoscoopcirkel / "), kCircleQuestionLenormand),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Lenormand Astro-Horoscoop Extra / ")),
-        YearOverviewItem(QStringLiteral("Jaaroverzicht 3x12"),
+        YearOverviewItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Jaaroverzicht 3x12")),
                          QStringLiteral("<br>Lenormand Jaaroverzicht / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Lenormand legging: ");
@@ -40,9 +43,9 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     // The last row of the 4 x 8 + 4 starts with two blue backs, so that its four cards stand in the
     // middle of the table.
     p.LayPatterns = {
-        {QStringLiteral("Grand Tableau 4 \u00D7 9"), kGrandTableau,
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4 \u00D7 9")), kGrandTableau,
          QStringList(4, QStringLiteral("000000000"))},
-        {QStringLiteral("Grand Tableau 4 \u00D7 8 + 4"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4 \u00D7 8 + 4")),
          kCardsTable,
          {QStringLiteral("00000000"), QStringLiteral("00000000"), QStringLiteral("00000000"),
           QStringLiteral("00000000"), QStringLiteral("--0000")}},

@@ -10,17 +10,19 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Ludaven"), QStringLiteral("2.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen "), QStringLiteral("<br>Speelkaarten / ")),
-        PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen ")),
+                       QStringLiteral("<br>Speelkaarten / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Pyramide + Namen")),
+                         QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp)")),
                        QStringLiteral("<br>Speelkaarteen Tabel / ")),
-        HouseChart32Item(QStringLiteral("Huizenkaart 32 + Trefw.4x8"),
+        HouseChart32Item(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Huizenkaart 32 + Trefw.4x8")),
                          QStringLiteral("<br>Speelkaart 32 Huizenkaart / ")),
-        HouseChart36Item(QStringLiteral("Huizenkaart 36 + Trefw.4x9"),
+        HouseChart36Item(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Huizenkaart 36 + Trefw.4x9")),
                          QStringLiteral("<br>Speelkaart 36 Huizenkaart (1883) / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Speelkaart Horoscoopcirkel / "), kCircleQuestion),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Speelkaart Astro-Horoscoop Extra / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Speelkaart legging: ");

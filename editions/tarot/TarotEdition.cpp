@@ -10,15 +10,17 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Miravox"), QStringLiteral("5.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Tarotkaarten + Namen / ")),
-        PyramidNamesItem(QStringLiteral("Piramide + Namen"), QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp.)"),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen")),
+                       QStringLiteral("<br>Tarotkaarten + Namen / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Piramide + Namen")),
+                         QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp.)")),
                        QStringLiteral("<br>Tarotkaarten Tabel / ")),
-        TwelveHousesItem(QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
+        TwelveHousesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "12 Huizen Astro 2x6 + Trefw.")),
                          QStringLiteral("<br>Tarot 12 Horoscoop Huizen / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Tarot Horoscoop Cirkel / "), kCircleQuestion),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Tarot Astro-Horoscoop Extra / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Tarot legging: ");
@@ -31,14 +33,14 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     // 7 at the bottom to 10 at the top; the horseshoe as an arch.
     p.LayPatterns = {
         ThreeCardLine(),
-        {QStringLiteral("Keltisch kruis"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Keltisch kruis")),
          kCardsTable,
          {QStringLiteral("-0--0"), QStringLiteral("000-0"), QStringLiteral("-0--0"),
           QStringLiteral("-0--0")}},
-        {QStringLiteral("Kruis van 5"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kruis van 5")),
          kCardsTable,
          {QStringLiteral("-0"), QStringLiteral("000"), QStringLiteral("-0")}},
-        {QStringLiteral("Hoefijzer van 7"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Hoefijzer van 7")),
          kCardsTable,
          {QStringLiteral("-000"), QStringLiteral("0---0"), QStringLiteral("0---0")}},
     };

@@ -2,6 +2,7 @@
 
 #include "generator/core/Draw.h"
 #include "generator/core/KeptGrid.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/ShowInViewer.h"
 
@@ -131,7 +132,7 @@ QMenu* TMyForm::CreateCellMenu(int cell) {
     if (!patterns.empty()) {
         QMenu* patternMenu = menu->addMenu(tr("Legpatroon"));
         for (const TLayPattern& pattern : patterns)
-            connect(patternMenu->addAction(pattern.Name), &QAction::triggered, this,
+            connect(patternMenu->addAction(WindowText(pattern.Name)), &QAction::triggered, this,
                     [this, &pattern] { LayPatternIntoGrid(pattern); });
     }
     return menu;

@@ -68,6 +68,13 @@ QStringList HelpKeyLines(const QList<QAction*>& commands) {
     return lines;
 }
 
+QStringList DesignedHelpLines(const QStringList& designed) {
+    QStringList lines;
+    for (const QString& line : designed)
+        lines << (line.trimmed().isEmpty() ? line : TFormHelp::tr(line.toUtf8().constData()));
+    return lines;
+}
+
 TFormHelp::TFormHelp(const QStringList& lines, const TWindowProfile& window, QWidget* mainForm)
     : QWidget(mainForm, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FormHelp"));

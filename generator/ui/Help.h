@@ -16,6 +16,9 @@ struct TWindowProfile;
 // the grid, one a line, and what else there is beyond the buttons.
 QStringList HelpKeyLines(const QList<QAction*>& commands);
 
+// The edition's designed help text in the user's language, line by line.
+QStringList DesignedHelpLines(const QStringList& designed);
+
 class TFormHelp : public QWidget {
     Q_OBJECT
 public:

@@ -34,7 +34,7 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
     : QWidget(parent), m_model(edition), m_window(window), m_desktop(desktop) {
     const TOutputProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));
-    setWindowTitle(profile.WindowCaption);
+    setWindowTitle(WindowText(profile.WindowCaption));
     setFont(WindowFont());
 
     resize(window.ClientSize);
@@ -61,12 +61,10 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
     m_dataFolder = data.Path;
     if (!data.Path.isEmpty()) {
         if (const QString reason = TryKeptGridFolder(data.Path); !reason.isEmpty())
-            m_dataFolderFault =
-                QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
+            m_dataFolderFault = tr("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
+                                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
     } else if (!data.Fault.isEmpty()) {
-        m_dataFolderFault =
-            QStringLiteral("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
+        m_dataFolderFault = tr("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
     }
     // Whether a grid is kept is known only now.
     UpdateCommands();
@@ -77,7 +75,8 @@ TFormHelp* TMyForm::FormHelp() {
     // start is quicker without it.
     if (!m_help)
         m_help =
-            new TFormHelp(m_model.Edition().Profile().HelpLines + HelpKeyLines(Commands()), m_window, this);
+            new TFormHelp(DesignedHelpLines(m_model.Edition().Profile().HelpLines) + HelpKeyLines(Commands()),
+                          m_window, this);
     return m_help;
 }
 
@@ -117,7 +116,7 @@ void TMyForm::CreateControls() {
         RadioGroup1 = new QButtonGroup(this);
         QStringList items;
         for (const TKindItem& item : profile.KindItems)
-            items.append(item.Text);
+            items.append(WindowText(item.Text));
         AddRadioItems(box, items, RadioGroup1);
         connect(RadioGroup1, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
             if (checked && !m_showing)
@@ -181,8 +180,7 @@ void TMyForm::CreateCells() {
                           origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
         // Two digits and the "r" of a reversed card; typing stops at two digits (CellKeyDown).
         cell->setMaxLength(3);
-        cell->setAccessibleName(
-            QStringLiteral("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
+        cell->setAccessibleName(tr("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });
         m_cells[size_t(i)] = cell;
         m_shownColours[size_t(i)] = TCellColour::clWindow;
@@ -225,8 +223,8 @@ void TMyForm::showEvent(QShowEvent* event) {
     // The grid of the last session, offered once beside the window: Ctrl+Shift+R is easily not known.
     if (m_model.Grid == TSpreadGrid{} && CanRestoreKeptGrid())
         m_desktop.ShowOffer(this, m_model.Edition().Profile().ApplicationTitle,
-                            QStringLiteral("Er is een vorige legging bewaard."),
-                            QStringLiteral("Vorige legging terughalen"), [this] { RestoreKeptGrid(); });
+                            tr("Er is een vorige legging bewaard."), tr("Vorige legging terughalen"),
+                            [this] { RestoreKeptGrid(); });
 }
 
 void TMyForm::closeEvent(QCloseEvent* event) {
@@ -274,7 +272,7 @@ void TMyForm::RadioGroup1Click(int item) {
     const QString question = m_model.SelectItem(item);
     if (question.isEmpty())
         return;
-    if (m_desktop.AskYesNo(this, m_model.Edition().Profile().ApplicationTitle, question)) {
+    if (m_desktop.AskYesNo(this, m_model.Edition().Profile().ApplicationTitle, WindowText(question))) {
         m_model.ApplyPreset(m_model.SelectedKind());
         ShowModel();
     }
@@ -302,7 +300,7 @@ void TMyForm::btBewaarClick() {
     if (!reason.isEmpty())
         m_desktop.ShowError(
             this, m_model.Edition().Profile().ApplicationTitle,
-            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
+            tr("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void TMyForm::btCopyNamenClick() {

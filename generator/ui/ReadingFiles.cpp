@@ -18,7 +18,9 @@
 
 namespace {
 // The kept readings are spread files, plain text.
-const QString kReadingFilter = QStringLiteral("Legging (*.txt)|*.txt");
+QString ReadingFilter() {
+    return TMyForm::tr("Legging (*.txt)|*.txt");
+}
 
 // The one local file a drag carries; empty for anything else.
 QString DraggedFile(const QMimeData* data) {
@@ -36,8 +38,8 @@ void TMyForm::SaveReading() {
     // A name of its own for every reading, in the folder of the last one.
     const QString name = ReadingFileName(profile.ApplicationTitle, kind, now.date());
     const QString folder = m_desktop.ReadingFolder();
-    const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
-                                       kReadingFilter, QStringLiteral("txt"),
+    const TSaveDialogSettings settings{tr("Legging bewaren"), TitledNameFilters(ReadingFilter()),
+                                       ReadingFilter(), QStringLiteral("txt"),
                                        folder.isEmpty() ? name : QDir(folder).filePath(name)};
     const QString fileName = m_desktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
@@ -47,14 +49,14 @@ void TMyForm::SaveReading() {
                                                 profile.ApplicationTitle, kind, now);
     const QString reason = SaveAtomically(fileName, bytes);
     if (!reason.isEmpty())
-        m_desktop.ShowError(this, profile.ApplicationTitle,
-                            QStringLiteral("Kan de legging niet bewaren in \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(fileName), reason));
+        m_desktop.ShowError(
+            this, profile.ApplicationTitle,
+            tr("Kan de legging niet bewaren in \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void TMyForm::OpenReading() {
     const QString fileName = m_desktop.AskOpenFileName(
-        this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter), m_desktop.ReadingFolder());
+        this, tr("Legging openen"), TitledNameFilters(ReadingFilter()), m_desktop.ReadingFolder());
     if (fileName.isEmpty())
         return;
     m_desktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
