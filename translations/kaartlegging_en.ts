@@ -107,6 +107,202 @@
         <source>Sluit</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:</source>
+        <translation>  8 Html codes are made for a web page:</translation>
+    </message>
+    <message>
+        <source>  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart.</source>
+        <translation>  1) At most 12x12 cards separated by a space + the card names apart.</translation>
+    </message>
+    <message>
+        <source>  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee.</source>
+        <translation>  2) Make the Pyramid without 0 values. Empty cells do not count.</translation>
+    </message>
+    <message>
+        <source>  3) Grote Legging voor 4x8+4 of meer kaarten zonder tabel.</source>
+        <translation>  3) Large spread of 4x8+4 or more cards without a table.</translation>
+    </message>
+    <message>
+        <source>     Je kunt alle vakjes gebruiken. Vul een 0-waarde in als je een</source>
+        <translation>     You can use every cell. Type a 0 value where you want an</translation>
+    </message>
+    <message>
+        <source>     lege ruimte kaarten wilt bijv: 0 0 11 22 33 4 in de laatste rij.</source>
+        <translation>     empty card space, e.g.: 0 0 11 22 33 4 in the last row.</translation>
+    </message>
+    <message>
+        <source>     Lege cellen voor, achter of tussen de getallen worden genegeerd!</source>
+        <translation>     Empty cells before, after or between the numbers are ignored!</translation>
+    </message>
+    <message>
+        <source>  4) Grote Legging voor 4x9 kaarten in tabelvorm met nummers.</source>
+        <translation>  4) Large spread of 4x9 cards as a table with numbers.</translation>
+    </message>
+    <message>
+        <source>     Deze optie toont de nummers 1 t/m 36 onder de vakjes.</source>
+        <translation>     This option shows the numbers 1 to 36 under the cells.</translation>
+    </message>
+    <message>
+        <source>  5) Huizenkaart tabel voor 4 rijen van 9 kaarten vlgs de 36 Huizen-legging.</source>
+        <translation>  5) House chart table of 4 rows of 9 cards after the 36 Houses spread.</translation>
+    </message>
+    <message>
+        <source>     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities.</source>
+        <translation>     This table shows 36 keywords and their numbers at the card places.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.</source>
+        <translation>  6) Horoscope Circle of 12+1 cards in an overlapping table.</translation>
+    </message>
+    <message>
+        <source>     Vul de nummers in volgens het voorgestelde patroon!</source>
+        <translation>     Type the numbers in on the suggested pattern!</translation>
+    </message>
+    <message>
+        <source>     Huis 1 is regel 4, ga naar beneden en rechtsom weer omhoog</source>
+        <translation>     House 1 is line 4, go down and clockwise up again</translation>
+    </message>
+    <message>
+        <source>  7) Astro-Horoscoop van 36 kaarten + Trefwoorden met voorbeeldpatroon.</source>
+        <translation>  7) Astro Horoscope of 36 cards + keywords with an example pattern.</translation>
+    </message>
+    <message>
+        <source>     Gebruik hiervoor 7 Rijen + 7 Kolommen volgens het patroon of</source>
+        <translation>     Use 7 rows + 7 columns for it on the pattern, or</translation>
+    </message>
+    <message>
+        <source>     Maak 4 blokken gescheiden met een kruis door 0-Waardes.</source>
+        <translation>     Make 4 blocks separated by a cross of 0 values.</translation>
+    </message>
+    <message>
+        <source>     Leg de kaarten per 3 of in cirkels, begin in Huis 1.</source>
+        <translation>     Lay the cards by 3 or in circles, start in House 1.</translation>
+    </message>
+    <message>
+        <source>  8) Jaarlegging van 36 kaarten + Maandnamen. Zie vorige legging 7:</source>
+        <translation>  8) Year spread of 36 cards + month names. See spread 7 above:</translation>
+    </message>
+    <message>
+        <source>     Linksboven = Januari met 3 kaartjes, vul verder in naar beneden</source>
+        <translation>     Top left = January with 3 cards, go on filling in downwards,</translation>
+    </message>
+    <message>
+        <source>     dan opzij en weer naar boven. Of gebruik het voorbeeldpatroon.</source>
+        <translation>     then sideways and up again. Or use the example pattern.</translation>
+    </message>
+    <message>
+        <source>  (N.B. Let op dat je het juiste aantal kaarten invult bij de tabellen.)</source>
+        <translation>  (N.B. Mind that you type the right number of cards for the tables.)</translation>
+    </message>
+    <message>
+        <source>  Magic Card: Als extraatje worden alle ingevoerde kaarten uitgeteld.</source>
+        <translation>  Magic Card: as an extra, all cards typed in are counted out.</translation>
+    </message>
+    <message>
+        <source>  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom.</source>
+        <translation>  You can fill in a number of 0 values beforehand: Row/Column.</translation>
+    </message>
+    <message>
+        <source>  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:</source>
+        <translation>  6 Html codes are made for a web page:</translation>
+    </message>
+    <message>
+        <source>  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel.</source>
+        <translation>  3) House chart table of 4 rows of 8 cards for a deck of 32 cards.</translation>
+    </message>
+    <message>
+        <source>     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities.</source>
+        <translation>     This table shows 32 keywords and their numbers at the card places.</translation>
+    </message>
+    <message>
+        <source>  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten.</source>
+        <translation>  4) House chart table (1833) of 4 rows of 9 cards for 36 cards.</translation>
+    </message>
+    <message>
+        <source>  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.</source>
+        <translation>  5) Horoscope Circle of 12+1 cards in an overlapping table.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,</source>
+        <translation>  6) Horoscope of 36 cards + keyword. Use 7 rows + 7 columns,</translation>
+    </message>
+    <message>
+        <source>     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1.</source>
+        <translation>     Lay the cards in circles from the inside out, start in House 1.</translation>
+    </message>
+    <message>
+        <source>     Maak gebruik van het voorgestelde patroon om de nummers in te vullen.</source>
+        <translation>     Use the suggested pattern to type the numbers in.</translation>
+    </message>
+    <message>
+        <source>  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)</source>
+        <translation>  (N.B. Mind yourself that you type the right number of cards for the tables.)</translation>
+    </message>
+    <message>
+        <source>  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!</source>
+        <translation>  Do you want an empty space between the cards? Then type a 0 value!</translation>
+    </message>
+    <message>
+        <source>  Lege cellen voor, achter of tussen de getallen worden genegeerd!</source>
+        <translation>  Empty cells before, after or between the numbers are ignored!</translation>
+    </message>
+    <message>
+        <source>  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld.</source>
+        <translation>  Rows/columns can be filled with 0 values beforehand.</translation>
+    </message>
+    <message>
+        <source>  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart.</source>
+        <translation>  1) For cards separated by a space + the card names apart.</translation>
+    </message>
+    <message>
+        <source>  3) Kaarten in een transparante tabel.</source>
+        <translation>  3) Cards in a transparent table.</translation>
+    </message>
+    <message>
+        <source>  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in.</source>
+        <translation>  4) 12 Houses: type the numbers of 2x6 cards into rows 1 + 2.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,</source>
+        <translation>  6) Horoscope of 36 cards + titles. Use 7 rows + 7 columns,</translation>
+    </message>
+    <message>
+        <source>     Maak 4 blokken gescheiden met een kruis van 0-Waardes.</source>
+        <translation>     Make 4 blocks separated by a cross of 0 values.</translation>
+    </message>
+    <message>
+        <source>  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart.</source>
+        <translation>  00.jpg is the card back + 00.gif a transparent card.</translation>
+    </message>
+    <message>
+        <source>  De 0-waarden worden vervangen door de kaartachterkant</source>
+        <translation>  The 0 values are replaced by the card back</translation>
+    </message>
+    <message>
+        <source>  Kopieer met de Kopieerknop de code naar het geheugen en plak</source>
+        <translation>  Copy the code to memory with the copy button and paste</translation>
+    </message>
+    <message>
+        <source>  de code vervolgens in de doellocatie met de toetsen Ctrl+V.</source>
+        <translation>  it into its destination with the keys Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>  Verder kun je de basic code als htm tekstbestand opslaan.</source>
+        <translation>  You can also save the basic code as an htm text file.</translation>
+    </message>
+    <message>
+        <source>  - Toets Esc = Sluiten.</source>
+        <translation>  - Key Esc = Close.</translation>
+    </message>
+    <message>
+        <source>  * Met mijn Vistarel programma kan het resultaat snel bekeken</source>
+        <translation>  * With my Vistarel program the result can be viewed quickly,</translation>
+    </message>
+    <message>
+        <source>    worden en zijn er nog meer mogelijkheden voor bewerkingen.</source>
+        <translation>    and there are more ways to edit it.</translation>
+    </message>
 </context>
 <context>
     <name>TMyForm</name>
