@@ -694,4 +694,638 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <translation>%1 is the name of the preview picture.</translation>
     </message>
 </context>
+<context>
+    <name>ShowInViewer</name>
+    <message>
+        <source>Kan Vistarel niet starten:
+</source>
+        <translation>Cannot start Vistarel:
+</translation>
+    </message>
+    <message>
+        <source>Het programma is niet gevonden.</source>
+        <translation>The program was not found.</translation>
+    </message>
+    <message>
+        <source>Dit bestand is geen programma.</source>
+        <translation>This file is not a program.</translation>
+    </message>
+    <message>
+        <source>Kan geen tijdelijke map maken: </source>
+        <translation>Cannot make a temporary folder: </translation>
+    </message>
+    <message>
+        <source>Kan de legging niet doorgeven: </source>
+        <translation>Cannot pass the spread on: </translation>
+    </message>
+    <message>
+        <source>Het programma start niet.</source>
+        <translation>The program does not start.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHelp</name>
+    <message>
+        <source>Deze opdrachten staan ook in het menu onder de rechtermuisknop in het raster.</source>
+        <translation>These commands are also on the menu under the right mouse button in the grid.</translation>
+    </message>
+    <message>
+        <source>Dat menu heeft ook Legpatroon: de kaartachterkanten van een gangbare legging (3 of 5</source>
+        <translation>That menu also has Spread pattern: the card backs of a common spread (3 or 5</translation>
+    </message>
+    <message>
+        <source>kaarten op een rij, een vierkant, het Keltisch kruis, het Grand Tableau, ...) met de soort</source>
+        <translation>cards in a row, a square, the Celtic cross, the Grand Tableau, ...) with the kind</translation>
+    </message>
+    <message>
+        <source>code die haar tekent; daarna Kaarten trekken of zelf de kaarten intypen.</source>
+        <translation>of code that draws it; then Draw cards, or type the cards in yourself.</translation>
+    </message>
+    <message>
+        <source>Een leggingbestand schrijft een omgekeerde kaart als 13r; de code draait haar plaatje om</source>
+        <translation>A spread file writes a reversed card as 13r; the code turns its picture upside down</translation>
+    </message>
+    <message>
+        <source>en zet (omgekeerd) achter haar naam.</source>
+        <translation>and puts (reversed) after its name.</translation>
+    </message>
+    <message>
+        <source>Kaartplaatjes: de code noemt ze als map/set/nummer (len/leno1/01.jpg). Vistarel zoekt ze naast</source>
+        <translation>Card pictures: the code names them as folder/set/number (len/leno1/01.jpg). Vistarel looks for them next to</translation>
+    </message>
+    <message>
+        <source>de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (tar, len, spk) die u</source>
+        <translation>the page and then in the card folder, a folder with the sets of every deck (tar, len, spk) that you</translation>
+    </message>
+    <message>
+        <source>in Vistarel kiest met &quot;Kaartenmap kiezen…&quot;.</source>
+        <translation>choose in Vistarel with &quot;Choose card folder…&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;Eigen kaarten toevoegen…&quot; in het menu onder de rechtermuisknop in het beeld van Vistarel</source>
+        <translation>&quot;Add your own cards…&quot; on the menu under the right mouse button in Vistarel&apos;s display</translation>
+    </message>
+    <message>
+        <source>vult de kaartenmap uit een map met uw eigen plaatjes, hoe die ook heten (01.jpg, 01 Ruiter.jpg,</source>
+        <translation>fills the card folder from a folder of your own pictures, whatever their names (01.jpg, 01 Rider.jpg,</translation>
+    </message>
+    <message>
+        <source>The Fool.png), en zet elk plaatje als het nummer van zijn kaart in de juiste set.</source>
+        <translation>The Fool.png), and puts each picture in the right set as the number of its card.</translation>
+    </message>
+    <message>
+        <source>Toetsen, naast de knoppen:</source>
+        <translation>Keys, besides the buttons:</translation>
+    </message>
+    <message>
+        <source>het raster uit naar de andere knoppen, en weer terug</source>
+        <translation>out of the grid to the other buttons, and back again</translation>
+    </message>
+    <message>
+        <source>Help Info</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sluit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:</source>
+        <translation>  8 Html codes are made for a web page:</translation>
+    </message>
+    <message>
+        <source>  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart.</source>
+        <translation>  1) At most 12x12 cards separated by a space + the card names apart.</translation>
+    </message>
+    <message>
+        <source>  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee.</source>
+        <translation>  2) Make the Pyramid without 0 values. Empty cells do not count.</translation>
+    </message>
+    <message>
+        <source>  3) Grote Legging voor 4x8+4 of meer kaarten zonder tabel.</source>
+        <translation>  3) Large spread of 4x8+4 or more cards without a table.</translation>
+    </message>
+    <message>
+        <source>     Je kunt alle vakjes gebruiken. Vul een 0-waarde in als je een</source>
+        <translation>     You can use every cell. Type a 0 value where you want an</translation>
+    </message>
+    <message>
+        <source>     lege ruimte kaarten wilt bijv: 0 0 11 22 33 4 in de laatste rij.</source>
+        <translation>     empty card space, e.g.: 0 0 11 22 33 4 in the last row.</translation>
+    </message>
+    <message>
+        <source>     Lege cellen voor, achter of tussen de getallen worden genegeerd!</source>
+        <translation>     Empty cells before, after or between the numbers are ignored!</translation>
+    </message>
+    <message>
+        <source>  4) Grote Legging voor 4x9 kaarten in tabelvorm met nummers.</source>
+        <translation>  4) Large spread of 4x9 cards as a table with numbers.</translation>
+    </message>
+    <message>
+        <source>     Deze optie toont de nummers 1 t/m 36 onder de vakjes.</source>
+        <translation>     This option shows the numbers 1 to 36 under the cells.</translation>
+    </message>
+    <message>
+        <source>  5) Huizenkaart tabel voor 4 rijen van 9 kaarten vlgs de 36 Huizen-legging.</source>
+        <translation>  5) House chart table of 4 rows of 9 cards after the 36 Houses spread.</translation>
+    </message>
+    <message>
+        <source>     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities.</source>
+        <translation>     This table shows 36 keywords and their numbers at the card places.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.</source>
+        <translation>  6) Horoscope Circle of 12+1 cards in an overlapping table.</translation>
+    </message>
+    <message>
+        <source>     Vul de nummers in volgens het voorgestelde patroon!</source>
+        <translation>     Type the numbers in on the suggested pattern!</translation>
+    </message>
+    <message>
+        <source>     Huis 1 is regel 4, ga naar beneden en rechtsom weer omhoog</source>
+        <translation>     House 1 is line 4, go down and clockwise up again</translation>
+    </message>
+    <message>
+        <source>  7) Astro-Horoscoop van 36 kaarten + Trefwoorden met voorbeeldpatroon.</source>
+        <translation>  7) Astro Horoscope of 36 cards + keywords with an example pattern.</translation>
+    </message>
+    <message>
+        <source>     Gebruik hiervoor 7 Rijen + 7 Kolommen volgens het patroon of</source>
+        <translation>     Use 7 rows + 7 columns for it on the pattern, or</translation>
+    </message>
+    <message>
+        <source>     Maak 4 blokken gescheiden met een kruis door 0-Waardes.</source>
+        <translation>     Make 4 blocks separated by a cross of 0 values.</translation>
+    </message>
+    <message>
+        <source>     Leg de kaarten per 3 of in cirkels, begin in Huis 1.</source>
+        <translation>     Lay the cards by 3 or in circles, start in House 1.</translation>
+    </message>
+    <message>
+        <source>  8) Jaarlegging van 36 kaarten + Maandnamen. Zie vorige legging 7:</source>
+        <translation>  8) Year spread of 36 cards + month names. See spread 7 above:</translation>
+    </message>
+    <message>
+        <source>     Linksboven = Januari met 3 kaartjes, vul verder in naar beneden</source>
+        <translation>     Top left = January with 3 cards, go on filling in downwards,</translation>
+    </message>
+    <message>
+        <source>     dan opzij en weer naar boven. Of gebruik het voorbeeldpatroon.</source>
+        <translation>     then sideways and up again. Or use the example pattern.</translation>
+    </message>
+    <message>
+        <source>  (N.B. Let op dat je het juiste aantal kaarten invult bij de tabellen.)</source>
+        <translation>  (N.B. Mind that you type the right number of cards for the tables.)</translation>
+    </message>
+    <message>
+        <source>  Magic Card: Als extraatje worden alle ingevoerde kaarten uitgeteld.</source>
+        <translation>  Magic Card: as an extra, all cards typed in are counted out.</translation>
+    </message>
+    <message>
+        <source>  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom.</source>
+        <translation>  You can fill in a number of 0 values beforehand: Row/Column.</translation>
+    </message>
+    <message>
+        <source>  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:</source>
+        <translation>  6 Html codes are made for a web page:</translation>
+    </message>
+    <message>
+        <source>  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel.</source>
+        <translation>  3) House chart table of 4 rows of 8 cards for a deck of 32 cards.</translation>
+    </message>
+    <message>
+        <source>     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities.</source>
+        <translation>     This table shows 32 keywords and their numbers at the card places.</translation>
+    </message>
+    <message>
+        <source>  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten.</source>
+        <translation>  4) House chart table (1833) of 4 rows of 9 cards for 36 cards.</translation>
+    </message>
+    <message>
+        <source>  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.</source>
+        <translation>  5) Horoscope Circle of 12+1 cards in an overlapping table.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,</source>
+        <translation>  6) Horoscope of 36 cards + keyword. Use 7 rows + 7 columns,</translation>
+    </message>
+    <message>
+        <source>     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1.</source>
+        <translation>     Lay the cards in circles from the inside out, start in House 1.</translation>
+    </message>
+    <message>
+        <source>     Maak gebruik van het voorgestelde patroon om de nummers in te vullen.</source>
+        <translation>     Use the suggested pattern to type the numbers in.</translation>
+    </message>
+    <message>
+        <source>  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)</source>
+        <translation>  (N.B. Mind yourself that you type the right number of cards for the tables.)</translation>
+    </message>
+    <message>
+        <source>  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!</source>
+        <translation>  Do you want an empty space between the cards? Then type a 0 value!</translation>
+    </message>
+    <message>
+        <source>  Lege cellen voor, achter of tussen de getallen worden genegeerd!</source>
+        <translation>  Empty cells before, after or between the numbers are ignored!</translation>
+    </message>
+    <message>
+        <source>  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld.</source>
+        <translation>  Rows/columns can be filled with 0 values beforehand.</translation>
+    </message>
+    <message>
+        <source>  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart.</source>
+        <translation>  1) For cards separated by a space + the card names apart.</translation>
+    </message>
+    <message>
+        <source>  3) Kaarten in een transparante tabel.</source>
+        <translation>  3) Cards in a transparent table.</translation>
+    </message>
+    <message>
+        <source>  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in.</source>
+        <translation>  4) 12 Houses: type the numbers of 2x6 cards into rows 1 + 2.</translation>
+    </message>
+    <message>
+        <source>  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,</source>
+        <translation>  6) Horoscope of 36 cards + titles. Use 7 rows + 7 columns,</translation>
+    </message>
+    <message>
+        <source>     Maak 4 blokken gescheiden met een kruis van 0-Waardes.</source>
+        <translation>     Make 4 blocks separated by a cross of 0 values.</translation>
+    </message>
+    <message>
+        <source>  De 00.jpg is de kaartachterkant + 00.gif een transparante kaart.</source>
+        <translation>  00.jpg is the card back + 00.gif a transparent card.</translation>
+    </message>
+    <message>
+        <source>  De 0-waarden worden vervangen door de kaartachterkant</source>
+        <translation>  The 0 values are replaced by the card back</translation>
+    </message>
+    <message>
+        <source>  Kopieer met de Kopieerknop de code naar het geheugen en plak</source>
+        <translation>  Copy the code to memory with the copy button and paste</translation>
+    </message>
+    <message>
+        <source>  de code vervolgens in de doellocatie met de toetsen Ctrl+V.</source>
+        <translation>  it into its destination with the keys Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>  Verder kun je de basic code als htm tekstbestand opslaan.</source>
+        <translation>  You can also save the basic code as an htm text file.</translation>
+    </message>
+    <message>
+        <source>  - Toets Esc = Sluiten.</source>
+        <translation>  - Key Esc = Close.</translation>
+    </message>
+    <message>
+        <source>  * Met mijn Vistarel programma kan het resultaat snel bekeken</source>
+        <translation>  * With my Vistarel program the result can be viewed quickly,</translation>
+    </message>
+    <message>
+        <source>    worden en zijn er nog meer mogelijkheden voor bewerkingen.</source>
+        <translation>    and there are more ways to edit it.</translation>
+    </message>
+</context>
+<context>
+    <name>TMyForm</name>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ongedaan maken</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>de laatste wijziging van het raster terug</source>
+        <translation>take back the last change of the grid</translation>
+    </message>
+    <message>
+        <source>Opnieuw</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>wat ongedaan is gemaakt, weer doen</source>
+        <translation>do again what was undone</translation>
+    </message>
+    <message>
+        <source>Vorige legging terughalen</source>
+        <translation>Bring back the last spread</translation>
+    </message>
+    <message>
+        <source>het raster van de vorige keer, met zijn soort code</source>
+        <translation>the grid of the last session, with its kind of code</translation>
+    </message>
+    <message>
+        <source>Kaarten trekken</source>
+        <translation>Draw cards</translation>
+    </message>
+    <message>
+        <source>een willekeurige kaart in elke kaartachterkant van het raster</source>
+        <translation>a random card into every card back of the grid</translation>
+    </message>
+    <message>
+        <source>Kaarten trekken, ook omgekeerd</source>
+        <translation>Draw cards, also reversed</translation>
+    </message>
+    <message>
+        <source>zo, en elke kaart met kans een half omgekeerd</source>
+        <translation>the same, each card reversed with a chance of one half</translation>
+    </message>
+    <message>
+        <source>Omgekeerd</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>de kaart van de cel omdraaien (13r is kaart 13 omgekeerd; ook de toets r)</source>
+        <translation>turn the card of the cell over (13r is card 13 reversed; the key r too)</translation>
+    </message>
+    <message>
+        <source>Legging bewaren…</source>
+        <translation>Save spread…</translation>
+    </message>
+    <message>
+        <source>het raster als leggingbestand, met zijn soort code</source>
+        <translation>the grid as a spread file, with its kind of code</translation>
+    </message>
+    <message>
+        <source>Legging openen…</source>
+        <translation>Open spread…</translation>
+    </message>
+    <message>
+        <source>een leggingbestand in het raster</source>
+        <translation>a spread file into the grid</translation>
+    </message>
+    <message>
+        <source>Toon in Vistarel</source>
+        <translation>Show in Vistarel</translation>
+    </message>
+    <message>
+        <source>de code kopiëren zoals Enter, en tonen in Vistarel</source>
+        <translation>copy the code as Enter does, and show it in Vistarel</translation>
+    </message>
+    <message>
+        <source>Legpatroon</source>
+        <translation>Spread pattern</translation>
+    </message>
+    <message>
+        <source>Er is geen vorige legging bewaard.</source>
+        <translation>No earlier spread has been kept.</translation>
+    </message>
+    <message>
+        <source>1 kaart kon niet getrokken worden: er zijn niet genoeg kaarten over.</source>
+        <translation>1 card could not be drawn: there are not enough cards left.</translation>
+    </message>
+    <message>
+        <source>%1 kaarten konden niet getrokken worden: er zijn niet genoeg kaarten over.</source>
+        <translation>%1 cards could not be drawn: there are not enough cards left.</translation>
+    </message>
+    <message>
+        <source>Bij het sluiten kan de legging niet bewaard worden in &quot;%1&quot;. %2</source>
+        <translation>When the window closes, the spread cannot be kept in &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Bij het sluiten kan de legging niet bewaard worden. %1</source>
+        <translation>When the window closes, the spread cannot be kept. %1</translation>
+    </message>
+    <message>
+        <source>Rij %1, kolom %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Er is een vorige legging bewaard.</source>
+        <translation>An earlier spread has been kept.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Legging (*.txt)|*.txt</source>
+        <translation>Spread (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Legging bewaren</source>
+        <translation>Save spread</translation>
+    </message>
+    <message>
+        <source>Kan de legging niet bewaren in &quot;%1&quot;. %2</source>
+        <translation>Cannot save the spread in &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Legging openen</source>
+        <translation>Open spread</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowProfile</name>
+    <message>
+        <source>Kaarten + Namen</source>
+        <translation>Cards + Names</translation>
+    </message>
+    <message>
+        <source>Pyramide + Namen</source>
+        <translation>Pyramid + Names</translation>
+    </message>
+    <message>
+        <source>Kaarten in Tabel (transp)</source>
+        <translation>Cards in Table (transp)</translation>
+    </message>
+    <message>
+        <source>Grand Tableau 4x9 + Nr.</source>
+        <translation>Grand Tableau 4x9 + No.</translation>
+    </message>
+    <message>
+        <source>GrT. 4x9 + Nr.+ Huizen</source>
+        <translation>GrT. 4x9 + No.+ Houses</translation>
+    </message>
+    <message>
+        <source>Horoscoop Cirkel 12+1</source>
+        <translation>Horoscope Circle 12+1</translation>
+    </message>
+    <message>
+        <source>Astro-Horoscoop 3x12</source>
+        <translation>Astro Horoscope 3x12</translation>
+    </message>
+    <message>
+        <source>Jaaroverzicht 3x12</source>
+        <translation>Year Overview 3x12</translation>
+    </message>
+    <message>
+        <source>Grand Tableau 4 × 9</source>
+        <translation>Grand Tableau 4 × 9</translation>
+    </message>
+    <message>
+        <source>Grand Tableau 4 × 8 + 4</source>
+        <translation>Grand Tableau 4 × 8 + 4</translation>
+    </message>
+    <message>
+        <source>Vullen met 0 waarde</source>
+        <translation>Fill with 0 value</translation>
+    </message>
+    <message>
+        <source>Aantal Rijen / Kolommen</source>
+        <translation>Number of Rows / Columns</translation>
+    </message>
+    <message>
+        <source>MagicCard =  ?</source>
+        <translation>MagicCard =  ?</translation>
+    </message>
+    <message>
+        <source>Rijen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Kolom</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Namen als Tekst &gt; Clip</source>
+        <translation>Names as Text &gt; Clip</translation>
+    </message>
+    <message>
+        <source>Namen als Htm &gt; Clip</source>
+        <translation>Names as Htm &gt; Clip</translation>
+    </message>
+    <message>
+        <source>Cellen wissen en voorbeeldpatroon maken?<byte value="xd"/>Vul de kaartnummers in op de groene cellen.<byte value="xd"/>Begin bovenaan met 3 kaarten voor Januari.<byte value="xd"/>Vul de rest naar beneden in een cirkel in.<byte value="xd"/>Laat de blauwgekleurde cellen op 0 staan.<byte value="xd"/></source>
+        <translation>Clear the cells and make an example pattern?<byte value="xd"/>Type the card numbers into the green cells.<byte value="xd"/>Start at the top with 3 cards for January.<byte value="xd"/>Fill in the rest downwards in a circle.<byte value="xd"/>Leave the blue cells at 0.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Kaarten + Namen </source>
+        <translation>Cards + Names </translation>
+    </message>
+    <message>
+        <source>Huizenkaart 32 + Trefw.4x8</source>
+        <translation>House Chart 32 + Keyw.4x8</translation>
+    </message>
+    <message>
+        <source>Huizenkaart 36 + Trefw.4x9</source>
+        <translation>House Chart 36 + Keyw.4x9</translation>
+    </message>
+    <message>
+        <source>Kolommen</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Rijen + Kolommen</source>
+        <translation>Rows + Columns</translation>
+    </message>
+    <message>
+        <source>Kopieer naar Klembord:</source>
+        <translation>Copy to Clipboard:</translation>
+    </message>
+    <message>
+        <source>Namen als Htm</source>
+        <translation>Names as Htm</translation>
+    </message>
+    <message>
+        <source>Namen als Tekst</source>
+        <translation>Names as Text</translation>
+    </message>
+    <message>
+        <source>Piramide + Namen</source>
+        <translation>Pyramid + Names</translation>
+    </message>
+    <message>
+        <source>Kaarten in Tabel (transp.)</source>
+        <translation>Cards in Table (transp.)</translation>
+    </message>
+    <message>
+        <source>12 Huizen Astro 2x6 + Trefw.</source>
+        <translation>12 Houses Astro 2x6 + Keyw.</translation>
+    </message>
+    <message>
+        <source>Keltisch kruis</source>
+        <translation>Celtic cross</translation>
+    </message>
+    <message>
+        <source>Kruis van 5</source>
+        <translation>Cross of 5</translation>
+    </message>
+    <message>
+        <source>Hoefijzer van 7</source>
+        <translation>Horseshoe of 7</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aantal Rijen</source>
+        <translation>Number of Rows</translation>
+    </message>
+    <message>
+        <source>Aantal Kolommen</source>
+        <translation>Number of Columns</translation>
+    </message>
+    <message>
+        <source> Vullen met 0 waarde </source>
+        <translation> Fill with 0 value </translation>
+    </message>
+    <message>
+        <source>Vul de cellen met een blanco kaart.</source>
+        <translation>Fill the cells with a blank card.</translation>
+    </message>
+    <message>
+        <source>Html (*.htm)|*.htm|Html (*.html)|*.html|Tekst (*.txt)|*.txt</source>
+        <translation>Html (*.htm)|*.htm|Html (*.html)|*.html|Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>3 kaarten op een rij</source>
+        <translation>3 cards in a row</translation>
+    </message>
+    <message>
+        <source>5 kaarten op een rij</source>
+        <translation>5 cards in a row</translation>
+    </message>
+    <message>
+        <source>Vierkant 3 × 3</source>
+        <translation>Square 3 × 3</translation>
+    </message>
+    <message>
+        <source>Cellen wissen en voorbeeldpatroon maken?<byte value="xd"/>Vul de kaartnummers precies in op dit patroon.<byte value="xd"/>De blauwe cel op 0 laten staan als je die niet wilt.<byte value="xd"/></source>
+        <translation>Clear the cells and make an example pattern?<byte value="xd"/>Type the card numbers exactly on this pattern.<byte value="xd"/>Leave the blue cell at 0 if you do not want it.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Cellen wissen en voorbeeldpatroon maken?<byte value="xd"/>Vul de kaartnummers in op de groene cellen.<byte value="xd"/>Laat de blauwgekleurde cellen op 0 staan.<byte value="xd"/></source>
+        <translation>Clear the cells and make an example pattern?<byte value="xd"/>Type the card numbers into the green cells.<byte value="xd"/>Leave the blue cells at 0.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Wissen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Wist alle invoer!</source>
+        <translation>Clears all input!</translation>
+    </message>
+    <message>
+        <source>Kopieer Htm &gt; Klembord</source>
+        <translation>Copy Htm &gt; Clipboard</translation>
+    </message>
+    <message>
+        <source>Bewaar als Htm &gt; Bestand</source>
+        <translation>Save as Htm &gt; File</translation>
+    </message>
+    <message>
+        <source>Kaartenlijst</source>
+        <translation>Card list</translation>
+    </message>
+    <message>
+        <source>Bewaar Kaartlegging HTML</source>
+        <translation>Save Kaartlegging HTML</translation>
+    </message>
+    <message>
+        <source>Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt</source>
+        <translation>Html text (*.htm)|*.htm|Html Text (*.Html)|*.Html| Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Keuze voor Code:</source>
+        <translation>Choice of Code:</translation>
+    </message>
+    <message>
+        <source> Maak keuze voor Code: </source>
+        <translation> Choose the Code: </translation>
+    </message>
+</context>
 </TS>

@@ -19,18 +19,21 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Corbalin"), QStringLiteral("5.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Lenormand Kaarten / ")),
-        PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Lenormand PIRAMIDE / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"), QStringLiteral("<br>Lenormand Tabel / ")),
-        GrandTableauItem(QStringLiteral("Grand Tableau 4x9 + Nr."),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen")),
+                       QStringLiteral("<br>Lenormand Kaarten / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Pyramide + Namen")),
+                         QStringLiteral("<br>Lenormand PIRAMIDE / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp)")),
+                       QStringLiteral("<br>Lenormand Tabel / ")),
+        GrandTableauItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4x9 + Nr.")),
                          QStringLiteral("<br>Lenormand Grand Tableau + numrs. / ")),
-        GrandTableauHousesItem(QStringLiteral("GrT. 4x9 + Nr.+ Huizen"),
+        GrandTableauHousesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "GrT. 4x9 + Nr.+ Huizen")),
                                QStringLiteral("<br>Lenormand 36 Huizenkaart + Titels. / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Lenormand Horoscoopcirkel / "), kCircleQuestionLenormand),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Lenormand Astro-Horoscoop Extra / ")),
-        YearOverviewItem(QStringLiteral("Jaaroverzicht 3x12"),
+        YearOverviewItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Jaaroverzicht 3x12")),
                          QStringLiteral("<br>Lenormand Jaaroverzicht / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Lenormand legging: ");
@@ -40,9 +43,9 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     // The last row of the 4 x 8 + 4 starts with two blue backs, so that its four cards stand in the
     // middle of the table.
     p.LayPatterns = {
-        {QStringLiteral("Grand Tableau 4 \u00D7 9"), kGrandTableau,
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4 \u00D7 9")), kGrandTableau,
          QStringList(4, QStringLiteral("000000000"))},
-        {QStringLiteral("Grand Tableau 4 \u00D7 8 + 4"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Grand Tableau 4 \u00D7 8 + 4")),
          kCardsTable,
          {QStringLiteral("00000000"), QStringLiteral("00000000"), QStringLiteral("00000000"),
           QStringLiteral("00000000"), QStringLiteral("--0000")}},
@@ -54,33 +57,57 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.HelpLines = EditionHelpLines(
         QStringLiteral(" ") + PictureFolderHelpText(cards),
         {
-            QStringLiteral("  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:"),
-            QStringLiteral("  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart."),
-            QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
-            QStringLiteral("  3) Grote Legging voor 4x8+4 of meer kaarten zonder tabel."),
-            QStringLiteral("     Je kunt alle vakjes gebruiken. Vul een 0-waarde in als je een"),
-            QStringLiteral("     lege ruimte kaarten wilt bijv: 0 0 11 22 33 4 in de laatste rij."),
-            QStringLiteral("     Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
-            QStringLiteral("  4) Grote Legging voor 4x9 kaarten in tabelvorm met nummers."),
-            QStringLiteral("     Deze optie toont de nummers 1 t/m 36 onder de vakjes."),
-            QStringLiteral("  5) Huizenkaart tabel voor 4 rijen van 9 kaarten vlgs de 36 Huizen-legging."),
-            QStringLiteral("     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities."),
-            QStringLiteral("  6) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
-            QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
-            QStringLiteral("     Huis 1 is regel 4, ga naar beneden en rechtsom weer omhoog"),
-            QStringLiteral("  7) Astro-Horoscoop van 36 kaarten + Trefwoorden met voorbeeldpatroon."),
-            QStringLiteral("     Gebruik hiervoor 7 Rijen + 7 Kolommen volgens het patroon of"),
-            QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
-            QStringLiteral("     Leg de kaarten per 3 of in cirkels, begin in Huis 1."),
-            QStringLiteral("  8) Jaarlegging van 36 kaarten + Maandnamen. Zie vorige legging 7:"),
-            QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
-            QStringLiteral("     Linksboven = Januari met 3 kaartjes, vul verder in naar beneden"),
-            QStringLiteral("     dan opzij en weer naar boven. Of gebruik het voorbeeldpatroon."),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "  Er worden 8 Htmlcodes gegenereerd voor in een webpagina:")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee.")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp",
+                                             "  3) Grote Legging voor 4x8+4 of meer kaarten zonder tabel.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Je kunt alle vakjes gebruiken. Vul een 0-waarde in als je een")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     lege ruimte kaarten wilt bijv: 0 0 11 22 33 4 in de laatste rij.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Lege cellen voor, achter of tussen de getallen worden genegeerd!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  4) Grote Legging voor 4x9 kaarten in tabelvorm met nummers.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "     Deze optie toont de nummers 1 t/m 36 onder de vakjes.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  5) Huizenkaart tabel voor 4 rijen van 9 kaarten vlgs de 36 Huizen-legging.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  6) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "     Vul de nummers in volgens het voorgestelde patroon!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Huis 1 is regel 4, ga naar beneden en rechtsom weer omhoog")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  7) Astro-Horoscoop van 36 kaarten + Trefwoorden met voorbeeldpatroon.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Gebruik hiervoor 7 Rijen + 7 Kolommen volgens het patroon of")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp",
+                                             "     Maak 4 blokken gescheiden met een kruis door 0-Waardes.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "     Leg de kaarten per 3 of in cirkels, begin in Huis 1.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  8) Jaarlegging van 36 kaarten + Maandnamen. Zie vorige legging 7:")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp",
+                                             "     Maak 4 blokken gescheiden met een kruis door 0-Waardes.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Linksboven = Januari met 3 kaartjes, vul verder in naar beneden")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     dan opzij en weer naar boven. Of gebruik het voorbeeldpatroon.")),
             QStringLiteral(""),
-            QStringLiteral("  (N.B. Let op dat je het juiste aantal kaarten invult bij de tabellen.)"),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  (N.B. Let op dat je het juiste aantal kaarten invult bij de tabellen.)")),
         },
         {
-            QStringLiteral("  Magic Card: Als extraatje worden alle ingevoerde kaarten uitgeteld."),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Magic Card: Als extraatje worden alle ingevoerde kaarten uitgeteld.")),
         },
         p.WindowCaption);
     return p;

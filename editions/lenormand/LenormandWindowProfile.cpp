@@ -6,12 +6,13 @@ namespace {
 TWindowProfile MakeWindowProfile() {
     using namespace CommonControls;
     TControlDef fill =
-        WithHand(FillButton({326, 61, 116, 22}, "Vullen met 0 waarde", "Aantal Rijen / Kolommen"));
+        WithHand(FillButton({326, 61, 116, 22}, QT_TRANSLATE_NOOP("TWindowProfile", "Vullen met 0 waarde"),
+                            QT_TRANSLATE_NOOP("TWindowProfile", "Aantal Rijen / Kolommen")));
     // The Magic Card label, which only Corbalin has.
     const TControlDef magicCard{.Name = "lbMC",
                                 .Kind = TControlKind::Label,
                                 .Geometry = {326, 316, 81, 15},
-                                .Caption = "MagicCard =  ?",
+                                .Caption = QT_TRANSLATE_NOOP("TWindowProfile", "MagicCard =  ?"),
                                 .FontPixels = 13,
                                 .FontFamily = "Times New Roman",
                                 .Role = TControlRole::ExtraLabel,
@@ -30,17 +31,19 @@ TWindowProfile MakeWindowProfile() {
         RowNumbers("lbB", {8, 32, 23, 282}, " 1   2   3   4   5   6   7   8   9 10 11 12"),
         UrlLabel({379, 6, 120, 13}),
         WithHand(HelpButton({461, 27, 23, 25}, 24)),
-        TextLabel("Label2", {326, 39, 24, 13}, "Rijen"),
+        TextLabel("Label2", {326, 39, 24, 13}, QT_TRANSLATE_NOOP("TWindowProfile", "Rijen")),
         RowsEdit({357, 36, 23, 19}),
-        ColumnsEdit({385, 36, 23, 19}, "Kolom"),
-        TextLabel("Label3", {414, 39, 28, 13}, "Kolom"),
+        ColumnsEdit({385, 36, 23, 19}, QT_TRANSLATE_NOOP("TWindowProfile", "Kolom")),
+        TextLabel("Label3", {414, 39, 28, 13}, QT_TRANSLATE_NOOP("TWindowProfile", "Kolom")),
         fill,
         WithHand(ClearButton({446, 61, 53, 22})),
-        KindSelector({326, 87, 173, 166}, "Keuze voor Code:"),
+        KindSelector({326, 87, 173, 166}, QT_TRANSLATE_NOOP("TWindowProfile", "Keuze voor Code:")),
         WithHand(CopyButton("btCopyHtml", {326, 259, 173, 22})),
         SaveButton({326, 284, 173, 22}),
-        WithHand(NamesTextButton("btCopyTekst", {37, 312, 120, 22}, "Namen als Tekst > Clip")),
-        NamesHtmlButton("btCopyNamen", {187, 312, 120, 22}, "Namen als Htm > Clip"),
+        WithHand(NamesTextButton("btCopyTekst", {37, 312, 120, 22},
+                                 QT_TRANSLATE_NOOP("TWindowProfile", "Namen als Tekst > Clip"))),
+        NamesHtmlButton("btCopyNamen", {187, 312, 120, 22},
+                        QT_TRANSLATE_NOOP("TWindowProfile", "Namen als Htm > Clip")),
         magicCard,
     };
     p.HelpClientSize = {496, 429};

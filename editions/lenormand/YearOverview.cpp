@@ -9,11 +9,12 @@ TRowTemplate MonthRow(const char* left, const char* right) {
 }
 } // namespace
 
-const QString kYearQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
-                                             "Vul de kaartnummers in op de groene cellen.\r"
-                                             "Begin bovenaan met 3 kaarten voor Januari.\r"
-                                             "Vul de rest naar beneden in een cirkel in.\r"
-                                             "Laat de blauwgekleurde cellen op 0 staan.\r");
+const QString kYearQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Cellen wissen en voorbeeldpatroon maken?\r"
+                                                       "Vul de kaartnummers in op de groene cellen.\r"
+                                                       "Begin bovenaan met 3 kaarten voor Januari.\r"
+                                                       "Vul de rest naar beneden in een cirkel in.\r"
+                                                       "Laat de blauwgekleurde cellen op 0 staan.\r"));
 
 TKindItem YearOverviewItem(const QString& text, const QString& title) {
     TTableKind months{kBorderedTable,

@@ -10,17 +10,19 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Ludaven"), QStringLiteral("2.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen "), QStringLiteral("<br>Speelkaarten / ")),
-        PyramidNamesItem(QStringLiteral("Pyramide + Namen"), QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp)"),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen ")),
+                       QStringLiteral("<br>Speelkaarten / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Pyramide + Namen")),
+                         QStringLiteral("<br>Speelkaart PIRAMIDE / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp)")),
                        QStringLiteral("<br>Speelkaarteen Tabel / ")),
-        HouseChart32Item(QStringLiteral("Huizenkaart 32 + Trefw.4x8"),
+        HouseChart32Item(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Huizenkaart 32 + Trefw.4x8")),
                          QStringLiteral("<br>Speelkaart 32 Huizenkaart / ")),
-        HouseChart36Item(QStringLiteral("Huizenkaart 36 + Trefw.4x9"),
+        HouseChart36Item(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Huizenkaart 36 + Trefw.4x9")),
                          QStringLiteral("<br>Speelkaart 36 Huizenkaart (1883) / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Speelkaart Horoscoopcirkel / "), kCircleQuestion),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Speelkaart Astro-Horoscoop Extra / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Speelkaart legging: ");
@@ -33,24 +35,42 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),
         {
-            QStringLiteral("  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom."),
-            QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
-            QStringLiteral("  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart."),
-            QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
-            QStringLiteral("  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel."),
-            QStringLiteral("     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities."),
-            QStringLiteral("  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten."),
-            QStringLiteral("     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities."),
-            QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
-            QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
-            QStringLiteral("  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,"),
-            QStringLiteral("     Maak 4 blokken gescheiden met een kruis door 0-Waardes."),
-            QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
-            QStringLiteral("     Maak gebruik van het voorgestelde patroon om de nummers in te vullen."),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Eventueel kun je vooraf een aantal 0-waarden invullen: Rij/Kolom.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  1) Max 12x12 Kaarten gescheiden door een spatie + Kaartnamen apart.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  3) Huizenkaart tabel voor 4 rijen van 8 kaarten voor een 32-kaartspel.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Deze Tabel toont 32 trefwoorden en hun nummers bij de kaartposities.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  4) Huizenkaart tabel (1833) voor 4 rijen van 9 kaarten voor 36 kaarten.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Deze Tabel toont 36 trefwoorden en hun nummers bij de kaartposities.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "     Vul de nummers in volgens het voorgestelde patroon!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  6) Horoscoop van 36 kaarten + Trefwoord. Gebruik 7 rijen + 7 kolommen,")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp",
+                                             "     Maak 4 blokken gescheiden met een kruis door 0-Waardes.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Maak gebruik van het voorgestelde patroon om de nummers in te vullen.")),
             QStringLiteral(""),
-            QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
-            QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
-            QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp",
+                "  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Lege cellen voor, achter of tussen de getallen worden genegeerd!")),
         },
         {}, p.WindowCaption);
     p.CardListLines = {

@@ -10,15 +10,17 @@ namespace {
 TOutputProfile MakeProfile(const TDeck& cards) {
     TOutputProfile p = NamedOutputProfile(QStringLiteral("Miravox"), QStringLiteral("5.0"));
     p.KindItems = {
-        CardsNamesItem(QStringLiteral("Kaarten + Namen"), QStringLiteral("<br>Tarotkaarten + Namen / ")),
-        PyramidNamesItem(QStringLiteral("Piramide + Namen"), QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
-        CardsTableItem(QStringLiteral("Kaarten in Tabel (transp.)"),
+        CardsNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten + Namen")),
+                       QStringLiteral("<br>Tarotkaarten + Namen / ")),
+        PyramidNamesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Piramide + Namen")),
+                         QStringLiteral("<br>Tarot PIRAMIDE + Namen / ")),
+        CardsTableItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kaarten in Tabel (transp.)")),
                        QStringLiteral("<br>Tarotkaarten Tabel / ")),
-        TwelveHousesItem(QStringLiteral("12 Huizen Astro 2x6 + Trefw."),
+        TwelveHousesItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "12 Huizen Astro 2x6 + Trefw.")),
                          QStringLiteral("<br>Tarot 12 Horoscoop Huizen / ")),
-        HoroscopeCircleItem(QStringLiteral("Horoscoop Cirkel 12+1"),
+        HoroscopeCircleItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Horoscoop Cirkel 12+1")),
                             QStringLiteral("<br>Tarot Horoscoop Cirkel / "), kCircleQuestion),
-        AstroHoroscopeItem(QStringLiteral("Astro-Horoscoop 3x12"),
+        AstroHoroscopeItem(QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Astro-Horoscoop 3x12")),
                            QStringLiteral("<br>Tarot Astro-Horoscoop Extra / ")),
     };
     p.NamesHtmlHeader = QStringLiteral("Tarot legging: ");
@@ -31,14 +33,14 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     // 7 at the bottom to 10 at the top; the horseshoe as an arch.
     p.LayPatterns = {
         ThreeCardLine(),
-        {QStringLiteral("Keltisch kruis"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Keltisch kruis")),
          kCardsTable,
          {QStringLiteral("-0--0"), QStringLiteral("000-0"), QStringLiteral("-0--0"),
           QStringLiteral("-0--0")}},
-        {QStringLiteral("Kruis van 5"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Kruis van 5")),
          kCardsTable,
          {QStringLiteral("-0"), QStringLiteral("000"), QStringLiteral("-0")}},
-        {QStringLiteral("Hoefijzer van 7"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Hoefijzer van 7")),
          kCardsTable,
          {QStringLiteral("-000"), QStringLiteral("0---0"), QStringLiteral("0---0")}},
     };
@@ -46,21 +48,35 @@ TOutputProfile MakeProfile(const TDeck& cards) {
     p.HelpLines = EditionHelpLines(
         QStringLiteral("  ") + PictureFolderHelpText(cards),
         {
-            QStringLiteral("  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld."),
-            QStringLiteral("  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:"),
-            QStringLiteral("  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart."),
-            QStringLiteral("  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee."),
-            QStringLiteral("  3) Kaarten in een transparante tabel."),
-            QStringLiteral("  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in."),
-            QStringLiteral("  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel."),
-            QStringLiteral("     Vul de nummers in volgens het voorgestelde patroon!"),
-            QStringLiteral("  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,"),
-            QStringLiteral("     Maak 4 blokken gescheiden met een kruis van 0-Waardes."),
-            QStringLiteral("     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1."),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Vooraf kunnen alvast rijen/kolommen met 0-waarden worden gevuld.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "  Er worden 6 Htmlcodes gegenereerd voor in een webpagina:")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  1) Voor Kaarten gescheiden door een spatie + Kaartnamen apart.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  2) De Piramide maak je zonder 0-Waarden. Lege vakjes doen niet mee.")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp", "  3) Kaarten in een transparante tabel.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  4) 12 Huizen: vul op Rij 1 + 2 de numrs. van 2x6 kaarten in.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  5) Horoscoop Cirkel van 12+1 kaarten in overlappende tabel.")),
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("TFormHelp", "     Vul de nummers in volgens het voorgestelde patroon!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  6) Horoscoop van 36 kaarten + titels. Gebruik 7 rijen + 7 kolommen,")),
+            QStringLiteral(QT_TRANSLATE_NOOP("TFormHelp",
+                                             "     Maak 4 blokken gescheiden met een kruis van 0-Waardes.")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "     Leg de kaarten in cirkels van binnen naar buiten, begin in Huis 1.")),
             QStringLiteral(""),
-            QStringLiteral("  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)"),
-            QStringLiteral("  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!"),
-            QStringLiteral("  Lege cellen voor, achter of tussen de getallen worden genegeerd!"),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp",
+                "  (N.B. Let zelf op dat je het juiste aantal kaarten invult bij de tabellen.)")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Wil je een lege ruimte tussen de kaarten? Vul dan een 0-waarde in!")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "TFormHelp", "  Lege cellen voor, achter of tussen de getallen worden genegeerd!")),
         },
         {}, p.WindowCaption);
     p.CardListLines = {

@@ -9,6 +9,7 @@
 #include "generator/core/Draw.h"
 #include "generator/core/Edition.h"
 #include "generator/core/SpreadReading.h"
+#include "generator/core/WindowKeys.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -50,6 +51,26 @@ private:
 
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// One key of the window's list: the keys, then what they do from the 19th column on, its lines continued
+// there.
+QString WindowKeyLine(const QStringList& keys, const QString& usage) {
+    constexpr int kKeyColumn = 14;
+    QStringList lines = usage.split(u'\n');
+    QString text = QStringLiteral("  ") + ListedKeys(keys).leftJustified(kKeyColumn) + QStringLiteral("  ") +
+                   lines.takeFirst() + u'\n';
+    for (const QString& line : lines)
+        text += QString(kKeyColumn + 4, u' ') + line + u'\n';
+    return text;
+}
+
+QString WindowKeyList() {
+    QString text;
+    for (const TWindowKeys& command : WindowKeys())
+        text += WindowKeyLine(command.Keys, command.Usage);
+    return text + WindowKeyLine(KeyboardRouteKeys(),
+                                QStringLiteral("leave the grid for the other controls, and come back"));
 }
 
 QString KindList(const TEdition& edition) {
@@ -148,29 +169,18 @@ QString CommandLineUsage(const TEdition& edition) {
                           "Exit status: 0 done; 1 standard output could not be written; 2 wrong arguments,\n"
                           "a spread file that cannot be read or is wrong, or a file that -o cannot write.\n"
                           "\n"
-                          "Keys of the window, beyond its buttons:\n"
-                          "  Ctrl+Z          undo the last change of the grid\n"
-                          "  Ctrl+Y, Ctrl+Shift+Z  redo what was undone\n"
-                          "  Ctrl+Shift+R    bring back the grid of the last session, with its kind (a\n"
-                          "                  window that opens while one is kept offers it in a notice)\n"
-                          "  Ctrl+R          draw a random card into every card back of the grid\n"
-                          "  Ctrl+Alt+R      the same, each card turned over with a chance of one half\n"
-                          "  Ctrl+T          turn the card of the current cell over (13r: card 13\n"
-                          "                  reversed); typing r after the number does the same\n"
-                          "  Ctrl+S          save the grid as a spread file with its kind\n"
-                          "  Ctrl+O          open a spread file into the grid\n"
-                          "  Ctrl+Enter      copy the code as Enter does and show it in Vistarel\n"
-                          "  Ctrl+Tab, Ctrl+Shift+Tab  leave the grid for the other controls, and come back\n"
-                          "\n"
+                          "Keys of the window, beyond its buttons:\n")
+               .arg(name)
+               .arg(kMaxSpreadFileBytes)
+               .arg(kMaxSpreadLineBytes) +
+           WindowKeyList() +
+           QStringLiteral("\n"
                           "The grid's context menu also has \"Legpatroon\": it lays the card backs of a\n"
                           "common spread (3 or 5 cards in a line, a square, the Celtic cross, the Grand\n"
                           "Tableau, ...; each program its own) and selects the kind that draws it, in one\n"
                           "step to undo.\n"
                           "\n"
-                          "Kinds:\n")
-               .arg(name)
-               .arg(kMaxSpreadFileBytes)
-               .arg(kMaxSpreadLineBytes) +
+                          "Kinds:\n") +
            KindList(edition) + SpreadFileHelp(edition) +
            QStringLiteral(
                "\n"

@@ -18,15 +18,19 @@ TSpreadGrid LaidPattern(const TLayPattern& pattern) {
 }
 
 TLayPattern ThreeCardLine() {
-    return {QStringLiteral("3 kaarten op een rij"), kCardsTable, {QStringLiteral("000")}};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "3 kaarten op een rij")),
+            kCardsTable,
+            {QStringLiteral("000")}};
 }
 
 TLayPattern FiveCardLine() {
-    return {QStringLiteral("5 kaarten op een rij"), kCardsTable, {QStringLiteral("00000")}};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "5 kaarten op een rij")),
+            kCardsTable,
+            {QStringLiteral("00000")}};
 }
 
 TLayPattern ThreeByThreeSquare() {
-    return {QStringLiteral("Vierkant 3 \u00D7 3"),
+    return {QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Vierkant 3 \u00D7 3")),
             kCardsTable,
             {QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("000")}};
 }

@@ -1,11 +1,13 @@
 #include "generator/core/Presets.h"
 
-const QString kCircleQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
-                                               "Vul de kaartnummers precies in op dit patroon.\r"
-                                               "De blauwe cel op 0 laten staan als je die niet wilt.\r");
-const QString kCrossQuestion = QStringLiteral("Cellen wissen en voorbeeldpatroon maken?\r"
-                                              "Vul de kaartnummers in op de groene cellen.\r"
-                                              "Laat de blauwgekleurde cellen op 0 staan.\r");
+const QString kCircleQuestion = QStringLiteral(
+    QT_TRANSLATE_NOOP("TWindowProfile", "Cellen wissen en voorbeeldpatroon maken?\r"
+                                        "Vul de kaartnummers precies in op dit patroon.\r"
+                                        "De blauwe cel op 0 laten staan als je die niet wilt.\r"));
+const QString kCrossQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Cellen wissen en voorbeeldpatroon maken?\r"
+                                                       "Vul de kaartnummers in op de groene cellen.\r"
+                                                       "Laat de blauwgekleurde cellen op 0 staan.\r"));
 
 const TPattern& CirclePattern() {
     static const TPattern pattern = [] {

@@ -36,7 +36,7 @@ TControlDef RowsEdit(const QRect& geometry) {
             .Caption = "0",
             .Centred = true,
             .Role = R::FillRows,
-            .AccessibleName = "Rijen"};
+            .AccessibleName = QT_TRANSLATE_NOOP("TWindowProfile", "Rijen")};
 }
 
 TControlDef ColumnsEdit(const QRect& geometry, const QString& accessibleName) {
@@ -62,8 +62,8 @@ TControlDef ClearButton(const QRect& geometry) {
     return {.Name = "btWissen",
             .Kind = K::Button,
             .Geometry = geometry,
-            .Caption = "Wissen",
-            .Hint = "Wist alle invoer!",
+            .Caption = QT_TRANSLATE_NOOP("TWindowProfile", "Wissen"),
+            .Hint = QT_TRANSLATE_NOOP("TWindowProfile", "Wist alle invoer!"),
             .Bold = true,
             .TabStop = false,
             .Role = R::Clear};
@@ -81,7 +81,7 @@ TControlDef CopyButton(const QString& name, const QRect& geometry) {
     return {.Name = name,
             .Kind = K::Button,
             .Geometry = geometry,
-            .Caption = "Kopieer Htm > Klembord",
+            .Caption = QT_TRANSLATE_NOOP("TWindowProfile", "Kopieer Htm > Klembord"),
             .Colour = "navy",
             .Bold = true,
             .TabStop = false,
@@ -93,7 +93,7 @@ TControlDef SaveButton(const QRect& geometry) {
     return {.Name = "btBewaar",
             .Kind = K::Button,
             .Geometry = geometry,
-            .Caption = "Bewaar als Htm > Bestand",
+            .Caption = QT_TRANSLATE_NOOP("TWindowProfile", "Bewaar als Htm > Bestand"),
             .Colour = "navy",
             .Bold = true,
             .Role = R::SaveCode};
@@ -112,7 +112,7 @@ TControlDef CardList(const QRect& geometry) {
             .Kind = K::Memo,
             .Geometry = geometry,
             .Role = R::CardList,
-            .AccessibleName = "Kaartenlijst"};
+            .AccessibleName = QT_TRANSLATE_NOOP("TWindowProfile", "Kaartenlijst")};
 }
 
 TControlDef HelpButton(const QRect& geometry, int fontPixels) {
@@ -126,7 +126,7 @@ TControlDef HelpButton(const QRect& geometry, int fontPixels) {
             .Bold = true,
             .Flat = true,
             .Role = R::Help,
-            .AccessibleName = "Help"};
+            .AccessibleName = QT_TRANSLATE_NOOP("TWindowProfile", "Help")};
 }
 
 TControlDef UrlLabel(const QRect& geometry) {
@@ -147,8 +147,8 @@ TControlDef WithHand(TControlDef control) {
 } // namespace CommonControls
 
 void UseKaartleggingSaveDialog(TWindowProfile& profile) {
-    profile.SaveTitle = QStringLiteral("Bewaar Kaartlegging HTML");
+    profile.SaveTitle = QStringLiteral(QT_TRANSLATE_NOOP("TWindowProfile", "Bewaar Kaartlegging HTML"));
     profile.SaveDefaultExtension = QStringLiteral("Html");
-    profile.SaveFilter =
-        QStringLiteral("Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt");
+    profile.SaveFilter = QStringLiteral(QT_TRANSLATE_NOOP(
+        "TWindowProfile", "Html tekst (*.htm)|*.htm|Html Tekst (*.Html)|*.Html| Tekst (*.txt)|*.txt"));
 }

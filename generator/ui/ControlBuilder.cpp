@@ -3,6 +3,7 @@
 #include "common/desktop/ControlLooks.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
@@ -51,7 +52,7 @@ QFont DescribedFont(const TControlDef& description, const QFont& windowFont) {
 QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
     switch (description.Kind) {
     case TControlKind::Label: {
-        auto* label = new QLabel(description.Caption, parent);
+        auto* label = new QLabel(WindowText(description.Caption), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(description.WordWrap);
@@ -59,14 +60,14 @@ QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
         return label;
     }
     case TControlKind::Edit: {
-        auto* edit = new QLineEdit(description.Caption, parent);
+        auto* edit = new QLineEdit(WindowText(description.Caption), parent);
         if (description.Centred)
             edit->setAlignment(Qt::AlignCenter);
         SetDescribedColour(edit, QPalette::Text, description.Colour);
         return edit;
     }
     case TControlKind::Button: {
-        auto* button = new QPushButton(description.Caption, parent);
+        auto* button = new QPushButton(WindowText(description.Caption), parent);
         button->setAutoDefault(false);
         button->setDefault(description.Default);
         button->setFlat(description.Flat);
@@ -74,12 +75,12 @@ QWidget* CreateWidget(const TControlDef& description, QWidget* parent) {
         return button;
     }
     case TControlKind::SpeedButton: {
-        QToolButton* button = NewSpeedButton(parent, description.Caption, description.Flat);
+        QToolButton* button = NewSpeedButton(parent, WindowText(description.Caption), description.Flat);
         SetDescribedColour(button, QPalette::ButtonText, description.Colour);
         return button;
     }
     case TControlKind::RadioGroup:
-        return new QGroupBox(description.Caption, parent);
+        return new QGroupBox(WindowText(description.Caption), parent);
     case TControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setVerticalScrollBarPolicy(description.ScrollBars ? Qt::ScrollBarAlwaysOn
@@ -170,6 +171,12 @@ bool GroupTitleFits(const QGroupBox* box) {
 }
 } // namespace
 
+QString WindowText(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return text;
+    return QCoreApplication::translate("TWindowProfile", text.toUtf8().constData());
+}
+
 QStringList FallbackFamilies(const QString& family) {
     // Liberation Sans has the widths of Arial, closest to Tahoma and Segoe UI among the free fonts;
     // Liberation Serif has those of Times New Roman. DejaVu is the last resort.
@@ -209,11 +216,12 @@ QWidget* CreateControl(const TControlDef& description, QWidget* parent, const QF
     control->setGeometry(description.Geometry);
     control->setFont(DescribedFont(description, windowFont));
     if (!description.Hint.isEmpty())
-        control->setToolTip(description.Hint);
+        control->setToolTip(WindowText(description.Hint));
     // Labels and frames are read by their text or not at all; a control that does something needs a name.
     if (description.Kind != TControlKind::Label && description.Kind != TControlKind::Shape)
-        control->setAccessibleName(description.AccessibleName.isEmpty() ? description.Caption.trimmed()
-                                                                        : description.AccessibleName);
+        control->setAccessibleName(WindowText(description.AccessibleName.isEmpty()
+                                                  ? description.Caption.trimmed()
+                                                  : description.AccessibleName));
     if (description.HandCursor)
         control->setCursor(Qt::PointingHandCursor);
     if (!description.TabStop && control->focusPolicy() != Qt::NoFocus)

@@ -11,6 +11,11 @@ class QButtonGroup;
 class QGroupBox;
 class QWidget;
 
+// A text of the window's descriptions (a caption, a hint, a kind's name, a question) in the user's
+// language, translated where the window shows it: the descriptions keep the designed Dutch, marked
+// with QT_TRANSLATE_NOOP("TWindowProfile", ...).
+QString WindowText(const QString& text);
+
 // Tahoma, Segoe UI and Times New Roman are missing on most Linux desktops: the fonts with the
 // nearest widths, best first.
 QStringList FallbackFamilies(const QString& family);

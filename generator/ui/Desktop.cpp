@@ -1,6 +1,7 @@
 #include "generator/ui/Desktop.h"
 
 #include "common/desktop/ProgramFolder.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/ShowInViewer.h"
 #include "generator/ui/WindowProfile.h"
 
@@ -25,8 +26,9 @@ QString SuffixOfChoice(const QFileDialog& dialog, const TSaveDialogSettings& set
 } // namespace
 
 TSaveDialogSettings SaveDialogSettings(const TWindowProfile& window) {
-    return {window.SaveTitle, TitledNameFilters(window.SaveFilter), window.SaveFilter,
-            window.SaveDefaultExtension, QString()};
+    const QString filter = WindowText(window.SaveFilter);
+    return {WindowText(window.SaveTitle), TitledNameFilters(filter), filter, window.SaveDefaultExtension,
+            QString()};
 }
 
 QString DisplayText(const QString& text) {
@@ -60,7 +62,7 @@ QMessageBox* MakeOfferBox(QWidget* parent, const QString& title, const QString& 
     QMessageBox* box = MakeNoticeBox(parent, title, text);
     box->setIcon(QMessageBox::Information);
     QPushButton* offered = box->addButton(button, QMessageBox::AcceptRole);
-    box->addButton(QStringLiteral("Sluiten"), QMessageBox::RejectRole);
+    box->addButton(QCoreApplication::translate("TMyForm", "Sluiten"), QMessageBox::RejectRole);
     box->setDefaultButton(offered);
     QObject::connect(offered, &QPushButton::clicked, box, std::move(action));
     return box;

@@ -2,82 +2,121 @@
 
 #include "generator/core/Draw.h"
 #include "generator/core/KeptGrid.h"
+#include "generator/ui/ControlBuilder.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/ShowInViewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
-// The commands of the grid beyond the designed controls: their keys, their entries on the grid's
-// context menu, and what they do.
+#include <optional>
+
+// The commands of the grid beyond the designed controls: one action each, which the keys, the
+// grid's context menu and the help's key list all come from.
 
 namespace {
-bool Matches(const QKeyEvent* event, const QKeySequence& keys) {
-    return keys.count() == 1 &&
-           keys[0] == QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-}
+// What the window does for a command, and how the help window says it.
+struct TCommandRun {
+    TWindowCommand Command;
+    const char* Text;        // the menu entry
+    const char* Description; // after the entry in the help window's key list
+    void (TMyForm::*Run)();
+    bool (TMyForm::*Enabled)() const;
+    // The desktop's own keys for the command, answered besides the window's.
+    std::optional<QKeySequence::StandardKey> Standard;
+};
 } // namespace
 
-const std::vector<TMyForm::TGridCommand>& TMyForm::GridCommands() {
-    static const std::vector<TGridCommand> commands = {
-        {QStringLiteral("Ongedaan maken"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-         &TMyForm::UndoGrid,
-         &TMyForm::CanUndoGrid},
-        {QStringLiteral("Opnieuw"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         &TMyForm::RedoGrid,
-         &TMyForm::CanRedoGrid},
-        {QStringLiteral("Vorige legging terughalen"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
-         &TMyForm::RestoreKeptGrid,
-         &TMyForm::CanRestoreKeptGrid},
-        {QStringLiteral("Kaarten trekken"),
-         {QKeySequence(Qt::CTRL | Qt::Key_R)},
-         &TMyForm::DrawCardsIntoGrid,
-         &TMyForm::CanDrawCards},
-        {QStringLiteral("Kaarten trekken, ook omgekeerd"),
-         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
-         &TMyForm::DrawReversedCardsIntoGrid,
-         &TMyForm::CanDrawCards},
-        {QStringLiteral("Omgekeerd"),
-         {QKeySequence(Qt::CTRL | Qt::Key_T)},
-         &TMyForm::TurnOverCard,
-         &TMyForm::CanTurnOverCard},
-        {QStringLiteral("Legging bewaren\u2026"),
-         {QKeySequence(Qt::CTRL | Qt::Key_S)},
-         &TMyForm::SaveReading,
-         &TMyForm::Always},
-        {QStringLiteral("Legging openen\u2026"),
-         {QKeySequence(Qt::CTRL | Qt::Key_O)},
-         &TMyForm::OpenReading,
-         &TMyForm::Always},
-        {QStringLiteral("Toon in Vistarel"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)},
-         &TMyForm::ShowCodeInViewer,
-         &TMyForm::Always},
+void TMyForm::CreateCommands() {
+    static const TCommandRun runs[] = {
+        {TWindowCommand::Undo, QT_TR_NOOP("Ongedaan maken"),
+         QT_TR_NOOP("de laatste wijziging van het raster terug"), &TMyForm::UndoGrid, &TMyForm::CanUndoGrid,
+         QKeySequence::Undo},
+        {TWindowCommand::Redo, QT_TR_NOOP("Opnieuw"), QT_TR_NOOP("wat ongedaan is gemaakt, weer doen"),
+         &TMyForm::RedoGrid, &TMyForm::CanRedoGrid, QKeySequence::Redo},
+        {TWindowCommand::RestoreKeptGrid, QT_TR_NOOP("Vorige legging terughalen"),
+         QT_TR_NOOP("het raster van de vorige keer, met zijn soort code"), &TMyForm::RestoreKeptGrid,
+         &TMyForm::CanRestoreKeptGrid, std::nullopt},
+        {TWindowCommand::DrawCards, QT_TR_NOOP("Kaarten trekken"),
+         QT_TR_NOOP("een willekeurige kaart in elke kaartachterkant van het raster"),
+         &TMyForm::DrawCardsIntoGrid, &TMyForm::CanDrawCards, std::nullopt},
+        {TWindowCommand::DrawReversedCards, QT_TR_NOOP("Kaarten trekken, ook omgekeerd"),
+         QT_TR_NOOP("zo, en elke kaart met kans een half omgekeerd"), &TMyForm::DrawReversedCardsIntoGrid,
+         &TMyForm::CanDrawCards, std::nullopt},
+        {TWindowCommand::TurnOver, QT_TR_NOOP("Omgekeerd"),
+         QT_TR_NOOP("de kaart van de cel omdraaien (13r is kaart 13 omgekeerd; ook de toets r)"),
+         &TMyForm::TurnOverCard, &TMyForm::CanTurnOverCard, std::nullopt},
+        {TWindowCommand::SaveReading, QT_TR_NOOP("Legging bewaren\u2026"),
+         QT_TR_NOOP("het raster als leggingbestand, met zijn soort code"), &TMyForm::SaveReading,
+         &TMyForm::Always, QKeySequence::Save},
+        {TWindowCommand::OpenReading, QT_TR_NOOP("Legging openen\u2026"),
+         QT_TR_NOOP("een leggingbestand in het raster"), &TMyForm::OpenReading, &TMyForm::Always,
+         QKeySequence::Open},
+        {TWindowCommand::ShowInViewer, QT_TR_NOOP("Toon in Vistarel"),
+         QT_TR_NOOP("de code kopi\u00EBren zoals Enter, en tonen in Vistarel"), &TMyForm::ShowCodeInViewer,
+         &TMyForm::Always, std::nullopt},
     };
-    return commands;
+    for (const TWindowKeys& keys : WindowKeys()) {
+        const TCommandRun& run =
+            *std::find_if(std::begin(runs), std::end(runs),
+                          [&keys](const TCommandRun& r) { return r.Command == keys.Command; });
+        auto* action = new QAction(tr(run.Text), this);
+        action->setWhatsThis(tr(run.Description));
+        action->setData(int(keys.Command));
+        // The window's own keys first, the first of them shown on the menu; then the desktop's.
+        QList<QKeySequence> shortcuts;
+        for (const QStringList& texts : {keys.Keys, keys.SameKeys})
+            for (const QString& text : texts)
+                shortcuts.append(QKeySequence::fromString(text, QKeySequence::PortableText));
+        if (run.Standard)
+            for (const QKeySequence& standard : QKeySequence::keyBindings(*run.Standard))
+                if (!shortcuts.contains(standard))
+                    shortcuts.append(standard);
+        action->setShortcuts(shortcuts);
+        connect(action, &QAction::triggered, this, run.Run);
+        addAction(action);
+        m_commands.push_back({action, run.Run, run.Enabled});
+    }
 }
 
-bool TMyForm::GridCommandKey(const QKeyEvent* event) {
-    for (const TGridCommand& command : GridCommands()) {
-        for (const QKeySequence& keys : command.Keys) {
-            if (Matches(event, keys)) {
-                // The key is the grid's even when there is nothing to do: a cell's own undo must not run.
-                (this->*command.Run)();
-                return true;
-            }
-        }
-    }
-    return false;
+QList<QAction*> TMyForm::Commands() const {
+    QList<QAction*> actions;
+    for (const TCommand& command : m_commands)
+        actions.append(command.Action);
+    return actions;
+}
+
+QAction* TMyForm::Command(TWindowCommand command) const {
+    for (const TCommand& entry : m_commands)
+        if (TWindowCommand(entry.Action->data().toInt()) == command)
+            return entry.Action;
+    return nullptr;
+}
+
+void TMyForm::UpdateCommands() {
+    for (const TCommand& command : m_commands)
+        command.Action->setEnabled((this->*command.Enabled)());
+}
+
+const TMyForm::TCommand* TMyForm::CommandOfKey(const QKeyEvent* event) const {
+    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const TCommand& command : m_commands)
+        if (command.Action->shortcuts().contains(key))
+            return &command;
+    return nullptr;
 }
 
 QMenu* TMyForm::CreateCellMenu(int cell) {
-    QMenu* menu = Cells[size_t(cell)]->createStandardContextMenu();
+    // The menu is the cell's as a right click makes it: the cell takes the focus, so that "Omgekeerd"
+    // turns its card wherever the focus was.
+    TrackFocusedCell(cell);
+    m_cells[size_t(cell)]->setFocus(Qt::MouseFocusReason);
+    UpdateCommands();
+    QMenu* menu = m_cells[size_t(cell)]->createStandardContextMenu();
     // The cell's own undo knows only its own two characters; Ctrl+Z is the grid's.
     const QString cellUndo = QLineEdit::tr("&Undo");
     const QString cellRedo = QLineEdit::tr("&Redo");
@@ -88,44 +127,33 @@ QMenu* TMyForm::CreateCellMenu(int cell) {
         }
     }
     menu->addSeparator();
-    for (const TGridCommand& command : GridCommands()) {
-        QAction* action = menu->addAction(command.Text + u'\t' +
-                                          command.Keys.constFirst().toString(QKeySequence::NativeText));
-        // "Omgekeerd" on the menu turns the card of the cell the menu is for, wherever the focus is.
-        if (command.Run == &TMyForm::TurnOverCard) {
-            action->setEnabled(CanTurnOverCardAt(cell));
-            connect(action, &QAction::triggered, this, [this, cell] { TurnOverCardAt(cell); });
-            continue;
-        }
-        action->setEnabled((this->*command.Enabled)());
-        connect(action, &QAction::triggered, this, command.Run);
-    }
-    const std::vector<TLayPattern>& patterns = FModel.Edition().Profile().LayPatterns;
+    menu->addActions(Commands());
+    const std::vector<TLayPattern>& patterns = m_model.Edition().Profile().LayPatterns;
     if (!patterns.empty()) {
-        QMenu* patternMenu = menu->addMenu(QStringLiteral("Legpatroon"));
+        QMenu* patternMenu = menu->addMenu(tr("Legpatroon"));
         for (const TLayPattern& pattern : patterns)
-            connect(patternMenu->addAction(pattern.Name), &QAction::triggered, this,
+            connect(patternMenu->addAction(WindowText(pattern.Name)), &QAction::triggered, this,
                     [this, &pattern] { LayPatternIntoGrid(pattern); });
     }
     return menu;
 }
 
 void TMyForm::UndoGrid() {
-    if (FModel.Undo())
+    if (m_model.Undo())
         ShowGridCommand();
 }
 
 void TMyForm::RedoGrid() {
-    if (FModel.Redo())
+    if (m_model.Redo())
         ShowGridCommand();
 }
 
 bool TMyForm::CanUndoGrid() const {
-    return FModel.CanUndo();
+    return m_model.CanUndo();
 }
 
 bool TMyForm::CanRedoGrid() const {
-    return FModel.CanRedo();
+    return m_model.CanRedo();
 }
 
 bool TMyForm::CanRestoreKeptGrid() const {
@@ -136,15 +164,15 @@ void TMyForm::RestoreKeptGrid() {
     if (HasKeptGrid(m_dataFolder))
         OpenReadingFile(KeptGridPath(m_dataFolder));
     else
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
-                           QStringLiteral("Er is geen vorige legging bewaard."));
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle,
+                            tr("Er is geen vorige legging bewaard."));
 }
 
 bool TMyForm::CanDrawCards() const {
-    TSpreadGrid grid = FModel.Grid;
+    TSpreadGrid grid = m_model.Grid;
     std::mt19937_64 generator(0);
-    DrawCards(grid, FModel.Edition().MaxCardNumber(), generator);
-    return grid != FModel.Grid;
+    DrawCards(grid, m_model.Edition().MaxCardNumber(), generator);
+    return grid != m_model.Grid;
 }
 
 void TMyForm::DrawCardsIntoGrid() {
@@ -157,7 +185,7 @@ void TMyForm::DrawReversedCardsIntoGrid() {
 
 int TMyForm::CurrentCardCell() const {
     const int focused = CellIndex(QApplication::focusWidget());
-    return focused >= 0 ? focused : FModel.CurrentCell;
+    return focused >= 0 ? focused : m_model.CurrentCell;
 }
 
 bool TMyForm::CanTurnOverCard() const {
@@ -165,7 +193,7 @@ bool TMyForm::CanTurnOverCard() const {
 }
 
 bool TMyForm::CanTurnOverCardAt(int cell) const {
-    return !TurnedOver(FModel.Grid.Cells[size_t(cell)].Text, FModel.Edition().MaxCardNumber()).isEmpty();
+    return !TurnedOver(m_model.Grid.Cells[size_t(cell)].Text, m_model.Edition().MaxCardNumber()).isEmpty();
 }
 
 void TMyForm::TurnOverCard() {
@@ -173,45 +201,44 @@ void TMyForm::TurnOverCard() {
 }
 
 void TMyForm::TurnOverCardAt(int cell) {
-    if (FModel.TurnOver(cell))
+    if (m_model.TurnOver(cell))
         ShowGridCommand();
 }
 
 void TMyForm::DrawIntoGrid(bool reversed) {
-    TSpreadGrid grid = FModel.Grid;
-    const int undrawn = DrawCards(grid, FModel.Edition().MaxCardNumber(), m_drawGenerator, reversed);
-    if (grid != FModel.Grid) {
-        FModel.SetGrid(grid);
+    TSpreadGrid grid = m_model.Grid;
+    const int undrawn = DrawCards(grid, m_model.Edition().MaxCardNumber(), m_drawGenerator, reversed);
+    if (grid != m_model.Grid) {
+        m_model.SetGrid(grid);
         ShowGridCommand();
     }
     if (undrawn > 0)
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle,
-                           undrawn == 1
-                               ? QStringLiteral("1 kaart kon niet getrokken worden: er zijn niet genoeg "
-                                                "kaarten over.")
-                               : QStringLiteral("%1 kaarten konden niet getrokken worden: er zijn niet "
-                                                "genoeg kaarten over.")
-                                     .arg(undrawn));
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle,
+                            undrawn == 1 ? tr("1 kaart kon niet getrokken worden: er zijn niet genoeg "
+                                              "kaarten over.")
+                                         : tr("%1 kaarten konden niet getrokken worden: er zijn niet "
+                                              "genoeg kaarten over.")
+                                               .arg(undrawn));
 }
 
 void TMyForm::LayPatternIntoGrid(const TLayPattern& pattern) {
-    FModel.LayPattern(pattern);
+    m_model.LayPattern(pattern);
     ShowGridCommand();
 }
 
 void TMyForm::ShowCodeInViewer() {
-    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    const TOutput output = m_model.CopyCode(m_desktop.Now());
     ShowModel();
     if (!PutOnClipboard(output))
         return;
     // The page's pictures are looked up from the generator's working folder.
-    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), FDesktop.ProgramFolder());
+    const QString failure = ShowInViewer(output.Text, QDir::currentPath(), m_desktop.ProgramFolder());
     if (!failure.isEmpty())
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, failure);
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle, failure);
 }
 
 void TMyForm::ShowGridCommand() {
     ShowModel();
     if (const int cell = CellIndex(QApplication::focusWidget()); cell >= 0)
-        Cells[size_t(cell)]->selectAll();
+        m_cells[size_t(cell)]->selectAll();
 }

@@ -31,10 +31,10 @@ constexpr int kDesignedFrameHeight = 38;
 } // namespace
 
 TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop& desktop, QWidget* parent)
-    : QWidget(parent), FModel(edition), FWindow(window), FDesktop(desktop) {
+    : QWidget(parent), m_model(edition), m_window(window), m_desktop(desktop) {
     const TOutputProfile& profile = edition.Profile();
     setObjectName(QStringLiteral("MyForm"));
-    setWindowTitle(profile.WindowCaption);
+    setWindowTitle(WindowText(profile.WindowCaption));
     setFont(WindowFont());
 
     resize(window.ClientSize);
@@ -46,6 +46,7 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
 
     CreateControls();
     CreateCells();
+    CreateCommands();
 
     // Key preview: the window sees every key of its controls first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -56,30 +57,32 @@ TMyForm::TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop
     PlaceWindow();
 
     // At closing it is too late to tell that the grid cannot be kept: the data folder is tried now.
-    const TDataFolder data = FDesktop.DataFolder();
+    const TDataFolder data = m_desktop.DataFolder();
     m_dataFolder = data.Path;
     if (!data.Path.isEmpty()) {
         if (const QString reason = TryKeptGridFolder(data.Path); !reason.isEmpty())
-            m_dataFolderFault =
-                QStringLiteral("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
+            m_dataFolderFault = tr("Bij het sluiten kan de legging niet bewaard worden in \"%1\". %2")
+                                    .arg(QDir::toNativeSeparators(KeptGridPath(data.Path)), reason);
     } else if (!data.Fault.isEmpty()) {
-        m_dataFolderFault =
-            QStringLiteral("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
+        m_dataFolderFault = tr("Bij het sluiten kan de legging niet bewaard worden. %1").arg(data.Fault);
     }
+    // Whether a grid is kept is known only now.
+    UpdateCommands();
 }
 
 TFormHelp* TMyForm::FormHelp() {
     // Made when first asked for: nobody can tell it from one made hidden at start, and the
     // start is quicker without it.
-    if (!FHelp)
-        FHelp = new TFormHelp(FModel.Edition().Profile().HelpLines, FWindow, this);
-    return FHelp;
+    if (!m_help)
+        m_help =
+            new TFormHelp(DesignedHelpLines(m_model.Edition().Profile().HelpLines) + HelpKeyLines(Commands()),
+                          m_window, this);
+    return m_help;
 }
 
 QWidget* TMyForm::Control(TControlRole role) const {
-    const auto found = Controls.find(role);
-    return found == Controls.end() ? nullptr : found->second;
+    const auto found = m_controls.find(role);
+    return found == m_controls.end() ? nullptr : found->second;
 }
 
 QColor TMyForm::CellColour(TCellColour colour) const {
@@ -99,24 +102,24 @@ QColor TMyForm::CellColour(TCellColour colour) const {
 }
 
 void TMyForm::CreateControls() {
-    const TOutputProfile& profile = FModel.Edition().Profile();
+    const TOutputProfile& profile = m_model.Edition().Profile();
     const QFont windowFont = font();
     QList<QWidget*> created;
-    for (const TControlDef& description : FWindow.Controls) {
+    for (const TControlDef& description : m_window.Controls) {
         QWidget* control = CreateControl(description, this, windowFont);
         created.append(control);
         if (description.Role != TControlRole::None)
-            Controls[description.Role] = control;
+            m_controls[description.Role] = control;
     }
 
     if (auto* box = qobject_cast<QGroupBox*>(Control(TControlRole::KindSelector))) {
         RadioGroup1 = new QButtonGroup(this);
         QStringList items;
         for (const TKindItem& item : profile.KindItems)
-            items.append(item.Text);
+            items.append(WindowText(item.Text));
         AddRadioItems(box, items, RadioGroup1);
         connect(RadioGroup1, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
-            if (checked && !Showing)
+            if (checked && !m_showing)
                 RadioGroup1Click(item);
         });
     }
@@ -151,7 +154,7 @@ void TMyForm::CreateControls() {
     ConnectClick(TControlRole::Help, &TMyForm::btHelpClick);
 
     // Speed buttons take no focus from a click; the keyboard route reaches them all the same.
-    for (const TControlDef& description : FWindow.Controls) {
+    for (const TControlDef& description : m_window.Controls) {
         QWidget* control = Control(description.Role);
         if (control && OnKeyboardRoute(description.Role) && control->focusPolicy() == Qt::NoFocus)
             control->setFocusPolicy(Qt::TabFocus);
@@ -169,7 +172,7 @@ void TMyForm::ConnectClick(TControlRole role, void (TMyForm::*handler)()) {
 }
 
 void TMyForm::CreateCells() {
-    const QPoint origin = FWindow.GridOrigin;
+    const QPoint origin = m_window.GridOrigin;
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new QLineEdit(this);
         cell->setObjectName(QStringLiteral("Cell%1").arg(i));
@@ -177,11 +180,10 @@ void TMyForm::CreateCells() {
                           origin.y() + kCellPitch * (i / kGridColumns), kCellSize, kCellSize);
         // Two digits and the "r" of a reversed card; typing stops at two digits (CellKeyDown).
         cell->setMaxLength(3);
-        cell->setAccessibleName(
-            QStringLiteral("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
+        cell->setAccessibleName(tr("Rij %1, kolom %2").arg(i / kGridColumns + 1).arg(i % kGridColumns + 1));
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { CellChange(i, text); });
-        Cells[size_t(i)] = cell;
-        ShownColours[size_t(i)] = TCellColour::clWindow;
+        m_cells[size_t(i)] = cell;
+        m_shownColours[size_t(i)] = TCellColour::clWindow;
     }
 }
 
@@ -192,9 +194,9 @@ void TMyForm::PlaceWindow() {
     const QRect desktop = screen->availableGeometry();
     // The frame is the window manager's and unknown before the window is shown; the designed
     // outer size stands in for it.
-    const QSize outer(FWindow.OuterWidth, height() + kDesignedFrameHeight);
-    QPoint place = FWindow.Centred ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2)
-                                   : FWindow.DesignedPosition;
+    const QSize outer(m_window.OuterWidth, height() + kDesignedFrameHeight);
+    QPoint place = m_window.Centred ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                                    : m_window.DesignedPosition;
     // A designed place off a small screen would hide the window; keep it on the desktop.
     place.setX(
         std::clamp(place.x(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - outer.width())));
@@ -204,111 +206,111 @@ void TMyForm::PlaceWindow() {
 }
 
 int TMyForm::CellIndex(const QObject* object) const {
-    const auto found = std::find(Cells.begin(), Cells.end(), object);
-    return found == Cells.end() ? -1 : int(found - Cells.begin());
+    const auto found = std::find(m_cells.begin(), m_cells.end(), object);
+    return found == m_cells.end() ? -1 : int(found - m_cells.begin());
 }
 
 void TMyForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (ShownOnce)
+    if (m_shownOnce)
         return;
-    ShownOnce = true;
-    FModel.CurrentCell = 0;
-    Cells[0]->setFocus(Qt::OtherFocusReason);
+    m_shownOnce = true;
+    m_model.CurrentCell = 0;
+    m_cells[0]->setFocus(Qt::OtherFocusReason);
     // Said beside the window, not in its way: the work goes on, and the grid is only lost at closing.
     if (!m_dataFolderFault.isEmpty())
-        FDesktop.ShowNotice(this, FModel.Edition().Profile().ApplicationTitle, m_dataFolderFault);
+        m_desktop.ShowNotice(this, m_model.Edition().Profile().ApplicationTitle, m_dataFolderFault);
     // The grid of the last session, offered once beside the window: Ctrl+Shift+R is easily not known.
-    if (FModel.Grid == TSpreadGrid{} && CanRestoreKeptGrid())
-        FDesktop.ShowOffer(this, FModel.Edition().Profile().ApplicationTitle,
-                           QStringLiteral("Er is een vorige legging bewaard."),
-                           QStringLiteral("Vorige legging terughalen"), [this] { RestoreKeptGrid(); });
+    if (m_model.Grid == TSpreadGrid{} && CanRestoreKeptGrid())
+        m_desktop.ShowOffer(this, m_model.Edition().Profile().ApplicationTitle,
+                            tr("Er is een vorige legging bewaard."), tr("Vorige legging terughalen"),
+                            [this] { RestoreKeptGrid(); });
 }
 
 void TMyForm::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, also while the help window is open.
-    if (FHelp)
-        FHelp->hide();
+    if (m_help)
+        m_help->hide();
     KeepGridForNextSession();
     QWidget::closeEvent(event);
 }
 
 void TMyForm::CellChange(int cell, const QString& text) {
-    const std::optional<TCellError> error = FModel.SetCellText(cell, text);
+    const std::optional<TCellError> error = m_model.SetCellText(cell, text);
     ShowModel();
     if (error)
         ShowCellError(*error);
 }
 
 void TMyForm::TrackFocusedCell(int cell) {
-    FModel.CurrentCell = cell;
+    m_model.CurrentCell = cell;
     // The click selects the cell: what is typed next replaces it, a step of its own.
-    FModel.EndTypingRun();
+    m_model.EndTypingRun();
 }
 
 void TMyForm::edRijChange(const QString& text) {
-    FModel.SetRijText(text);
+    m_model.SetRijText(text);
     ShowModel();
 }
 
 void TMyForm::edKolChange(const QString& text) {
-    FModel.SetKolText(text);
+    m_model.SetKolText(text);
     ShowModel();
 }
 
 void TMyForm::btVullenClick() {
-    FModel.FillZeros();
+    m_model.FillZeros();
     ShowModel();
 }
 
 void TMyForm::btWissenClick() {
-    FModel.ClearGrid();
+    m_model.ClearGrid();
     ShowModel();
 }
 
 void TMyForm::RadioGroup1Click(int item) {
-    const QString question = FModel.SelectItem(item);
+    const QString question = m_model.SelectItem(item);
     if (question.isEmpty())
         return;
-    if (FDesktop.AskYesNo(this, FModel.Edition().Profile().ApplicationTitle, question)) {
-        FModel.ApplyPreset(FModel.SelectedKind());
+    if (m_desktop.AskYesNo(this, m_model.Edition().Profile().ApplicationTitle, WindowText(question))) {
+        m_model.ApplyPreset(m_model.SelectedKind());
         ShowModel();
     }
 }
 
 void TMyForm::btCopyHtmlClick() {
-    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    const TOutput output = m_model.CopyCode(m_desktop.Now());
     ShowModel();
     PutOnClipboard(output);
 }
 
 void TMyForm::btBewaarClick() {
-    const TOutput output = FModel.CopyCode(FDesktop.Now());
+    const TOutput output = m_model.CopyCode(m_desktop.Now());
     ShowModel();
     if (!PutOnClipboard(output))
         return;
-    TSaveDialogSettings settings = SaveDialogSettings(FWindow);
-    settings.StartFile = LastSaveName;
-    const QString fileName = FDesktop.AskSaveFileName(this, settings);
+    TSaveDialogSettings settings = SaveDialogSettings(m_window);
+    settings.StartFile = m_lastSaveName;
+    const QString fileName = m_desktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
         return;
-    LastSaveName = fileName;
+    m_lastSaveName = fileName;
     // The file gets the code itself, which is what the clipboard was just given.
     const QString reason = WriteCodeFile(fileName, output.Text);
     if (!reason.isEmpty())
-        FDesktop.ShowError(
-            this, FModel.Edition().Profile().ApplicationTitle,
-            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
+        m_desktop.ShowError(
+            this, m_model.Edition().Profile().ApplicationTitle,
+            tr("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void TMyForm::btCopyNamenClick() {
-    const TOutput output = FModel.Names(TNamesForm::Html, FDesktop.Now());
+    const TOutput output = m_model.Names(TNamesForm::Html, m_desktop.Now());
     ShowModel();
     PutOnClipboard(output);
 }
 
 void TMyForm::btCopyTekstClick() {
-    const TOutput output = FModel.Names(TNamesForm::Text, FDesktop.Now());
+    const TOutput output = m_model.Names(TNamesForm::Text, m_desktop.Now());
     ShowModel();
     PutOnClipboard(output);
 }
@@ -318,44 +320,45 @@ void TMyForm::btHelpClick() {
 }
 
 void TMyForm::lbUrlClick() {
-    FDesktop.OpenUrl(QUrl(QStringLiteral(MAKER_URL)));
+    m_desktop.OpenUrl(QUrl(QStringLiteral(MAKER_URL)));
 }
 
 void TMyForm::ShowModel() {
-    Showing = true;
-    const TDeckTable& deck = FModel.Edition().Deck();
+    m_showing = true;
+    const TDeckTable& deck = m_model.Edition().Deck();
     for (int i = 0; i < kCellCount; ++i) {
-        const TCell& model = FModel.Grid.Cells[size_t(i)];
-        QLineEdit* cell = Cells[size_t(i)];
+        const TCell& model = m_model.Grid.Cells[size_t(i)];
+        QLineEdit* cell = m_cells[size_t(i)];
         if (cell->text() != model.Text)
             cell->setText(model.Text);
         if (m_titledTexts[size_t(i)] != model.Text) {
             cell->setToolTip(CardTitle(deck, model.Text));
             m_titledTexts[size_t(i)] = model.Text;
         }
-        if (ShownColours[size_t(i)] != model.Colour) {
+        if (m_shownColours[size_t(i)] != model.Colour) {
             QPalette palette = cell->palette();
             palette.setColor(QPalette::Base, CellColour(model.Colour));
             cell->setPalette(palette);
-            ShownColours[size_t(i)] = model.Colour;
+            m_shownColours[size_t(i)] = model.Colour;
         }
     }
     if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillRows));
-        edit && edit->text() != FModel.RijText)
-        edit->setText(FModel.RijText);
+        edit && edit->text() != m_model.RijText)
+        edit->setText(m_model.RijText);
     if (auto* edit = qobject_cast<QLineEdit*>(Control(TControlRole::FillCols));
-        edit && edit->text() != FModel.KolText)
-        edit->setText(FModel.KolText);
+        edit && edit->text() != m_model.KolText)
+        edit->setText(m_model.KolText);
     if (RadioGroup1) {
-        if (QAbstractButton* item = RadioGroup1->button(FModel.SelectedItem); item && !item->isChecked())
+        if (QAbstractButton* item = RadioGroup1->button(m_model.SelectedItem); item && !item->isChecked())
             item->setChecked(true);
     }
     if (auto* label = qobject_cast<QLabel*>(Control(TControlRole::ExtraLabel));
-        label && label->text() != FModel.ExtraLabel) {
-        label->setText(FModel.ExtraLabel);
+        label && label->text() != m_model.ExtraLabel) {
+        label->setText(m_model.ExtraLabel);
         FitText(label, width());
     }
-    Showing = false;
+    UpdateCommands();
+    m_showing = false;
 }
 
 bool TMyForm::PutOnClipboard(const TOutput& output) {
@@ -368,5 +371,5 @@ bool TMyForm::PutOnClipboard(const TOutput& output) {
 }
 
 void TMyForm::ShowCellError(const TCellError& error) {
-    FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error.Message());
+    m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle, error.Message());
 }

@@ -7,9 +7,9 @@
 #include "generator/core/GeneratorModel.h"
 #include "generator/core/OutputProfile.h"
 #include "generator/core/SpreadReading.h"
+#include "generator/core/WindowKeys.h"
 #include "generator/ui/WindowProfile.h"
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -19,6 +19,7 @@
 #include <random>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QLineEdit;
 class QMenu;
@@ -32,8 +33,8 @@ public:
     TMyForm(const TEdition& edition, const TWindowProfile& window, IDesktop& desktop,
             QWidget* parent = nullptr);
 
-    const TGeneratorModel& Model() const { return FModel; }
-    QLineEdit* Cell(int index) const { return Cells[size_t(index)]; }
+    const TGeneratorModel& Model() const { return m_model; }
+    QLineEdit* Cell(int index) const { return m_cells[size_t(index)]; }
     // The control of a role; nullptr when the edition has none.
     QWidget* Control(TControlRole role) const;
     // The help window: one for the window's life, hidden while not in use.
@@ -43,8 +44,12 @@ public:
     QColor CellColour(TCellColour colour) const;
 
     // The context menu of a cell: the cell's own edit actions, without its own undo, and below
-    // them the grid's commands. The caller owns it.
+    // them the grid's commands. It focuses the cell, as the right click does. The caller owns it.
     QMenu* CreateCellMenu(int cell);
+    // The commands of the grid beyond the designed controls, in the order of the menu: their keys
+    // and their menu entries are the window's, and the help window lists them.
+    QList<QAction*> Commands() const;
+    QAction* Command(TWindowCommand command) const;
 
     // Loads a spread file into the grid as one step to undo and selects the kind it names. A file
     // with an error is told as FILE:LINE:COLUMN: message and leaves grid and kind as they were.
@@ -64,16 +69,17 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // A command of the grid beyond the designed controls. Its keys and its entry on the grid's
-    // context menu come from one row, so that a new command is one row of GridCommands().
-    struct TGridCommand {
-        QString Text;             // the menu entry
-        QList<QKeySequence> Keys; // the first one is shown on the menu
+    // A command of the grid beyond the designed controls, and whether it has something to do now.
+    struct TCommand {
+        QAction* Action;
         void (TMyForm::*Run)();
         bool (TMyForm::*Enabled)() const;
     };
-    static const std::vector<TGridCommand>& GridCommands();
-    bool GridCommandKey(const QKeyEvent* event);
+    void CreateCommands();
+    // Brings the commands' enabled state in step with the grid and the focused cell.
+    void UpdateCommands();
+    // The command a key belongs to; nullptr for a key of no command.
+    const TCommand* CommandOfKey(const QKeyEvent* event) const;
     void UndoGrid();
     void RedoGrid();
     void RestoreKeptGrid();
@@ -143,19 +149,20 @@ private:
     bool PutOnClipboard(const TOutput& output);
     void ShowCellError(const TCellError& error);
 
-    TGeneratorModel FModel;
-    const TWindowProfile& FWindow;
-    IDesktop& FDesktop;
-    std::array<QLineEdit*, kCellCount> Cells{};
-    std::array<TCellColour, kCellCount> ShownColours{};
-    std::map<TControlRole, QWidget*> Controls;
+    TGeneratorModel m_model;
+    const TWindowProfile& m_window;
+    IDesktop& m_desktop;
+    std::array<QLineEdit*, kCellCount> m_cells{};
+    std::array<TCellColour, kCellCount> m_shownColours{};
+    std::map<TControlRole, QWidget*> m_controls;
     QButtonGroup* RadioGroup1 = nullptr;
-    TFormHelp* FHelp = nullptr;
+    TFormHelp* m_help = nullptr;
+    std::vector<TCommand> m_commands;
     QString m_dataFolder;      // where the grid is kept between sessions; empty: nowhere
     QString m_dataFolderFault; // why the grid cannot be kept, told when the window first shows
-    QString LastSaveName;
+    QString m_lastSaveName;
     std::mt19937_64 m_drawGenerator{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()};
-    bool Showing = false; // the model is being shown: changes of controls are not user actions
-    bool ShownOnce = false;
+    bool m_showing = false; // the model is being shown: changes of controls are not user actions
+    bool m_shownOnce = false;
     std::array<QString, kCellCount> m_titledTexts{}; // the cell texts that the tooltips were made for
 };

@@ -29,8 +29,8 @@ bool TMyForm::OnKeyboardRoute(TControlRole role) {
 }
 
 std::vector<QWidget*> TMyForm::KeyboardRoute() const {
-    std::vector<QWidget*> route = {Cells[size_t(FModel.CurrentCell)]};
-    for (const TControlDef& description : FWindow.Controls) {
+    std::vector<QWidget*> route = {m_cells[size_t(m_model.CurrentCell)]};
+    for (const TControlDef& description : m_window.Controls) {
         if (!OnKeyboardRoute(description.Role))
             continue;
         QWidget* control = Control(description.Role);

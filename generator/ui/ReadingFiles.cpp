@@ -18,7 +18,9 @@
 
 namespace {
 // The kept readings are spread files, plain text.
-const QString kReadingFilter = QStringLiteral("Legging (*.txt)|*.txt");
+QString ReadingFilter() {
+    return TMyForm::tr("Legging (*.txt)|*.txt");
+}
 
 // The one local file a drag carries; empty for anything else.
 QString DraggedFile(const QMimeData* data) {
@@ -30,42 +32,42 @@ QString DraggedFile(const QMimeData* data) {
 } // namespace
 
 void TMyForm::SaveReading() {
-    const TOutputProfile& profile = FModel.Edition().Profile();
-    const QString kind = profile.KindItems[size_t(FModel.SelectedItem)].CliName();
-    const QDateTime now = FDesktop.Now();
+    const TOutputProfile& profile = m_model.Edition().Profile();
+    const QString kind = profile.KindItems[size_t(m_model.SelectedItem)].CliName();
+    const QDateTime now = m_desktop.Now();
     // A name of its own for every reading, in the folder of the last one.
     const QString name = ReadingFileName(profile.ApplicationTitle, kind, now.date());
-    const QString folder = FDesktop.ReadingFolder();
-    const TSaveDialogSettings settings{QStringLiteral("Legging bewaren"), TitledNameFilters(kReadingFilter),
-                                       kReadingFilter, QStringLiteral("txt"),
+    const QString folder = m_desktop.ReadingFolder();
+    const TSaveDialogSettings settings{tr("Legging bewaren"), TitledNameFilters(ReadingFilter()),
+                                       ReadingFilter(), QStringLiteral("txt"),
                                        folder.isEmpty() ? name : QDir(folder).filePath(name)};
-    const QString fileName = FDesktop.AskSaveFileName(this, settings);
+    const QString fileName = m_desktop.AskSaveFileName(this, settings);
     if (fileName.isEmpty())
         return;
-    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
-    const QByteArray bytes = SpreadReadingBytes(FModel.Grid, FModel.Edition().MaxCardNumber(),
+    m_desktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    const QByteArray bytes = SpreadReadingBytes(m_model.Grid, m_model.Edition().MaxCardNumber(),
                                                 profile.ApplicationTitle, kind, now);
     const QString reason = SaveAtomically(fileName, bytes);
     if (!reason.isEmpty())
-        FDesktop.ShowError(this, profile.ApplicationTitle,
-                           QStringLiteral("Kan de legging niet bewaren in \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(fileName), reason));
+        m_desktop.ShowError(
+            this, profile.ApplicationTitle,
+            tr("Kan de legging niet bewaren in \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void TMyForm::OpenReading() {
-    const QString fileName = FDesktop.AskOpenFileName(
-        this, QStringLiteral("Legging openen"), TitledNameFilters(kReadingFilter), FDesktop.ReadingFolder());
+    const QString fileName = m_desktop.AskOpenFileName(
+        this, tr("Legging openen"), TitledNameFilters(ReadingFilter()), m_desktop.ReadingFolder());
     if (fileName.isEmpty())
         return;
-    FDesktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
+    m_desktop.SetReadingFolder(QFileInfo(fileName).absolutePath());
     OpenReadingFile(fileName);
 }
 
 bool TMyForm::OpenReadingFile(const QString& fileName) {
     TSpreadReading reading;
     QString error;
-    if (!ReadSpreadReadingFile(fileName, FModel.Edition(), reading, error)) {
-        FDesktop.ShowError(this, FModel.Edition().Profile().ApplicationTitle, error);
+    if (!ReadSpreadReadingFile(fileName, m_model.Edition(), reading, error)) {
+        m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle, error);
         return false;
     }
     TakeReading(reading);
@@ -73,11 +75,11 @@ bool TMyForm::OpenReadingFile(const QString& fileName) {
 }
 
 void TMyForm::TakeReading(const TSpreadReading& reading) {
-    const TOutputProfile& profile = FModel.Edition().Profile();
-    const int item = reading.Item ? int(reading.Item - profile.KindItems.data()) : FModel.SelectedItem;
-    FModel.SetGrid(reading.Grid);
+    const TOutputProfile& profile = m_model.Edition().Profile();
+    const int item = reading.Item ? int(reading.Item - profile.KindItems.data()) : m_model.SelectedItem;
+    m_model.SetGrid(reading.Grid);
     // The kind is selected as the file names it, without the question of its preset.
-    FModel.SelectItem(item);
+    m_model.SelectItem(item);
     ShowGridCommand();
 }
 
@@ -109,12 +111,12 @@ void TMyForm::KeepGridForNextSession() {
     if (folder.isEmpty())
         return;
     // The window is closing at the user's word: a failure is noted, not put in the user's way.
-    const TOutputProfile& profile = FModel.Edition().Profile();
+    const TOutputProfile& profile = m_model.Edition().Profile();
     const QString reason =
-        KeepGrid(folder, FModel.Grid, FModel.Edition().MaxCardNumber(), profile.ApplicationTitle,
-                 profile.KindItems[size_t(FModel.SelectedItem)].CliName(), FDesktop.Now());
+        KeepGrid(folder, m_model.Grid, m_model.Edition().MaxCardNumber(), profile.ApplicationTitle,
+                 profile.KindItems[size_t(m_model.SelectedItem)].CliName(), m_desktop.Now());
     if (!reason.isEmpty())
         qWarning("%s: cannot keep the grid in %s: %s",
-                 qPrintable(FModel.Edition().Profile().ApplicationTitle),
+                 qPrintable(m_model.Edition().Profile().ApplicationTitle),
                  qPrintable(QDir::toNativeSeparators(KeptGridPath(folder))), qPrintable(reason));
 }

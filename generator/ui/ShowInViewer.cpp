@@ -2,6 +2,7 @@
 
 #include "common/text/HandOver.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -18,8 +19,8 @@ constexpr int kCallTimeoutMs = 10000;
 const QString kViewerProgram = QStringLiteral("Vistarel");
 
 QString Failure(const QString& program, const QString& reason) {
-    return QStringLiteral("Kan Vistarel niet starten:\n") + QDir::toNativeSeparators(program) +
-           QStringLiteral("\n\n") + reason;
+    return QCoreApplication::translate("ShowInViewer", "Kan Vistarel niet starten:\n") +
+           QDir::toNativeSeparators(program) + QStringLiteral("\n\n") + reason;
 }
 
 // True when a viewer on the session's bus took the code.
@@ -38,20 +39,26 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
     const QString program = QDir(programFolder).filePath(kViewerProgram);
     const QFileInfo info(program);
     if (!info.exists())
-        return Failure(program, QStringLiteral("Het programma is niet gevonden."));
+        return Failure(program,
+                       QCoreApplication::translate("ShowInViewer", "Het programma is niet gevonden."));
     if (!info.isFile() || !info.isExecutable())
-        return Failure(program, QStringLiteral("Dit bestand is geen programma."));
+        return Failure(program,
+                       QCoreApplication::translate("ShowInViewer", "Dit bestand is geen programma."));
 
     // QTemporaryDir makes its folder for the user alone (0700).
     QTemporaryDir handOver(HandOverFolderTemplate());
     if (!handOver.isValid())
-        return Failure(program, QStringLiteral("Kan geen tijdelijke map maken: ") + handOver.errorString());
+        return Failure(program,
+                       QCoreApplication::translate("ShowInViewer", "Kan geen tijdelijke map maken: ") +
+                           handOver.errorString());
     QFile file(handOver.filePath(QLatin1String(kHandOverFileName)));
     const QByteArray bytes = "\xEF\xBB\xBF" + code.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(bytes) != bytes.size() || !file.flush())
-        return Failure(program, QStringLiteral("Kan de legging niet doorgeven: ") + file.errorString());
+        return Failure(program,
+                       QCoreApplication::translate("ShowInViewer", "Kan de legging niet doorgeven: ") +
+                           file.errorString());
     file.close();
 
     QProcess process;
@@ -60,7 +67,7 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
-        return Failure(program, QStringLiteral("Het programma start niet."));
+        return Failure(program, QCoreApplication::translate("ShowInViewer", "Het programma start niet."));
     // From here the file is the viewer's, which removes it with its folder.
     handOver.setAutoRemove(false);
     return {};

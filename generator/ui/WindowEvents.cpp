@@ -33,6 +33,13 @@ std::optional<TNavigationKey> NavigationKey(int key) {
 bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
     // Every event of every control passes here: decide on the type before anything else.
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A control's own key (a cell's undo) must not hide the grid's command of that key.
+        if (CommandOfKey(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key))
@@ -46,7 +53,9 @@ bool TMyForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         // Typing into a cell that has just been reached replaces what it held: a new step to undo.
         if (CellIndex(watched) >= 0)
-            FModel.EndTypingRun();
+            m_model.EndTypingRun();
+        // "Omgekeerd" turns the focused cell's card.
+        UpdateCommands();
         return false;
     case QEvent::ContextMenu:
         if (const int cell = CellIndex(watched); cell >= 0) {
@@ -92,8 +101,12 @@ bool TMyForm::FormKeyDown(const QKeyEvent* event) {
         MoveAlongRoute(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (GridCommandKey(event))
+    // A command's key reaches it even while its menu entry is disabled, which its shortcut does not:
+    // "Vorige legging terughalen" then says that nothing is kept, and a cell's own undo never runs.
+    if (const TCommand* command = CommandOfKey(event)) {
+        (this->*command->Run)();
         return true;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
@@ -109,9 +122,9 @@ bool TMyForm::FormKeyDown(const QKeyEvent* event) {
 
 bool TMyForm::CellKeyDown(const QKeyEvent* event) {
     if (const std::optional<TNavigationKey> key = NavigationKey(event->key())) {
-        if (FModel.Navigate(*key)) {
+        if (m_model.Navigate(*key)) {
             // As a keyboard move, the new cell selects its text so that typing replaces it.
-            Cells[size_t(FModel.CurrentCell)]->setFocus(Qt::TabFocusReason);
+            m_cells[size_t(m_model.CurrentCell)]->setFocus(Qt::TabFocusReason);
             return true;
         }
         // Tab stays in the grid even when there is nowhere to go; arrows then move the caret.

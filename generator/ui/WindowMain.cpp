@@ -17,17 +17,17 @@ namespace {
 // Runs a task once, right after the first paint of a window has been flushed to the screen.
 class TAfterFirstPaint : public QObject {
 public:
-    explicit TAfterFirstPaint(std::function<void()> task) : Task(std::move(task)) {}
+    explicit TAfterFirstPaint(std::function<void()> task) : m_task(std::move(task)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && Task) {
-            QTimer::singleShot(0, qApp, std::exchange(Task, nullptr));
+        if (event->type() == QEvent::Paint && m_task) {
+            QTimer::singleShot(0, qApp, std::exchange(m_task, nullptr));
             watched->removeEventFilter(this);
         }
         return false;
     }
 
 private:
-    std::function<void()> Task;
+    std::function<void()> m_task;
 };
 } // namespace
 

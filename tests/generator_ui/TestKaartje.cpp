@@ -925,7 +925,7 @@ private Q_SLOTS:
         QCOMPARE(help->windowTitle(), QStringLiteral("Help Info"));
         QCOMPARE(help->size(), QSize(500, 365));
         QCOMPARE(help->Memo1->toPlainText(),
-                 (PlayingEdition().Profile().HelpLines + HelpKeyLines()).join(u'\n'));
+                 (PlayingEdition().Profile().HelpLines + HelpKeyLines(Form->Commands())).join(u'\n'));
         QVERIFY(help->Memo1->isReadOnly());
 
         QScrollBar* scroll = help->Memo1->verticalScrollBar();

@@ -50,12 +50,18 @@
 #include <vector>
 
 namespace {
-// The texts of a menu's entries, as shown (an entry's keys after a tab).
+// The texts of a menu's entries, as shown (an entry's keys after a tab): Qt's own edit entries carry
+// their keys in their text, the window's show their action's shortcut.
 QStringList EntryTexts(const QMenu* menu) {
     QStringList texts;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts.append(action->text());
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const bool keysInText = action->text().contains(u'\t') || action->shortcut().isEmpty();
+        texts.append(keysInText
+                         ? action->text()
+                         : action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText));
+    }
     return texts;
 }
 

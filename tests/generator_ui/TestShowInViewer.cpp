@@ -185,7 +185,8 @@ protected:
             std::unique_ptr<QMenu> menu(m_form->CreateCellMenu(1));
             QAction* entry = nullptr;
             for (QAction* action : menu->actions())
-                if (action->text().startsWith(QStringLiteral("Toon in Vistarel\t")))
+                if (action->text() == QStringLiteral("Toon in Vistarel") &&
+                    action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Enter))
                     entry = action;
             QVERIFY2(entry, "no menu entry \"Toon in Vistarel\"");
             QVERIFY(entry->isEnabled());

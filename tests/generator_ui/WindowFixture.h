@@ -59,6 +59,8 @@ protected:
         Form = std::make_unique<TMyForm>(EditionNamed(edition), WindowProfileOf(EditionNamed(edition)),
                                          *Desktop);
         Form->show();
+        // Without a window manager (an X server of the test's own) nothing activates the window.
+        Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
 
