@@ -1,6 +1,7 @@
 #include "viewer/program/VistarelOptions.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "common/text/Enumeration.h"
 #include "decks/DeckRegistry.h"
 #include "decks/EditionList.h"
 
@@ -45,13 +46,6 @@ QString Wrapped(const QString& text, qsizetype width) {
     return line.isEmpty() ? result : result + QStringLiteral("  ") + line + u'\n';
 }
 
-// "a", "a and b", "a, b and c".
-QString Enumerated(const QStringList& items) {
-    return items.size() < 2 ? items.join(QString())
-                            : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
-                                  QStringLiteral(" and ") + items.constLast();
-}
-
 // The pictures a spread names and the sets the buttons switch to, deck by deck, from the registry.
 QString SpreadFileHelp() {
     QStringList generated, others;
@@ -72,7 +66,7 @@ QString SpreadFileHelp() {
             generated.join(QStringLiteral(", ")) +
             QStringLiteral(", 00.jpg the card back and 00.gif the transparent one; the viewer's set "
                            "buttons switch to the sets ") +
-            Enumerated(others) +
+            Enumerated(others, u" and ") +
             QStringLiteral(". A file is read by its byte-order mark, else as UTF-8 when valid, else as "
                            "Windows-1252, and saved in Windows-1252 with CR LF. The display runs no "
                            "JavaScript, loads nothing from the network and follows no link."),
