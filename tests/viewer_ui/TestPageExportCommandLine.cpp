@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,13 +28,10 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <cstdio>
 
 #include <sys/stat.h>
-
-#include <zlib.h>
 
 namespace {
 
@@ -158,70 +154,6 @@ void WriteFile(const QString& fileName, const QByteArray& bytes) {
     QVERIFY(WriteBytes(fileName, bytes));
 }
 
-// What is wrong with a PNG file of a picture of `size` in 8-bit RGB, read by the format's own rules: its
-// signature, its chunks with their lengths and CRC-32s, the header first and the end last, and the one
-// zlib stream of its IDAT chunks, whose Adler-32 zlib checks, holding a filter byte and the pixels of
-// each row, and nothing after it. Empty where nothing is.
-QString PngProblem(const QByteArray& png, const QSize& size) {
-    if (!png.startsWith("\x89PNG\r\n\x1a\n"))
-        return QStringLiteral("no PNG signature");
-    QStringList types;
-    QByteArray header;
-    QByteArray compressed;
-    for (qsizetype at = 8; at < png.size();) {
-        if (png.size() - at < 12)
-            return QStringLiteral("a chunk cut short at %1").arg(at);
-        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
-        if (length > quint32(png.size() - at - 12))
-            return QStringLiteral("a chunk at %1 longer than the file").arg(at);
-        const QByteArray type = png.mid(at + 4, 4);
-        const QByteArray data = png.mid(at + 8, length);
-        const quint32 crc = qFromBigEndian<quint32>(png.constData() + at + 8 + length);
-        const uLong computed = crc32(crc32(0, reinterpret_cast<const Bytef*>(type.constData()), 4),
-                                     reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        if (computed != crc)
-            return QStringLiteral("the CRC of the chunk %1 at %2").arg(QString::fromLatin1(type)).arg(at);
-        types << QString::fromLatin1(type);
-        if (type == "IHDR")
-            header = data;
-        else if (type == "IDAT")
-            compressed += data;
-        at += 12 + qsizetype(length);
-    }
-    if (types.value(0) != QStringLiteral("IHDR") || types.count(QStringLiteral("IHDR")) != 1 ||
-        types.constLast() != QStringLiteral("IEND") || types.count(QStringLiteral("IEND")) != 1)
-        return QStringLiteral("chunks out of order: ") + types.join(u' ');
-    QByteArray expectedHeader(8, '\0');
-    qToBigEndian<quint32>(quint32(size.width()), expectedHeader.data());
-    qToBigEndian<quint32>(quint32(size.height()), expectedHeader.data() + 4);
-    expectedHeader.append("\x08\x02\x00\x00\x00", 5);
-    if (header != expectedHeader)
-        return QStringLiteral("the header ") + QString::fromLatin1(header.toHex());
-    const qsizetype rowBytes = 1 + qsizetype(size.width()) * 3;
-    QByteArray rows(rowBytes * size.height() + 1, '\0');
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return QStringLiteral("no zlib");
-    stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
-    stream.avail_in = uInt(compressed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(rows.data());
-    stream.avail_out = uInt(rows.size());
-    const int inflated = inflate(&stream, Z_FINISH);
-    const QString zlibSays = QString::fromLatin1(stream.msg ? stream.msg : "");
-    const uLong taken = stream.total_in, given = stream.total_out;
-    inflateEnd(&stream);
-    if (inflated != Z_STREAM_END)
-        return QStringLiteral("the zlib stream: %1 %2").arg(inflated).arg(zlibSays);
-    if (taken != uLong(compressed.size()))
-        return QStringLiteral("%1 bytes after the zlib stream").arg(uLong(compressed.size()) - taken);
-    if (given != uLong(rows.size() - 1))
-        return QStringLiteral("%1 bytes of rows, not %2").arg(given).arg(rows.size() - 1);
-    for (int y = 0; y < size.height(); ++y)
-        if (quint8(rows[y * rowBytes]) > 4)
-            return QStringLiteral("row %1 has the filter %2").arg(y).arg(quint8(rows[y * rowBytes]));
-    return {};
-}
-
 } // namespace
 
 class TestPageExportCommandLine : public QObject {
@@ -243,8 +175,6 @@ private Q_SLOTS:
     void pictureOfAVeryWidePageIsCutAtTheCap();
     void pagesThatNeverSettleAreDrawn_data();
     void pagesThatNeverSettleAreDrawn();
-    void pngBytesGiveThePictureBack_data();
-    void pngBytesGiveThePictureBack();
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
     void failuresExitTwoAndLeaveTheOldFile_data();
@@ -666,63 +596,6 @@ void TestPageExportCommandLine::pagesThatNeverSettleAreDrawn() {
     const QString edges =
         EdgesOtherThan(picture.copy(40, 0, picture.width() - 40, picture.height()), kCream, 3);
     QVERIFY2(edges.isEmpty(), qPrintable(edges));
-}
-
-void TestPageExportCommandLine::pngBytesGiveThePictureBack_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("format"); // QImage::Format
-    QTest::addColumn<bool>("alpha"); // the picture's pixels more or less transparent
-    const int rgb32 = QImage::Format_RGB32, rgb888 = QImage::Format_RGB888;
-    QTest::newRow("one pixel") << QSize(1, 1) << rgb32 << false;
-    QTest::newRow("one column") << QSize(1, 700) << rgb32 << false;
-    QTest::newRow("a few rows") << QSize(300, 3) << rgb32 << false;
-    // Rows enough for parts compressed side by side.
-    QTest::newRow("many rows") << QSize(257, 2049) << rgb32 << false;
-    // The format that the whole-page picture is drawn in.
-    QTest::newRow("one row, as drawn") << QSize(701, 1) << rgb888 << false;
-    QTest::newRow("two by two, as drawn") << QSize(2, 2) << rgb888 << false;
-    QTest::newRow("one row short of two parts") << QSize(3, 511) << rgb888 << false;
-    QTest::newRow("parts of unequal rows") << QSize(5, 1025) << rgb888 << false;
-    QTest::newRow("odd sizes") << QSize(1023, 777) << rgb888 << false;
-    QTest::newRow("the largest picture")
-        << QSize(PageExport::kMaximumPictureWidth, PageExport::kMaximumHeight) << rgb888 << false;
-    // A picture with an alpha channel is written without it.
-    QTest::newRow("alpha, opaque") << QSize(33, 300) << int(QImage::Format_ARGB32) << false;
-    QTest::newRow("alpha") << QSize(333, 517) << int(QImage::Format_ARGB32) << true;
-    QTest::newRow("alpha, premultiplied")
-        << QSize(641, 1281) << int(QImage::Format_ARGB32_Premultiplied) << true;
-}
-
-void TestPageExportCommandLine::pngBytesGiveThePictureBack() {
-    QFETCH(QSize, size);
-    QFETCH(int, format);
-    QFETCH(bool, alpha);
-    // Noise, which compresses badly, beside a flat colour, which compresses well.
-    QImage drawn(size, QImage::Format_ARGB32);
-    quint32 noise = 12345;
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(drawn.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            const quint32 opacity = alpha ? (noise & 0xFFu) << 24 : 0xFF000000u;
-            line[x] = x < size.width() / 2 ? opacity | (noise >> 8) : (alpha ? 0x80FFFBF0u : 0xFFFFFBF0u);
-        }
-    }
-    const QImage picture = drawn.convertToFormat(QImage::Format(format));
-    const QByteArray png = PageExport::PngBytes(picture);
-    const QString problem = PngProblem(png, size);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // Read back by Qt's own reader, which takes a picture of the largest size only above its usual limit.
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(1024);
-    const QImage back = QImage::fromData(png, "PNG");
-    QImageReader::setAllocationLimit(limit);
-    QCOMPARE(back.size(), size);
-    QVERIFY(!back.hasAlphaChannel());
-    // Every pixel's colour, exactly; an opaque picture as it was.
-    QCOMPARE(back.convertToFormat(QImage::Format_RGB888), picture.convertToFormat(QImage::Format_RGB888));
-    if (!alpha)
-        QCOMPARE(back.convertToFormat(picture.format()), picture);
 }
 
 void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data() {

@@ -42,14 +42,6 @@ QLocale PaperLocale(); // from the environment
 // `done` gets an empty text, or why nothing was written.
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done);
 
-// The picture in PNG, as RGB without alpha (a picture with alpha loses it, as in a conversion to
-// QImage::Format_RGB888); empty for a null picture, or where there was no memory to make it.
-QByteArray PngBytes(const QImage& picture);
-
-// Writes the picture in PNG to `fileName` at once or not at all. Returns an empty text, or why nothing
-// was written.
-QString WritePng(const QString& fileName, const QImage& picture);
-
 // The widest picture of a page for a post (voorbeeld.png): a wider drawing is scaled down to it.
 inline constexpr int kPreviewWidth = 1200;
 

@@ -1,5 +1,6 @@
 #include "viewer/program/PageExportMain.h"
 
+#include "common/pictures/PngFile.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
@@ -362,7 +363,7 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
             fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
             return;
         }
-        const QString reason = PageExport::WritePng(output, result.Picture);
+        const QString reason = WritePngFile(output, result.Picture);
         if (!reason.isEmpty()) {
             fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
             return;
