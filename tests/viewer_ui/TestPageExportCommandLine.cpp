@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -30,6 +29,9 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
+
+#include <locale.h>
 
 #include <sys/stat.h>
 
@@ -317,23 +319,28 @@ void TestPageExportCommandLine::optionsAreRead() {
     QCOMPARE(request.Width, width);
 }
 
+// The C library's paper of the locale: the locales of the rows but the last are made by
+// scripts/install-deps.sh, and a locale the machine lacks gives A4.
 void TestPageExportCommandLine::paperFollowsTheCountry_data() {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<int>("paper");
-    QTest::newRow("nl_NL") << "nl_NL" << int(QPageSize::A4);
-    QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
-    QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
-    QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
-    QTest::newRow("en_CA") << "en_CA" << int(QPageSize::Letter);
-    QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
-    QTest::newRow("es_MX") << "es_MX" << int(QPageSize::Letter);
-    QTest::newRow("C") << "C" << int(QPageSize::A4);
+    QTest::newRow("nl_NL") << QByteArray("nl_NL.UTF-8") << int(QPageSize::A4);
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << int(QPageSize::Letter);
+    QTest::newRow("en_CA") << QByteArray("en_CA.UTF-8") << int(QPageSize::Letter);
+    QTest::newRow("C") << QByteArray("C") << int(QPageSize::A4);
+    QTest::newRow("not on the machine") << QByteArray("xx_XX.UTF-8") << int(QPageSize::A4);
 }
 
 void TestPageExportCommandLine::paperFollowsTheCountry() {
-    QFETCH(QString, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(int, paper);
-    const QPageLayout layout = PageExport::PaperLayout(QLocale(locale));
+    if (locale != "xx_XX.UTF-8") {
+        const locale_t onTheMachine = newlocale(LC_PAPER_MASK, locale.constData(), locale_t(0));
+        QVERIFY2(onTheMachine,
+                 qPrintable(locale + " is not on the machine: scripts/install-deps.sh makes it"));
+        freelocale(onTheMachine);
+    }
+    const QPageLayout layout = PageExport::PaperLayout(locale);
     QCOMPARE(int(layout.pageSize().id()), paper);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
     QCOMPARE(layout.margins(), QMarginsF());
@@ -379,14 +386,14 @@ void TestPageExportCommandLine::paperLocaleFollowsTheSettings_data() {
     const int a4 = int(QPageSize::A4);
     const int letter = int(QPageSize::Letter);
     QTest::newRow("LC_ALL first") << QByteArray("en_US.UTF-8") << QByteArray("nl_NL.UTF-8")
-                                  << QByteArray("nl_NL") << letter;
+                                  << QByteArray("nl_NL.UTF-8") << letter;
     QTest::newRow("LC_ALL over LC_PAPER")
-        << QByteArray("de_DE@euro") << QByteArray("en_US.UTF-8") << QByteArray("en_US") << a4;
+        << QByteArray("nl_NL.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray("en_US.UTF-8") << a4;
     QTest::newRow("LC_PAPER over LANG")
         << QByteArray() << QByteArray("en_CA.UTF-8") << QByteArray("nl_NL.UTF-8") << letter;
     QTest::newRow("LC_PAPER over LANG, A4")
         << QByteArray() << QByteArray("nl_NL.UTF-8") << QByteArray("en_US.UTF-8") << a4;
-    QTest::newRow("LANG last") << QByteArray() << QByteArray() << QByteArray("es_MX.UTF-8") << letter;
+    QTest::newRow("LANG last") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << letter;
     QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << a4;
     QTest::newRow("C") << QByteArray() << QByteArray("C") << QByteArray("en_US.UTF-8") << a4;
 }
@@ -396,8 +403,18 @@ void TestPageExportCommandLine::paperLocaleFollowsTheSettings() {
     QFETCH(QByteArray, lcPaper);
     QFETCH(QByteArray, lang);
     QFETCH(int, paper);
-    QCOMPARE(int(PageExport::PaperLayout(PageExport::PaperLocale(lcAll, lcPaper, lang)).pageSize().id()),
-             paper);
+    const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
+    const QByteArray values[] = {lcAll, lcPaper, lang};
+    std::optional<QByteArray> kept[3];
+    for (int i = 0; i < 3; ++i) {
+        if (qEnvironmentVariableIsSet(names[i]))
+            kept[i] = qgetenv(names[i]);
+        qputenv(names[i], values[i]);
+    }
+    const int chosen = int(PageExport::PaperLayout().pageSize().id());
+    for (int i = 0; i < 3; ++i)
+        kept[i] ? qputenv(names[i], *kept[i]) : qunsetenv(names[i]);
+    QCOMPARE(chosen, paper);
 }
 
 void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry_data() {

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLocale>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
@@ -19,9 +18,12 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
+#include <langinfo.h>
+#include <locale.h>
 
 namespace {
 
@@ -191,47 +193,26 @@ QString Failure(const QString& what, const QString& fileName, const QString& rea
 
 namespace PageExport {
 
-QPageLayout PaperLayout(const QLocale& locale) {
-    static const QList<QLocale::Territory> kLetterTerritories = {QLocale::UnitedStates,
-                                                                 QLocale::Canada,
-                                                                 QLocale::Mexico,
-                                                                 QLocale::Guatemala,
-                                                                 QLocale::Honduras,
-                                                                 QLocale::ElSalvador,
-                                                                 QLocale::Nicaragua,
-                                                                 QLocale::CostaRica,
-                                                                 QLocale::Panama,
-                                                                 QLocale::PuertoRico,
-                                                                 QLocale::DominicanRepublic,
-                                                                 QLocale::Colombia,
-                                                                 QLocale::Venezuela,
-                                                                 QLocale::Chile,
-                                                                 QLocale::Philippines};
-    const QPageSize paper(kLetterTerritories.contains(locale.territory()) ? QPageSize::Letter
-                                                                          : QPageSize::A4);
+QPageLayout PaperLayout(const QByteArray& locale) {
+    QPageSize paper(QPageSize::A4);
+    if (const locale_t paperLocale = newlocale(LC_PAPER_MASK, locale.constData(), locale_t(0))) {
+        // glibc gives these two numbers, in millimetres, in the low 32 bits of the text's pointer.
+        const auto millimetres = [paperLocale](nl_item item) {
+            return quint32(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(item, paperLocale)));
+        };
+        const QSizeF size(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT));
+        freelocale(paperLocale);
+        // Near a standard size, as 216 x 279 is to Letter's 215.9 x 279.4, the size is that one.
+        if (size.width() > 0 && size.height() > 0)
+            paper = QPageSize(size, QPageSize::Millimeter);
+    }
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF());
-}
-
-QLocale PaperLocale(const QByteArray& lcAll, const QByteArray& lcPaper, const QByteArray& lang) {
-    for (const QByteArray& setting : {lcAll, lcPaper, lang})
-        if (!setting.isEmpty()) {
-            QByteArray name = setting;
-            for (const char end : {'.', '@'})
-                if (const qsizetype at = name.indexOf(end); at >= 0)
-                    name.truncate(at);
-            return QLocale(QString::fromLatin1(name));
-        }
-    return QLocale::c();
-}
-
-QLocale PaperLocale() {
-    return PaperLocale(qgetenv("LC_ALL"), qgetenv("LC_PAPER"), qgetenv("LANG"));
 }
 
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done) {
     // The spread's colours are its backgrounds; a printer leaves them out unless told.
     view.page()->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    const QPageLayout paper = PaperLayout(PaperLocale());
+    const QPageLayout paper = PaperLayout();
     QPointer<TDisplayView> display(&view);
     FitToPaper(view, paper, [display, paper, fileName, done] {
         display->page()->printToPdf(
