@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  libgif-dev zlib1g-dev
+  libgif-dev zlib1g-dev libglib2.0-dev
   xvfb xauth dbus-daemon libdbus-1-dev
   poppler-utils
   libxcb1-dev
