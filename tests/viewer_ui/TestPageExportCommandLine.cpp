@@ -179,6 +179,7 @@ private Q_SLOTS:
     void pagesThatNeverSettleAreDrawn();
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
+    void aWrongArgumentRepeatsTheHelpsCommandLines();
     void failuresExitTwoAndLeaveTheOldFile_data();
     void failuresExitTwoAndLeaveTheOldFile();
     void anExistingFileIsReplacedWhole();
@@ -649,6 +650,39 @@ void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
     QVERIFY(!picture.isNull());
     QVERIFY(CountNear(picture, DemoColour(QStringLiteral("len/leno1")), 30) > 100);
     QCOMPARE(CountNear(picture, QColor(0, 0xFF, 0), 40), 0);
+}
+
+// The message of a wrong argument repeats the command lines of its mode, as --help gives them: the
+// exports on lines of their own, the import on one line.
+void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
+    TDemoFolder folder;
+    const TRun help = RunVistarel({"--help"}, folder.Path());
+    QCOMPARE(help.ExitCode, 0);
+    const TRun exportMistake = RunVistarel({"--png", "old.png", "--width", "1", "page.htm"}, folder.Path());
+    QCOMPARE(exportMistake.ExitCode, 2);
+    QCOMPARE(
+        exportMistake.Errors.section(u'\n', 1),
+        QStringLiteral("Usage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                       "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                       "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                       "                [--meanings] [--cards DIR] FILE\n"));
+    const TRun importMistake = RunVistarel({"--import-cards", folder.Path(), "--deck", "xyz"}, folder.Path());
+    QCOMPARE(importMistake.ExitCode, 2);
+    QCOMPARE(
+        importMistake.Errors.section(u'\n', 1),
+        QStringLiteral("Usage: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
+                       "[--cards DIR] [--replace]\n"));
+    QVERIFY(help.Output.startsWith(
+        QStringLiteral("Usage:\n"
+                       "  Vistarel [--new-window] [--cards DIR] [--] [FILE]\n"
+                       "  Vistarel --demo\n"
+                       "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                       "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                       "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                       "                   [--meanings] [--cards DIR] FILE\n"
+                       "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
+                       "     [--cards DIR] [--replace]\n"
+                       "  Vistarel --help | --version\n\n")));
 }
 
 void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {

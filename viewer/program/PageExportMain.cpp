@@ -458,12 +458,8 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     const TExportRequest& request = arguments.Request;
     const QString& mistake = arguments.ExportMistake;
     if (!mistake.isEmpty()) {
-        std::fprintf(Messages(),
-                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-                     "                [--meanings] [--cards DIR] FILE\n",
-                     EscapedText(mistake).toUtf8().constData());
+        std::fprintf(Messages(), "Vistarel: %s\n%s", EscapedText(mistake).toUtf8().constData(),
+                     ExportUsage().toUtf8().constData());
         return 2;
     }
     if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {

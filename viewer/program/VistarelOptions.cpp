@@ -79,20 +79,62 @@ QString CountWord(qsizetype count) {
                                          "five", "six", "seven", "eight", "nine"};
     return count < qsizetype(std::size(kWords)) ? QString::fromLatin1(kWords[count]) : QString::number(count);
 }
+
+// Vistarel's command lines, as --help lists them under "Usage:"; a wrong argument's message repeats
+// those of its mode.
+enum class TUsageMode { Window, Export, Import };
+struct TSynopsis {
+    TUsageMode Mode;
+    const char* Options; // after "Vistarel "
+    const char* More;    // the options that follow on a line of their own; null for none
+    int HelpIndent;      // where --help starts that line
+};
+const TSynopsis kSynopses[] = {
+    {TUsageMode::Window, "[--new-window] [--cards DIR] [--] [FILE]", nullptr, 0},
+    {TUsageMode::Window, "--demo", nullptr, 0},
+    {TUsageMode::Export, "--pdf OUT.pdf [--cards DIR] FILE", nullptr, 0},
+    {TUsageMode::Export, "--png OUT.png [--width N] [--cards DIR] FILE", nullptr, 0},
+    {TUsageMode::Export, "--publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]",
+     "[--meanings] [--cards DIR] FILE", 19},
+    {TUsageMode::Import, "--import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]",
+     "[--cards DIR] [--replace]", 5},
+    {TUsageMode::Window, "--help | --version", nullptr, 0},
+};
 } // namespace
 
+QString ExportUsage() {
+    // Each command line after "Usage: " or its blanks, what follows on a line of its own under the
+    // options.
+    const QString start = QStringLiteral("Usage: Vistarel ");
+    QString usage;
+    for (const TSynopsis& synopsis : kSynopses) {
+        if (synopsis.Mode != TUsageMode::Export)
+            continue;
+        usage += (usage.isEmpty() ? start.left(7) : QString(7, u' ')) + QStringLiteral("Vistarel ") +
+                 QLatin1String(synopsis.Options) + u'\n';
+        if (synopsis.More)
+            usage += QString(start.size(), u' ') + QLatin1String(synopsis.More) + u'\n';
+    }
+    return usage;
+}
+
+QString ImportUsage() {
+    for (const TSynopsis& synopsis : kSynopses)
+        if (synopsis.Mode == TUsageMode::Import)
+            return QStringLiteral("Usage: Vistarel ") + QLatin1String(synopsis.Options) + u' ' +
+                   QLatin1String(synopsis.More);
+    return {};
+}
+
 QString VistarelUsage() {
-    return QStringLiteral("Usage:\n"
-                          "  Vistarel [--new-window] [--cards DIR] [--] [FILE]\n"
-                          "  Vistarel --demo\n"
-                          "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                          "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                          "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-                          "                   [--meanings] [--cards DIR] FILE\n"
-                          "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
-                          "     [--cards DIR] [--replace]\n"
-                          "  Vistarel --help | --version\n"
-                          "\n"
+    QString synopses = QStringLiteral("Usage:\n");
+    for (const TSynopsis& synopsis : kSynopses) {
+        synopses += QStringLiteral("  Vistarel ") + QLatin1String(synopsis.Options) + u'\n';
+        if (synopsis.More)
+            synopses += QString(synopsis.HelpIndent, u' ') + QLatin1String(synopsis.More) + u'\n';
+    }
+    return synopses +
+           QStringLiteral("\n"
                           "Vistarel shows a card spread that ") +
            EditionProgramsText(u" or ") +
            QStringLiteral(
