@@ -1,5 +1,5 @@
 // The viewer's PNG writer against Qt's own, on the same picture in the same run: a whole page of a
-// spread as the viewer draws it, half noise (card pictures) and half a flat colour (the page).
+// spread as the viewer draws it, half card pictures (gradients with grain) and half the page's colour.
 
 #include "common/pictures/PngFile.h"
 
@@ -18,10 +18,12 @@ QImage Page(int width, int height) {
         uchar* line = page.scanLine(y);
         for (int x = 0; x < width; ++x) {
             noise = noise * 1103515245u + 12345u;
+            // A card: a picture's gradient with a photograph's grain; beside it the page's colour.
             const bool card = (x / 120 + y / 200) % 2 == 0;
-            line[3 * x] = card ? uchar(noise >> 24) : 0xFF;
-            line[3 * x + 1] = card ? uchar(noise >> 16) : 0xFB;
-            line[3 * x + 2] = card ? uchar(noise >> 8) : 0xF0;
+            const uchar grain = uchar((noise >> 24) & 0x0F);
+            line[3 * x] = card ? uchar(x % 120 * 2 + grain) : 0xFF;
+            line[3 * x + 1] = card ? uchar(y % 200 + grain) : 0xFB;
+            line[3 * x + 2] = card ? uchar(0x60 + grain) : 0xF0;
         }
     }
     return page;

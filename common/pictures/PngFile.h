@@ -1,7 +1,7 @@
 #pragma once
-// PNG output for large pictures (the viewer's whole page, up to 4096 x 16384): its rows compressed in
-// parts side by side, one for each core (up to four), about twice as fast as Qt's own writer on a
-// machine of two cores or more (bench/pictures).
+// PNG output for large pictures (the viewer's whole page, up to 4096 x 16384): its rows filtered by
+// their left neighbours and compressed fast, in parts side by side, one for each core (up to four). On
+// a page of card pictures it takes a fraction of Qt's own writer's time (bench/pictures).
 
 #include <QByteArray>
 #include <QImage>
