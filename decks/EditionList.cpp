@@ -1,5 +1,7 @@
 #include "decks/EditionList.h"
 
+#include "common/text/Enumeration.h"
+
 const QList<TEditionEntry>& Editions() {
     static const QList<TEditionEntry> editions = {
 #include "editions/EditionList.inc"
@@ -22,12 +24,8 @@ const TEditionEntry* EditionOfDemo(QStringView kind) {
 }
 
 QString EditionProgramsText(QStringView lastJoin) {
-    QString text;
-    const QList<TEditionEntry>& editions = Editions();
-    for (qsizetype i = 0; i < editions.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == editions.size() ? lastJoin.toString() : QStringLiteral(", ");
-        text += editions[i].Program;
-    }
-    return text;
+    QStringList programs;
+    for (const TEditionEntry& edition : Editions())
+        programs.append(edition.Program);
+    return Enumerated(programs, lastJoin);
 }

@@ -12,13 +12,13 @@ packages=(
   qt6-translations-l10n qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  libgif-dev zlib1g-dev
+  libgif-dev zlib1g-dev libglib2.0-dev
   xvfb xauth dbus-daemon libdbus-1-dev
   poppler-utils
   libxcb1-dev
   hyperfine imagemagick
   fonts-dejavu-core fonts-liberation2
-  xdg-utils
+  xdg-utils locales
   chromium default-jre-headless
   lintian appstream desktop-file-utils help2man man-db dpkg-dev file
 )
@@ -53,6 +53,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The locales whose paper sizes the PDF tests print on: Letter (en_US, en_CA) and A4 (nl_NL).
+missing_locales=()
+for l in en_US.UTF-8 en_CA.UTF-8 nl_NL.UTF-8; do
+  locale -a | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "install-deps: generating the locales ${missing_locales[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  for l in "${missing_locales[@]}"; do
+    $sudo sed -i "s/^# *\($l UTF-8\)$/\1/" /etc/locale.gen
+  done
+  $sudo locale-gen
 fi
 
 # The npm packages, as locked, when they are not there yet or the lock changed since. The browser is

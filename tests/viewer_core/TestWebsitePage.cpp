@@ -103,8 +103,9 @@ TEST(WebsitePage, EveryCardPictureGetsAnAltAndNothingElseChanges) {
 
 TEST(WebsitePage, TheTitleIsReplacedOrPutInTheHead) {
     EXPECT_EQ(WithTitle(QStringLiteral("<html><head><title>Vivevovuzedera in HTML</title></head><body>x"),
-                        QStringLiteral("A & B <3>")),
-              QStringLiteral("<html><head><title>A &amp; B &lt;3&gt;</title></head><body>x"));
+                        QStringLiteral("A & B <3> \"Week\" 'drie'")),
+              QStringLiteral(
+                  "<html><head><title>A &amp; B &lt;3&gt; &quot;Week&quot; 'drie'</title></head><body>x"));
     EXPECT_EQ(WithTitle(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head lang=nl>\r\n</head><p>x"),
                         QStringLiteral("T")),
               QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head lang=nl><title>T</title>\r\n</head><p>x"));

@@ -24,26 +24,6 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 
 } // namespace
 
-void TestDesktop::desktopExecCommand_data() {
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QStringList>("command");
-    QTest::newRow("field code") << "gedit %U" << QStringList{"gedit"};
-    QTest::newRow("options stay") << "kate -b %U" << QStringList{"kate", "-b"};
-    QTest::newRow("quoted") << R"("/opt/My Editor/edit" --new-window %f)"
-                            << QStringList{"/opt/My Editor/edit", "--new-window"};
-    QTest::newRow("escapes in quotes")
-        << R"(sh -c "echo \\"a\\" \\$HOME")" << QStringList{"sh", "-c", R"(echo "a" $HOME)"};
-    QTest::newRow("percent sign") << "tool --rate=50%% %F" << QStringList{"tool", "--rate=50%"};
-    QTest::newRow("unclosed quote") << R"(edit "a)" << QStringList{};
-    QTest::newRow("empty") << "" << QStringList{};
-}
-
-void TestDesktop::desktopExecCommand() {
-    QFETCH(QString, exec);
-    QFETCH(QStringList, command);
-    QCOMPARE(DesktopExecCommand(exec), command);
-}
-
 void TestDesktop::dialogFilters() {
     QCOMPARE(QtNameFilters(QStringLiteral("Html tekst (*.html / *.htm)|*.html;*.htm|Van alles (*.*)|*.*")),
              (QStringList{"Html tekst (*.html / *.htm) (*.html *.htm)", "Van alles (*.*) (*.*)"}));

@@ -1,14 +1,12 @@
 #pragma once
-// The viewer's talk with the desktop that needs no window: desktop entries, dialog filters, the help
-// folder and the data folder.
+// The viewer's talk with the desktop that needs no window: dialog filters, the help folder, the data
+// folder and the companions that are missing.
 
 #include <QObject>
 
 class TestDesktop : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void desktopExecCommand_data();
-    void desktopExecCommand();
     void dialogFilters();
     void helpFolderIsTheWorkingFolderWhenItHoldsTheHelp();
     void helpFolderOfTheUserGetsTheInstalledHelpOnce();

@@ -21,21 +21,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <cstdio>
+#include <optional>
+
+#include <locale.h>
 
 #include <sys/stat.h>
-
-#include <zlib.h>
 
 namespace {
 
@@ -168,70 +166,6 @@ void WriteFile(const QString& fileName, const QByteArray& bytes) {
     QVERIFY(WriteBytes(fileName, bytes));
 }
 
-// What is wrong with a PNG file of a picture of `size` in 8-bit RGB, read by the format's own rules: its
-// signature, its chunks with their lengths and CRC-32s, the header first and the end last, and the one
-// zlib stream of its IDAT chunks, whose Adler-32 zlib checks, holding a filter byte and the pixels of
-// each row, and nothing after it. Empty where nothing is.
-QString PngProblem(const QByteArray& png, const QSize& size) {
-    if (!png.startsWith("\x89PNG\r\n\x1a\n"))
-        return QStringLiteral("no PNG signature");
-    QStringList types;
-    QByteArray header;
-    QByteArray compressed;
-    for (qsizetype at = 8; at < png.size();) {
-        if (png.size() - at < 12)
-            return QStringLiteral("a chunk cut short at %1").arg(at);
-        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
-        if (length > quint32(png.size() - at - 12))
-            return QStringLiteral("a chunk at %1 longer than the file").arg(at);
-        const QByteArray type = png.mid(at + 4, 4);
-        const QByteArray data = png.mid(at + 8, length);
-        const quint32 crc = qFromBigEndian<quint32>(png.constData() + at + 8 + length);
-        const uLong computed = crc32(crc32(0, reinterpret_cast<const Bytef*>(type.constData()), 4),
-                                     reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        if (computed != crc)
-            return QStringLiteral("the CRC of the chunk %1 at %2").arg(QString::fromLatin1(type)).arg(at);
-        types << QString::fromLatin1(type);
-        if (type == "IHDR")
-            header = data;
-        else if (type == "IDAT")
-            compressed += data;
-        at += 12 + qsizetype(length);
-    }
-    if (types.value(0) != QStringLiteral("IHDR") || types.count(QStringLiteral("IHDR")) != 1 ||
-        types.constLast() != QStringLiteral("IEND") || types.count(QStringLiteral("IEND")) != 1)
-        return QStringLiteral("chunks out of order: ") + types.join(u' ');
-    QByteArray expectedHeader(8, '\0');
-    qToBigEndian<quint32>(quint32(size.width()), expectedHeader.data());
-    qToBigEndian<quint32>(quint32(size.height()), expectedHeader.data() + 4);
-    expectedHeader.append("\x08\x02\x00\x00\x00", 5);
-    if (header != expectedHeader)
-        return QStringLiteral("the header ") + QString::fromLatin1(header.toHex());
-    const qsizetype rowBytes = 1 + qsizetype(size.width()) * 3;
-    QByteArray rows(rowBytes * size.height() + 1, '\0');
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return QStringLiteral("no zlib");
-    stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
-    stream.avail_in = uInt(compressed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(rows.data());
-    stream.avail_out = uInt(rows.size());
-    const int inflated = inflate(&stream, Z_FINISH);
-    const QString zlibSays = QString::fromLatin1(stream.msg ? stream.msg : "");
-    const uLong taken = stream.total_in, given = stream.total_out;
-    inflateEnd(&stream);
-    if (inflated != Z_STREAM_END)
-        return QStringLiteral("the zlib stream: %1 %2").arg(inflated).arg(zlibSays);
-    if (taken != uLong(compressed.size()))
-        return QStringLiteral("%1 bytes after the zlib stream").arg(uLong(compressed.size()) - taken);
-    if (given != uLong(rows.size() - 1))
-        return QStringLiteral("%1 bytes of rows, not %2").arg(given).arg(rows.size() - 1);
-    for (int y = 0; y < size.height(); ++y)
-        if (quint8(rows[y * rowBytes]) > 4)
-            return QStringLiteral("row %1 has the filter %2").arg(y).arg(quint8(rows[y * rowBytes]));
-    return {};
-}
-
 } // namespace
 
 class TestPageExportCommandLine : public QObject {
@@ -253,10 +187,9 @@ private Q_SLOTS:
     void pictureOfAVeryWidePageIsCutAtTheCap();
     void pagesThatNeverSettleAreDrawn_data();
     void pagesThatNeverSettleAreDrawn();
-    void pngBytesGiveThePictureBack_data();
-    void pngBytesGiveThePictureBack();
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
+    void aWrongArgumentRepeatsTheHelpsCommandLines();
     void failuresExitTwoAndLeaveTheOldFile_data();
     void failuresExitTwoAndLeaveTheOldFile();
     void anExistingFileIsReplacedWhole();
@@ -403,23 +336,28 @@ void TestPageExportCommandLine::optionsAreRead() {
     QCOMPARE(request.Width, width);
 }
 
+// The C library's paper of the locale: the locales of the rows but the last are made by
+// scripts/install-deps.sh, and a locale the machine lacks gives A4.
 void TestPageExportCommandLine::paperFollowsTheCountry_data() {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<int>("paper");
-    QTest::newRow("nl_NL") << "nl_NL" << int(QPageSize::A4);
-    QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
-    QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
-    QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
-    QTest::newRow("en_CA") << "en_CA" << int(QPageSize::Letter);
-    QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
-    QTest::newRow("es_MX") << "es_MX" << int(QPageSize::Letter);
-    QTest::newRow("C") << "C" << int(QPageSize::A4);
+    QTest::newRow("nl_NL") << QByteArray("nl_NL.UTF-8") << int(QPageSize::A4);
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << int(QPageSize::Letter);
+    QTest::newRow("en_CA") << QByteArray("en_CA.UTF-8") << int(QPageSize::Letter);
+    QTest::newRow("C") << QByteArray("C") << int(QPageSize::A4);
+    QTest::newRow("not on the machine") << QByteArray("xx_XX.UTF-8") << int(QPageSize::A4);
 }
 
 void TestPageExportCommandLine::paperFollowsTheCountry() {
-    QFETCH(QString, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(int, paper);
-    const QPageLayout layout = PageExport::PaperLayout(QLocale(locale));
+    if (locale != "xx_XX.UTF-8") {
+        const locale_t onTheMachine = newlocale(LC_PAPER_MASK, locale.constData(), locale_t(0));
+        QVERIFY2(onTheMachine,
+                 qPrintable(locale + " is not on the machine: scripts/install-deps.sh makes it"));
+        freelocale(onTheMachine);
+    }
+    const QPageLayout layout = PageExport::PaperLayout(locale);
     QCOMPARE(int(layout.pageSize().id()), paper);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
     QCOMPARE(layout.margins(), QMarginsF());
@@ -465,14 +403,14 @@ void TestPageExportCommandLine::paperLocaleFollowsTheSettings_data() {
     const int a4 = int(QPageSize::A4);
     const int letter = int(QPageSize::Letter);
     QTest::newRow("LC_ALL first") << QByteArray("en_US.UTF-8") << QByteArray("nl_NL.UTF-8")
-                                  << QByteArray("nl_NL") << letter;
+                                  << QByteArray("nl_NL.UTF-8") << letter;
     QTest::newRow("LC_ALL over LC_PAPER")
-        << QByteArray("de_DE@euro") << QByteArray("en_US.UTF-8") << QByteArray("en_US") << a4;
+        << QByteArray("nl_NL.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray("en_US.UTF-8") << a4;
     QTest::newRow("LC_PAPER over LANG")
         << QByteArray() << QByteArray("en_CA.UTF-8") << QByteArray("nl_NL.UTF-8") << letter;
     QTest::newRow("LC_PAPER over LANG, A4")
         << QByteArray() << QByteArray("nl_NL.UTF-8") << QByteArray("en_US.UTF-8") << a4;
-    QTest::newRow("LANG last") << QByteArray() << QByteArray() << QByteArray("es_MX.UTF-8") << letter;
+    QTest::newRow("LANG last") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << letter;
     QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << a4;
     QTest::newRow("C") << QByteArray() << QByteArray("C") << QByteArray("en_US.UTF-8") << a4;
 }
@@ -482,8 +420,18 @@ void TestPageExportCommandLine::paperLocaleFollowsTheSettings() {
     QFETCH(QByteArray, lcPaper);
     QFETCH(QByteArray, lang);
     QFETCH(int, paper);
-    QCOMPARE(int(PageExport::PaperLayout(PageExport::PaperLocale(lcAll, lcPaper, lang)).pageSize().id()),
-             paper);
+    const char* const names[] = {"LC_ALL", "LC_PAPER", "LANG"};
+    const QByteArray values[] = {lcAll, lcPaper, lang};
+    std::optional<QByteArray> kept[3];
+    for (int i = 0; i < 3; ++i) {
+        if (qEnvironmentVariableIsSet(names[i]))
+            kept[i] = qgetenv(names[i]);
+        qputenv(names[i], values[i]);
+    }
+    const int chosen = int(PageExport::PaperLayout().pageSize().id());
+    for (int i = 0; i < 3; ++i)
+        kept[i] ? qputenv(names[i], *kept[i]) : qunsetenv(names[i]);
+    QCOMPARE(chosen, paper);
 }
 
 void TestPageExportCommandLine::pdfPaperFollowsTheUsersCountry_data() {
@@ -685,63 +633,6 @@ void TestPageExportCommandLine::pagesThatNeverSettleAreDrawn() {
     QVERIFY2(edges.isEmpty(), qPrintable(edges));
 }
 
-void TestPageExportCommandLine::pngBytesGiveThePictureBack_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("format"); // QImage::Format
-    QTest::addColumn<bool>("alpha"); // the picture's pixels more or less transparent
-    const int rgb32 = QImage::Format_RGB32, rgb888 = QImage::Format_RGB888;
-    QTest::newRow("one pixel") << QSize(1, 1) << rgb32 << false;
-    QTest::newRow("one column") << QSize(1, 700) << rgb32 << false;
-    QTest::newRow("a few rows") << QSize(300, 3) << rgb32 << false;
-    // Rows enough for parts compressed side by side.
-    QTest::newRow("many rows") << QSize(257, 2049) << rgb32 << false;
-    // The format that the whole-page picture is drawn in.
-    QTest::newRow("one row, as drawn") << QSize(701, 1) << rgb888 << false;
-    QTest::newRow("two by two, as drawn") << QSize(2, 2) << rgb888 << false;
-    QTest::newRow("one row short of two parts") << QSize(3, 511) << rgb888 << false;
-    QTest::newRow("parts of unequal rows") << QSize(5, 1025) << rgb888 << false;
-    QTest::newRow("odd sizes") << QSize(1023, 777) << rgb888 << false;
-    QTest::newRow("the largest picture")
-        << QSize(PageExport::kMaximumPictureWidth, PageExport::kMaximumHeight) << rgb888 << false;
-    // A picture with an alpha channel is written without it.
-    QTest::newRow("alpha, opaque") << QSize(33, 300) << int(QImage::Format_ARGB32) << false;
-    QTest::newRow("alpha") << QSize(333, 517) << int(QImage::Format_ARGB32) << true;
-    QTest::newRow("alpha, premultiplied")
-        << QSize(641, 1281) << int(QImage::Format_ARGB32_Premultiplied) << true;
-}
-
-void TestPageExportCommandLine::pngBytesGiveThePictureBack() {
-    QFETCH(QSize, size);
-    QFETCH(int, format);
-    QFETCH(bool, alpha);
-    // Noise, which compresses badly, beside a flat colour, which compresses well.
-    QImage drawn(size, QImage::Format_ARGB32);
-    quint32 noise = 12345;
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(drawn.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            const quint32 opacity = alpha ? (noise & 0xFFu) << 24 : 0xFF000000u;
-            line[x] = x < size.width() / 2 ? opacity | (noise >> 8) : (alpha ? 0x80FFFBF0u : 0xFFFFFBF0u);
-        }
-    }
-    const QImage picture = drawn.convertToFormat(QImage::Format(format));
-    const QByteArray png = PageExport::PngBytes(picture);
-    const QString problem = PngProblem(png, size);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // Read back by Qt's own reader, which takes a picture of the largest size only above its usual limit.
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(1024);
-    const QImage back = QImage::fromData(png, "PNG");
-    QImageReader::setAllocationLimit(limit);
-    QCOMPARE(back.size(), size);
-    QVERIFY(!back.hasAlphaChannel());
-    // Every pixel's colour, exactly; an opaque picture as it was.
-    QCOMPARE(back.convertToFormat(QImage::Format_RGB888), picture.convertToFormat(QImage::Format_RGB888));
-    if (!alpha)
-        QCOMPARE(back.convertToFormat(picture.format()), picture);
-}
-
 void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns_data() {
     QTest::addColumn<QString>("option");
     QTest::newRow("pdf") << "--pdf";
@@ -776,6 +667,39 @@ void TestPageExportCommandLine::nothingLoadsFromTheNetworkAndNoScriptRuns() {
     QVERIFY(!picture.isNull());
     QVERIFY(CountNear(picture, DemoColour(QStringLiteral("len/leno1")), 30) > 100);
     QCOMPARE(CountNear(picture, QColor(0, 0xFF, 0), 40), 0);
+}
+
+// The message of a wrong argument repeats the command lines of its mode, as --help gives them: the
+// exports on lines of their own, the import on one line.
+void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
+    TDemoFolder folder;
+    const TRun help = RunVistarel({"--help"}, folder.Path());
+    QCOMPARE(help.ExitCode, 0);
+    const TRun exportMistake = RunVistarel({"--png", "old.png", "--width", "1", "page.htm"}, folder.Path());
+    QCOMPARE(exportMistake.ExitCode, 2);
+    QCOMPARE(
+        exportMistake.Errors.section(u'\n', 1),
+        QStringLiteral("Usage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                       "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                       "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                       "                [--meanings] [--cards DIR] FILE\n"));
+    const TRun importMistake = RunVistarel({"--import-cards", folder.Path(), "--deck", "xyz"}, folder.Path());
+    QCOMPARE(importMistake.ExitCode, 2);
+    QCOMPARE(
+        importMistake.Errors.section(u'\n', 1),
+        QStringLiteral("Usage: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
+                       "[--cards DIR] [--replace]\n"));
+    QVERIFY(help.Output.startsWith(
+        QStringLiteral("Usage:\n"
+                       "  Vistarel [--new-window] [--cards DIR] [--] [FILE]\n"
+                       "  Vistarel --demo\n"
+                       "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                       "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                       "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                       "                   [--meanings] [--cards DIR] FILE\n"
+                       "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
+                       "     [--cards DIR] [--replace]\n"
+                       "  Vistarel --help | --version\n\n")));
 }
 
 void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {

@@ -81,7 +81,7 @@ QString WithCardMeaningTitles(const QString& text, const TCardMeaningBook& book)
             return true;
         // After the attributes that stand, before "/>" or ">": the tag reads on as it was written.
         const qsizetype end = text.at(tag.End - 2) == u'/' ? tag.End - 2 : tag.End - 1;
-        insertions.append({end, end, QStringLiteral(" title=\"") + EscapedHtml(title) + u'"'});
+        insertions.append({end, end, QStringLiteral(" title=\"") + title.toHtmlEscaped() + u'"'});
         return true;
     });
     return insertions.isEmpty() ? text : WithEdits(text, insertions);
@@ -105,7 +105,7 @@ QString WithMeaningsList(const QString& text, const TCardMeaningBook& book) {
         return text;
     QString list = QStringLiteral("<ul class=\"betekenissen\">\r\n");
     for (const QString& item : items)
-        list += QStringLiteral("<li>") + EscapedHtml(item) + QStringLiteral("</li>\r\n");
+        list += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>\r\n");
     list += QStringLiteral("</ul>\r\n");
     return QString(text).insert(bodyEnd < 0 ? text.size() : bodyEnd, list);
 }
@@ -120,8 +120,8 @@ QString WithPublishedMeanings(const QString& page, const TPublishedMeanings& mea
             return true;
         const auto [deck, number] = PictureCard(PictureReferencePath(source->Value));
         const QChar quote = alt->End > 0 ? page.at(alt->End - 1) : QChar();
-        if (deck && alt->Value == EscapedHtml(deck->CardName(number)) && (quote == u'"' || quote == u'\''))
-            insertions.append({alt->End - 1, alt->End - 1, EscapedHtml(ReversedSuffix())});
+        if (deck && alt->Value == deck->CardName(number).toHtmlEscaped() && (quote == u'"' || quote == u'\''))
+            insertions.append({alt->End - 1, alt->End - 1, ReversedSuffix().toHtmlEscaped()});
         return true;
     });
     const QString result = WithCardMeaningTitles(WithEdits(page, insertions), meanings.Book);

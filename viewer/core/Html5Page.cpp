@@ -351,7 +351,7 @@ QString WithLanguage(const QString& text, const QString& language) {
         found = &html;
         return false;
     });
-    const QString attribute = QStringLiteral(" lang=\"%1\"").arg(EscapedHtml(language));
+    const QString attribute = QStringLiteral(" lang=\"%1\"").arg(language.toHtmlEscaped());
     if (!found)
         return QString(text).insert(LeadingDoctypeEnd(text), QStringLiteral("<html") + attribute + u'>');
     if (found->Attribute(u"lang"))
@@ -694,7 +694,7 @@ QString WithOpenGraph(const QString& text, const QString& title, const QString& 
                       const QString& imageUrl) {
     const auto property = [](const char* name, const QString& content) {
         return QStringLiteral("<meta property=\"og:%1\" content=\"%2\">")
-            .arg(QLatin1String(name), EscapedHtml(content));
+            .arg(QLatin1String(name), content.toHtmlEscaped());
     };
     return WithLastInHead(text, property("title", title) + property("type", QStringLiteral("article")) +
                                     property("url", pageUrl) + property("image", imageUrl));

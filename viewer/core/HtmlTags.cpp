@@ -201,24 +201,6 @@ QString DecodedEntities(QStringView text) {
     return result;
 }
 
-QString EscapedHtml(QStringView text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            result += QStringLiteral("&amp;");
-        else if (c == u'<')
-            result += QStringLiteral("&lt;");
-        else if (c == u'>')
-            result += QStringLiteral("&gt;");
-        else if (c == u'"')
-            result += QStringLiteral("&quot;");
-        else
-            result += c;
-    }
-    return result;
-}
-
 namespace {
 
 // Where a head goes in a page that has none: after the <html> tag, else after a leading doctype, else at

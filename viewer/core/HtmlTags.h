@@ -39,9 +39,6 @@ qsizetype ForEachTag(QStringView text,
 // written.
 QString DecodedEntities(QStringView text);
 
-// `text` escaped for the content of an element or a quoted attribute value.
-QString EscapedHtml(QStringView text);
-
 // One change of a text: the characters from Start to End replaced by Replacement (an insertion where
 // they are equal).
 struct TTextEdit {

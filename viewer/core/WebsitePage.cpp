@@ -92,7 +92,7 @@ QString WithCardAlts(const QString& text) {
         const QString name = source ? CardPictureName(PictureReferencePath(source->Value)) : QString();
         const qsizetype place = tag.Start + 1 + tag.Name.size();
         if (!name.isEmpty())
-            insertions.append({place, place, QStringLiteral(" alt=\"") + EscapedHtml(name) + u'"'});
+            insertions.append({place, place, QStringLiteral(" alt=\"") + name.toHtmlEscaped() + u'"'});
         return true;
     });
     return insertions.isEmpty() ? text : WithEdits(text, insertions);
@@ -113,7 +113,7 @@ QString WithTitle(const QString& text, const QString& title) {
         contentEnd = tag.Start;
         return false;
     });
-    const QString escaped = EscapedHtml(title);
+    const QString escaped = title.toHtmlEscaped();
     if (contentStart >= 0) {
         // A title that is never closed runs to the end of the page, as in a browser.
         if (contentEnd < 0)

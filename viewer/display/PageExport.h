@@ -15,7 +15,6 @@
 #include <functional>
 
 class IFormUser;
-class QLocale;
 class QPrinter;
 class QQuickWidget;
 class TDisplayView;
@@ -28,27 +27,15 @@ namespace PageExport {
 inline constexpr int kMaximumHeight = 16384;
 inline constexpr int kMaximumPictureWidth = 4096;
 
-// A PDF page in the paper size of the user's country: Letter where that is the custom (North and Central
-// America, parts of South America, the Philippines), A4 elsewhere. Portrait and without margins of
-// its own: the spread page keeps its own margins, and its background colour fills the sheet.
-QPageLayout PaperLayout(const QLocale& locale);
-
-// The locale that chooses the paper, as the C library's LC_PAPER does: LC_ALL, else LC_PAPER, else
-// LANG, the first that is set ("en_US.UTF-8", "de_DE@euro"); the C locale when none is.
-QLocale PaperLocale(const QByteArray& lcAll, const QByteArray& lcPaper, const QByteArray& lang);
-QLocale PaperLocale(); // from the environment
+// A PDF page in the paper size that the C library's LC_PAPER gives for the locale `locale` names
+// ("en_US.UTF-8"; empty: the user's, from LC_ALL, else LC_PAPER, else LANG): Letter where that is the
+// custom, A4 where the locale is not on the machine. Portrait and without margins of its own: the
+// spread page keeps its own margins, and its background colour fills the sheet.
+QPageLayout PaperLayout(const QByteArray& locale = {});
 
 // Prints the page that `view` shows to a PDF and writes it to `fileName` at once or not at all.
 // `done` gets an empty text, or why nothing was written.
 void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(const QString&)> done);
-
-// The picture in PNG, as RGB without alpha (a picture with alpha loses it, as in a conversion to
-// QImage::Format_RGB888); empty for a null picture, or where there was no memory to make it.
-QByteArray PngBytes(const QImage& picture);
-
-// Writes the picture in PNG to `fileName` at once or not at all. Returns an empty text, or why nothing
-// was written.
-QString WritePng(const QString& fileName, const QImage& picture);
 
 // The widest picture of a page for a post (voorbeeld.png): a wider drawing is scaled down to it.
 inline constexpr int kPreviewWidth = 1200;

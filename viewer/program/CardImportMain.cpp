@@ -51,8 +51,7 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
     const TImportArguments& given = arguments.ImportRequest;
     if (!arguments.ImportMistake.isEmpty()) {
         Say(QStringLiteral("Vistarel: ") + EscapedText(arguments.ImportMistake));
-        Say(QCoreApplication::translate("Vistarel", "Gebruik: Vistarel --import-cards SRC --deck len|tar|spk "
-                                                    "[--set NAME] [--height PX] [--cards DIR] [--replace]"));
+        Say(ImportUsage());
         return kImportMistakeStatus;
     }
     if (!QFileInfo(given.Source).isDir()) {

@@ -1,6 +1,7 @@
 #include "viewer/program/PageExportMain.h"
 
 #include "common/desktop/Translations.h"
+#include "common/pictures/PngFile.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
@@ -371,7 +372,7 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
             fail(output, QCoreApplication::translate("Vistarel", "De weergave kon de pagina niet tekenen."));
             return;
         }
-        const QString reason = PageExport::WritePng(output, result.Picture);
+        const QString reason = WritePngFile(output, result.Picture);
         if (!reason.isEmpty()) {
             fail(QCoreApplication::translate("Vistarel", "Kan de afbeelding niet bewaren: ") + output,
                  reason);
@@ -484,14 +485,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     const QString& mistake = arguments.ExportMistake;
     if (!mistake.isEmpty()) {
         std::fprintf(Messages(), "Vistarel: %s\n%s", EscapedText(mistake).toUtf8().constData(),
-                     QCoreApplication::translate(
-                         "Vistarel", "Gebruik: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                                     "         Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                                     "         Vistarel --publish DIR [--title TEXT] [--page-name NAME] "
-                                     "[--site-url URL]\n"
-                                     "                  [--meanings] [--cards DIR] FILE\n")
-                         .toUtf8()
-                         .constData());
+                     ExportUsage().toUtf8().constData());
         return 2;
     }
     if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {

@@ -1,6 +1,8 @@
 #include "viewer/program/VistarelOptions.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "common/desktop/Translations.h"
+#include "common/text/Enumeration.h"
 #include "decks/DeckRegistry.h"
 #include "decks/EditionList.h"
 
@@ -45,13 +47,6 @@ QString Wrapped(const QString& text, qsizetype width) {
     return line.isEmpty() ? result : result + QStringLiteral("  ") + line + u'\n';
 }
 
-// "a", "a and b", "a, b and c".
-QString Enumerated(const QStringList& items) {
-    return items.size() < 2 ? items.join(QString())
-                            : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
-                                  QStringLiteral(" and ") + items.constLast();
-}
-
 // The pictures a spread names and the sets the buttons switch to, deck by deck, from the registry.
 QString SpreadFileHelp() {
     QStringList generated, others;
@@ -72,7 +67,7 @@ QString SpreadFileHelp() {
             generated.join(QStringLiteral(", ")) +
             QStringLiteral(", 00.jpg the card back and 00.gif the transparent one; the viewer's set "
                            "buttons switch to the sets ") +
-            Enumerated(others) +
+            Enumerated(others, u" and ") +
             QStringLiteral(". A file is read by its byte-order mark, else as UTF-8 when valid, else as "
                            "Windows-1252, and saved in Windows-1252 with CR LF. The display runs no "
                            "JavaScript, loads nothing from the network and follows no link."),
@@ -85,20 +80,63 @@ QString CountWord(qsizetype count) {
                                          "five", "six", "seven", "eight", "nine"};
     return count < qsizetype(std::size(kWords)) ? QString::fromLatin1(kWords[count]) : QString::number(count);
 }
+
+// Vistarel's command lines, as --help lists them under "Usage:"; a wrong argument's message repeats
+// those of its mode.
+enum class TUsageMode { Window, Export, Import };
+struct TSynopsis {
+    TUsageMode Mode;
+    const char* Options; // after "Vistarel "
+    const char* More;    // the options that follow on a line of their own; null for none
+    int HelpIndent;      // where --help starts that line
+};
+const TSynopsis kSynopses[] = {
+    {TUsageMode::Window, "[--new-window] [--cards DIR] [--] [FILE]", nullptr, 0},
+    {TUsageMode::Window, "--demo", nullptr, 0},
+    {TUsageMode::Export, "--pdf OUT.pdf [--cards DIR] FILE", nullptr, 0},
+    {TUsageMode::Export, "--png OUT.png [--width N] [--cards DIR] FILE", nullptr, 0},
+    {TUsageMode::Export, "--publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]",
+     "[--meanings] [--cards DIR] FILE", 19},
+    {TUsageMode::Import, "--import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]",
+     "[--cards DIR] [--replace]", 5},
+    {TUsageMode::Window, "--help | --version", nullptr, 0},
+};
 } // namespace
 
+QString ExportUsage() {
+    // Each command line after "Gebruik: " or its blanks, what follows on a line of its own under the
+    // options.
+    const QString start = CommandLineText("Vistarel", "Gebruik:") + u' ';
+    const QString program = QStringLiteral("Vistarel ");
+    QString usage;
+    for (const TSynopsis& synopsis : kSynopses) {
+        if (synopsis.Mode != TUsageMode::Export)
+            continue;
+        usage += (usage.isEmpty() ? start : QString(start.size(), u' ')) + program +
+                 QLatin1String(synopsis.Options) + u'\n';
+        if (synopsis.More)
+            usage += QString(start.size() + program.size(), u' ') + QLatin1String(synopsis.More) + u'\n';
+    }
+    return usage;
+}
+
+QString ImportUsage() {
+    for (const TSynopsis& synopsis : kSynopses)
+        if (synopsis.Mode == TUsageMode::Import)
+            return CommandLineText("Vistarel", "Gebruik:") + QStringLiteral(" Vistarel ") +
+                   QLatin1String(synopsis.Options) + u' ' + QLatin1String(synopsis.More);
+    return {};
+}
+
 QString VistarelUsage() {
-    return QStringLiteral("Usage:\n"
-                          "  Vistarel [--new-window] [--cards DIR] [--] [FILE]\n"
-                          "  Vistarel --demo\n"
-                          "  Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                          "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                          "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-                          "                   [--meanings] [--cards DIR] FILE\n"
-                          "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
-                          "     [--cards DIR] [--replace]\n"
-                          "  Vistarel --help | --version\n"
-                          "\n"
+    QString synopses = QStringLiteral("Usage:\n");
+    for (const TSynopsis& synopsis : kSynopses) {
+        synopses += QStringLiteral("  Vistarel ") + QLatin1String(synopsis.Options) + u'\n';
+        if (synopsis.More)
+            synopses += QString(synopsis.HelpIndent, u' ') + QLatin1String(synopsis.More) + u'\n';
+    }
+    return synopses +
+           QStringLiteral("\n"
                           "Vistarel shows a card spread that ") +
            EditionProgramsText(u" or ") +
            QStringLiteral(

@@ -12,9 +12,13 @@
 #include <cstdio>
 #include <optional>
 
-// Vistarel's version: the window's caption, --version and the application's version.
 // The help text; the manual page is made from it.
 QString VistarelUsage();
+
+// The command lines of the exports, and of the import on one line, as the message of a wrong
+// argument of that mode repeats them after "Usage: ".
+QString ExportUsage();
+QString ImportUsage();
 
 // With --help or --version on the command line (`info`): prints the answer to `out` and returns the
 // exit status, 1 with a message on `err` when `out` cannot be written (a full disk, a closed output).

@@ -7,8 +7,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <iterator>
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -17,142 +21,43 @@ QString Failure(const QString& program, const QString& reason) {
            QDir::toNativeSeparators(program) + QStringLiteral("\n\n") + reason;
 }
 
-// The value of a key of the [Desktop Entry] group, read by hand: QSettings would take the
-// semicolons and backslashes of an Exec line for its own syntax.
-QString DesktopEntryValue(const QString& desktopFile, const QString& key) {
-    QFile file(desktopFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool inEntry = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inEntry = line == QStringLiteral("[Desktop Entry]");
-            continue;
-        }
-        if (!inEntry)
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed() == key)
-            return line.mid(equals + 1).trimmed();
+struct TUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using TAppInfo = std::unique_ptr<GAppInfo, TUnref>;
+
+// The editor the user's command names, as GIO reads a desktop entry's Exec line: each argument
+// quoted, a percent sign doubled, and the file after them.
+TAppInfo AppOfCommand(const QStringList& command) {
+    QByteArray line;
+    for (const QString& argument : command) {
+        gchar* quoted =
+            g_shell_quote(QString(argument).replace(u'%', QStringLiteral("%%")).toUtf8().constData());
+        line += (line.isEmpty() ? "" : " ") + QByteArray(quoted);
+        g_free(quoted);
     }
+    return TAppInfo(
+        g_app_info_create_from_commandline(line.constData(), nullptr, G_APP_INFO_CREATE_NONE, nullptr));
+}
+
+// Why `program` (a path, or a name looked for in PATH) cannot be started; empty where it can.
+QString ProgramProblem(const QString& program) {
+    const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QCoreApplication::translate("Companions", "Het programma is niet gevonden.");
+    if (!info.isFile() || !info.isExecutable())
+        return QCoreApplication::translate("Companions", "Dit bestand is geen programma.");
     return {};
 }
 
-QStringList CommandOfDesktopEntry(const QString& desktopId) {
-    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
-    if (file.isEmpty())
-        return {};
-    QStringList command = DesktopExecCommand(DesktopEntryValue(file, QStringLiteral("Exec")));
-    if (command.isEmpty())
-        return {};
-    if (DesktopEntryValue(file, QStringLiteral("Terminal"))
-            .compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) {
-        const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
-        if (terminal.isEmpty())
-            return {};
-        command = QStringList{terminal, QStringLiteral("-e")} + command;
-    }
-    return command;
-}
-
-// The escapes of a desktop entry's string: the letter after the backslash, and what it stands for.
-struct TEscape {
-    char16_t Letter;
-    char16_t Meaning;
-};
-constexpr TEscape kEscapes[] = {{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
-
-// A desktop entry's string with its escapes \s, \n, \t, \r and \\ resolved; other backslashes stay
-// for the quoting of the Exec key.
-QString UnescapedDesktopString(const QString& value) {
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != u'\\' || i + 1 == value.size()) {
-            text += value[i];
-            continue;
-        }
-        const QChar next = value[++i];
-        const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
-                                          [next](const TEscape& e) { return e.Letter == next.unicode(); });
-        if (escape != std::end(kEscapes)) {
-            text += escape->Meaning;
-        } else {
-            text += u'\\';
-            text += next;
-        }
-    }
-    return text;
-}
-
-QString DefaultTextDesktopId() {
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(query.readAllStandardOutput()).section(u';', 0, 0).trimmed();
+// Runs in the started process before its program: the companions start in the working folder.
+void EnterFolder(gpointer folder) {
+    if (chdir(static_cast<const char*>(folder)) != 0)
+        _exit(127);
 }
 
 } // namespace
-
-QStringList DesktopExecCommand(const QString& exec) {
-    const QString text = UnescapedDesktopString(exec);
-    QStringList arguments;
-    QString argument;
-    bool quoted = false;
-    bool inArgument = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"')
-                quoted = false;
-            else if (c == u'\\' && i + 1 < text.size() && QStringLiteral("\"`$\\").contains(text[i + 1]))
-                argument += text[++i];
-            else
-                argument += c;
-        } else if (c == u'"') {
-            quoted = inArgument = true;
-        } else if (c == u' ' || c == u'\t') {
-            if (inArgument)
-                arguments << argument;
-            argument.clear();
-            inArgument = false;
-        } else {
-            argument += c;
-            inArgument = true;
-        }
-    }
-    if (quoted)
-        return {};
-    if (inArgument)
-        arguments << argument;
-
-    QStringList command;
-    for (const QString& a : std::as_const(arguments)) {
-        // A field code stands alone; %% is a percent sign.
-        if (a.size() == 2 && a[0] == u'%' && a[1] != u'%')
-            continue;
-        command << QString(a).replace(QStringLiteral("%%"), QStringLiteral("%"));
-    }
-    return command;
-}
-
-QStringList DefaultTextEditorCommand() {
-    const QString desktopId = DefaultTextDesktopId();
-    if (!desktopId.isEmpty()) {
-        const QStringList command = CommandOfDesktopEntry(desktopId);
-        if (!command.isEmpty())
-            return command;
-    }
-    for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
-                               "featherpad", "leafpad", "geany"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(editor));
-        if (!path.isEmpty())
-            return {path};
-    }
-    return {};
-}
 
 TCompanions::TCompanions(const QString& programFolder, const QString& workingFolder,
                          const QStringList& editorCommand)
@@ -163,29 +68,41 @@ QString TCompanions::StartGenerator(const QString& programName) const {
 }
 
 QString TCompanions::StartTextEditor(const QString& file) const {
-    const QStringList command = m_editorCommand.isEmpty() ? DefaultTextEditorCommand() : m_editorCommand;
-    if (command.isEmpty())
-        return Failure(QStringLiteral("Kladblok"), QStringLiteral("Er is geen teksteditor gevonden."));
-    QString program = command.constFirst();
-    if (!program.contains(u'/')) {
-        const QString found = QStandardPaths::findExecutable(program);
-        if (found.isEmpty())
-            return Failure(program,
-                           QCoreApplication::translate("Companions", "Het programma is niet gevonden."));
-        program = found;
-    }
-    QStringList arguments = command.mid(1);
+    const TAppInfo editor(m_editorCommand.isEmpty() ? g_app_info_get_default_for_type("text/plain", FALSE)
+                                                    : AppOfCommand(m_editorCommand).release());
+    if (!editor || !G_IS_DESKTOP_APP_INFO(editor.get()))
+        return Failure(QStringLiteral("Kladblok"),
+                       QCoreApplication::translate("Companions", "Er is geen teksteditor gevonden."));
+    // GIO starts the program through a helper of its own, so a program that is not there would start
+    // without a word; a desktop entry's program GIO has found already.
+    const QString program = m_editorCommand.isEmpty()
+                                ? QString::fromUtf8(g_app_info_get_executable(editor.get()))
+                                : m_editorCommand.constFirst();
+    if (const QString problem = m_editorCommand.isEmpty() ? QString() : ProgramProblem(program);
+        !problem.isEmpty())
+        return Failure(program, problem);
+    GList* uris = nullptr;
     if (!file.isEmpty())
-        arguments.append(file);
-    return Start(program, arguments);
+        uris = g_list_append(
+            uris, g_filename_to_uri(QFile::encodeName(QFileInfo(file).absoluteFilePath()).constData(),
+                                    nullptr, nullptr));
+    QByteArray folder = QFile::encodeName(m_workingFolder);
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    GError* error = nullptr;
+    const bool started = g_desktop_app_info_launch_uris_as_manager_with_fds(
+        G_DESKTOP_APP_INFO(editor.get()), uris, nullptr, G_SPAWN_SEARCH_PATH,
+        folder.isEmpty() ? nullptr : EnterFolder, folder.data(), nullptr, nullptr, input, -1, -1, &error);
+    if (input >= 0)
+        close(input);
+    g_list_free_full(uris, g_free);
+    g_clear_error(&error);
+    return started ? QString()
+                   : Failure(program, QCoreApplication::translate("Companions", "Het programma start niet."));
 }
 
 QString TCompanions::Start(const QString& program, const QStringList& arguments) const {
-    const QFileInfo info(program);
-    if (!info.exists())
-        return Failure(program, QCoreApplication::translate("Companions", "Het programma is niet gevonden."));
-    if (!info.isFile() || !info.isExecutable())
-        return Failure(program, QCoreApplication::translate("Companions", "Dit bestand is geen programma."));
+    if (const QString problem = ProgramProblem(program); !problem.isEmpty())
+        return Failure(program, problem);
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);

@@ -1,22 +1,15 @@
 #pragma once
 // Starts the viewer's companion programs: the three generators, which lie in the viewer's own folder
 // (never in the working folder, where a document's folder could plant a program of the same name),
-// and the desktop's text editor. Each start is a new process that runs on by itself.
+// and the desktop's text editor, as GIO knows it from the desktop's settings and menu entries. Each
+// start is a new process in the working folder that runs on by itself.
 
 #include <QString>
 #include <QStringList>
 
-// The command of a desktop entry's Exec line, with its field codes (%f, %U, ...) left out, as it
-// starts the program without a file. Empty for a line that cannot be read.
-QStringList DesktopExecCommand(const QString& exec);
-
-// The command of the desktop's default text editor (the default program for text/plain), else of
-// the first well-known graphical editor found. Empty when there is none.
-QStringList DefaultTextEditorCommand();
-
 class TCompanions {
 public:
-    // `editorCommand` empty: the desktop's default text editor.
+    // `editorCommand` empty: the desktop's default program for text/plain.
     TCompanions(const QString& programFolder, const QString& workingFolder,
                 const QStringList& editorCommand = {});
 
