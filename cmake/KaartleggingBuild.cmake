@@ -1,6 +1,10 @@
 # How the suite's targets are compiled: precompiled headers for the targets of many sources, and
 # the tests' own sources unoptimised.
 
+# Qt's signals, slots and emit only as Q_SIGNALS, Q_SLOTS and Q_EMIT, in every target: the words stay
+# free for the code's own names.
+add_compile_definitions(QT_NO_KEYWORDS)
+
 # The headers most sources of a module include, compiled once per target.
 set(kaartlegging_core_headers
     <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QRegularExpression>
