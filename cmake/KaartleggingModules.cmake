@@ -68,14 +68,18 @@ function(kaartlegging_window_library name)
 endfunction()
 
 # A test program; HEADERS names the precompiled headers its sources include, taken when it has
-# many sources.
+# many sources, or "unity": its sources are compiled as one unit per batch of eight, since a test's
+# own code is short beside the headers that each source includes again (its sources keep their
+# file-local names apart).
 function(kaartlegging_test_program name headers)
     add_executable(${name} ${ARGN})
     set(sources ${ARGN})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources compiled)
-    if((headers STREQUAL "gtest" AND compiled GREATER_EQUAL kaartlegging_core_precompile_from)
-       OR (headers MATCHES "^qtest" AND compiled GREATER_EQUAL kaartlegging_window_precompile_from))
+    if(headers STREQUAL "unity")
+        kaartlegging_test_target(${name} none)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    elseif(headers MATCHES "^qtest" AND compiled GREATER_EQUAL kaartlegging_window_precompile_from)
         kaartlegging_test_target(${name} ${headers})
     else()
         kaartlegging_test_target(${name} none)
@@ -87,7 +91,7 @@ function(kaartlegging_gtest name)
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "${name}: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
-    kaartlegging_test_program(${name} gtest ${arg_SOURCES})
+    kaartlegging_test_program(${name} unity ${arg_SOURCES})
     if(arg_OWN_MAIN)
         target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gtest)
     else()
