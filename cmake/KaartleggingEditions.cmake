@@ -117,7 +117,8 @@ endfunction()
 # kaartlegging_edition(SOURCES...): called in an edition's folder, editions/FOLDER, with the
 # sources of its library FOLDER_edition. Makes the library, the program (whose start pairs the
 # edition with its window profile), its icon in the program's resources (icons/ICON-48.png, also
-# the window's icon), and installs the program, its menu entry ICON.desktop and its icons.
+# the window's icon), and installs the program, its menu entry ICON.desktop and its icons. With
+# KAARTLEGGING_EDITION_CODE_ONLY set (the fuzz targets) only the library, without the window profile.
 function(kaartlegging_edition)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(program ${KAARTLEGGING_EDITION_OF_FOLDER_${folder}})
@@ -127,8 +128,13 @@ function(kaartlegging_edition)
     set(stem ${KAARTLEGGING_EDITION_${program}_STEM})
     set(icon ${KAARTLEGGING_EDITION_${program}_ICON_NAME})
 
-    add_library(${folder}_edition STATIC ${ARGN})
-    target_link_libraries(${folder}_edition PUBLIC generator_core generator_window_profile)
+    if(KAARTLEGGING_EDITION_CODE_ONLY)
+        set(sources ${ARGN})
+        list(FILTER sources EXCLUDE REGEX "WindowProfile\\.(cpp|h)$")
+        kaartlegging_core_library(${folder}_edition SOURCES ${sources} LINKS generator_core)
+        return()
+    endif()
+    kaartlegging_core_library(${folder}_edition SOURCES ${ARGN} LINKS generator_core generator_window_profile)
 
     set(main ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
     file(CONFIGURE OUTPUT ${main} CONTENT

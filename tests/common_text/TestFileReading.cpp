@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 namespace {
-void WriteFile(const QString& name, const QByteArray& bytes) {
+void WriteFileOrFail(const QString& name, const QByteArray& bytes) {
     ASSERT_TRUE(WriteBytes(name, bytes));
 }
 } // namespace
@@ -20,7 +20,7 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
 TEST(ReadFileBytes, ReadsAFileUpToTheLimit) {
     QTemporaryDir dir;
     const QString name = dir.filePath("a.htm");
-    WriteFile(name, "12345");
+    WriteFileOrFail(name, "12345");
     QByteArray bytes;
     EXPECT_EQ(ReadFileBytes(name, bytes, 5), "");
     EXPECT_EQ(bytes, "12345");
@@ -29,7 +29,7 @@ TEST(ReadFileBytes, ReadsAFileUpToTheLimit) {
 TEST(ReadFileBytes, RefusesWhatItCannotReadAndLeavesTheBytes) {
     QTemporaryDir dir;
     const QString large = dir.filePath("large.htm");
-    WriteFile(large, QByteArray(3 * 1024 * 1024, 'x'));
+    WriteFileOrFail(large, QByteArray(3 * 1024 * 1024, 'x'));
     const QString fifo = dir.filePath("fifo");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
     const struct {
@@ -63,7 +63,7 @@ TEST(ReadFileBytes, TheLimitOfTextFilesIs256MB) {
 TEST(RefusedSource, OnlyARegularFileIsOpened) {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
-    WriteFile(dir.filePath("plain.txt"), "1 2\n");
+    WriteFileOrFail(dir.filePath("plain.txt"), "1 2\n");
     ASSERT_EQ(mkfifo((base + "/fifo").constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(dir.filePath("plain.txt"), dir.filePath("link-to-plain")));
     ASSERT_TRUE(QFile::link(dir.filePath("fifo"), dir.filePath("link-to-fifo")));

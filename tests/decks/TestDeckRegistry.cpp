@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Text(const QString& s) {
+std::string Printed(const QString& s) {
     return s.toStdString();
 }
 
@@ -29,12 +29,12 @@ TEST(DeckRegistry, EveryFolderNamesOneDeckOrOneSet) {
     QSet<QString> folders;
     for (const TDeck& deck : Decks()) {
         EXPECT_FALSE(deck.Folder.isEmpty());
-        EXPECT_FALSE(deck.Folder.contains(u'/')) << Text(deck.Folder);
-        EXPECT_FALSE(folders.contains(deck.Folder)) << Text(deck.Folder);
+        EXPECT_FALSE(deck.Folder.contains(u'/')) << Printed(deck.Folder);
+        EXPECT_FALSE(folders.contains(deck.Folder)) << Printed(deck.Folder);
         folders.insert(deck.Folder);
-        ASSERT_FALSE(deck.Sets.isEmpty()) << Text(deck.Folder);
+        ASSERT_FALSE(deck.Sets.isEmpty()) << Printed(deck.Folder);
         for (const TPictureSet& set : deck.Sets) {
-            SCOPED_TRACE(Text(set.Folder));
+            SCOPED_TRACE(Printed(set.Folder));
             // One level below the deck: the viewer's rules and the demo deck build paths from it.
             EXPECT_TRUE(set.Folder.startsWith(deck.Folder + u'/'));
             EXPECT_EQ(set.Folder.count(u'/'), 1);
@@ -53,14 +53,14 @@ TEST(DeckRegistry, NoSetFolderIsPartOfAnother) {
                 for (const TPictureSet& other : b.Sets)
                     if (&one != &other) {
                         EXPECT_FALSE((other.Folder + u'/').contains(one.Folder + u'/'))
-                            << Text(one.Folder) << " in " << Text(other.Folder);
+                            << Printed(one.Folder) << " in " << Printed(other.Folder);
                     }
 }
 
 TEST(DeckRegistry, AButtonReplacesEveryOtherSetOfItsDeckOnce) {
     for (const TDeck& deck : Decks())
         for (const TPictureSet& set : deck.Sets) {
-            SCOPED_TRACE(Text(set.Folder));
+            SCOPED_TRACE(Printed(set.Folder));
             QStringList expected;
             for (const TPictureSet& other : deck.Sets)
                 if (&other != &set)
@@ -77,11 +77,11 @@ TEST(DeckRegistry, ButtonsAndCaptionsAreUnique) {
     QSet<QString> captions;
     for (const TDeck& deck : Decks())
         for (const TPictureSet& set : deck.Sets) {
-            SCOPED_TRACE(Text(set.Folder));
-            EXPECT_TRUE(set.Button.startsWith(QLatin1String("bt"))) << Text(set.Button);
+            SCOPED_TRACE(Printed(set.Folder));
+            EXPECT_TRUE(set.Button.startsWith(QLatin1String("bt"))) << Printed(set.Button);
             EXPECT_FALSE(set.Caption.trimmed().isEmpty());
-            EXPECT_FALSE(buttons.contains(set.Button)) << Text(set.Button);
-            EXPECT_FALSE(captions.contains(set.Caption)) << Text(set.Caption);
+            EXPECT_FALSE(buttons.contains(set.Button)) << Printed(set.Button);
+            EXPECT_FALSE(captions.contains(set.Caption)) << Printed(set.Caption);
             buttons.insert(set.Button);
             captions.insert(set.Caption);
         }
@@ -89,7 +89,7 @@ TEST(DeckRegistry, ButtonsAndCaptionsAreUnique) {
 
 TEST(DeckRegistry, TheGeneratorWritesOneOfTheDecksSets) {
     for (const TDeck& deck : Decks()) {
-        SCOPED_TRACE(Text(deck.Folder));
+        SCOPED_TRACE(Printed(deck.Folder));
         ASSERT_GE(deck.GeneratedSet, 0);
         ASSERT_LT(deck.GeneratedSet, deck.Sets.size());
         EXPECT_EQ(&deck.GeneratorSet(), &deck.Sets[deck.GeneratedSet]);
@@ -99,7 +99,7 @@ TEST(DeckRegistry, TheGeneratorWritesOneOfTheDecksSets) {
 // The pictures are numbered with two digits, 00 being the back: at most 99 cards, each named.
 TEST(DeckRegistry, CardNamesAreUniqueAndFitTwoDigitFiles) {
     for (const TDeck& deck : Decks()) {
-        SCOPED_TRACE(Text(deck.Folder));
+        SCOPED_TRACE(Printed(deck.Folder));
         EXPECT_GE(deck.CardCount(), 1);
         EXPECT_LE(deck.CardCount(), 99);
         QSet<QString> names;
@@ -107,7 +107,7 @@ TEST(DeckRegistry, CardNamesAreUniqueAndFitTwoDigitFiles) {
             const QString name = deck.CardName(number);
             EXPECT_FALSE(name.trimmed().isEmpty()) << number;
             EXPECT_EQ(name, name.trimmed()) << number;
-            EXPECT_FALSE(names.contains(name)) << Text(name);
+            EXPECT_FALSE(names.contains(name)) << Printed(name);
             names.insert(name);
         }
     }
@@ -122,14 +122,14 @@ TEST(DeckRegistry, NumberedCardNamesCountFromOne) {
         ++numberedDecks;
         for (int number = 1; number <= deck.CardCount(); ++number)
             EXPECT_TRUE(deck.CardName(number).startsWith(QStringLiteral("%1) ").arg(number)))
-                << Text(deck.CardName(number));
+                << Printed(deck.CardName(number));
     }
     EXPECT_GE(numberedDecks, 1) << "the Lenormand deck numbers its names";
 }
 
 TEST(DeckRegistry, DeckInFindsEachDeckByItsFolder) {
     for (const TDeck& deck : Decks())
-        EXPECT_EQ(&DeckIn(deck.Folder), &deck) << Text(deck.Folder);
+        EXPECT_EQ(&DeckIn(deck.Folder), &deck) << Printed(deck.Folder);
 }
 
 TEST(DeckRegistryDeathTest, DeckInAFolderWithoutADeckStops) {
@@ -152,7 +152,7 @@ TEST(DeckRegistry, SetsOfOneDeckHaveClearlyDifferentColours) {
             for (const TPictureSet& b : deck.Sets)
                 if (&a < &b) {
                     EXPECT_GE(ColourDistance(a.DemoColour, b.DemoColour), 100)
-                        << Text(a.Folder) << " and " << Text(b.Folder);
+                        << Printed(a.Folder) << " and " << Printed(b.Folder);
                 }
 }
 

@@ -27,16 +27,16 @@ namespace {
 
 const QString kTurned = QStringLiteral(" style=\"transform: rotate(180deg)\">");
 
-struct TRun {
+struct TReversedRun {
     int Status = 0;
     QByteArray Out, Err;
 };
 
-TRun RunMode(const TEdition& edition, const QStringList& args) {
+TReversedRun RunReversed(const TEdition& edition, const QStringList& args) {
     FILE* out = tmpfile();
     FILE* err = tmpfile();
     FILE* in = tmpfile();
-    TRun run;
+    TReversedRun run;
     run.Status = RunCommandLine(args, edition, out, err, in);
     fclose(in);
     run.Out = ReadStream(out);
@@ -140,8 +140,8 @@ TEST(ReversedCards, EveryCodeKindTurnsThePictureAndNamesTheCardReversed) {
                 turnedFirst(SpreadCode(upright, *edition, item.Kind, ExampleTime()).Text, image, turnedImage);
             expected = turnedFirst(expected, name, name + QStringLiteral(" (omgekeerd)"));
             EXPECT_EQ(code, expected);
-            const TRun run = RunMode(*edition, {"--kind", item.Kind.CliName(), "--grid", spreadFile, "--time",
-                                                "2024-03-05T09:07:03"});
+            const TReversedRun run = RunReversed(*edition, {"--kind", item.Kind.CliName(), "--grid",
+                                                            spreadFile, "--time", "2024-03-05T09:07:03"});
             EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
             EXPECT_EQ(run.Out, code.toUtf8());
         }
@@ -280,9 +280,9 @@ TEST(ReversedCards, TheCommandLineDrawTurnsCardsOverWithReversed) {
     file.close();
     const QStringList args = {"--grid", path, "--draw", "--reversed",
                               "--seed", "99", "--time", "2024-03-05T09:07:03"};
-    const TRun first = RunMode(TarotEdition(), args);
+    const TReversedRun first = RunReversed(TarotEdition(), args);
     ASSERT_EQ(first.Status, 0) << first.Err.toStdString();
-    EXPECT_EQ(RunMode(TarotEdition(), args).Out, first.Out);
+    EXPECT_EQ(RunReversed(TarotEdition(), args).Out, first.Out);
     TSpreadGrid grid;
     FillZeros(grid, 1, 10);
     std::mt19937_64 generator(99);
@@ -290,10 +290,10 @@ TEST(ReversedCards, TheCommandLineDrawTurnsCardsOverWithReversed) {
     EXPECT_EQ(first.Out, SpreadCode(grid, TarotEdition(), kCardsNames, ExampleTime()).Text.toUtf8());
     EXPECT_TRUE(first.Out.contains(kTurned.toUtf8())) << first.Out.toStdString();
     // Without --reversed the same seed draws the same cards, all upright.
-    const TRun plain = RunMode(TarotEdition(), {"--grid", path, "--draw", "--seed", "99"});
+    const TReversedRun plain = RunReversed(TarotEdition(), {"--grid", path, "--draw", "--seed", "99"});
     EXPECT_FALSE(plain.Out.contains("rotate(180deg)"));
 
-    const TRun alone = RunMode(TarotEdition(), {"--kind", "cards-names", "--reversed"});
+    const TReversedRun alone = RunReversed(TarotEdition(), {"--kind", "cards-names", "--reversed"});
     EXPECT_EQ(alone.Status, 2);
     EXPECT_TRUE(alone.Out.isEmpty());
     EXPECT_TRUE(alone.Err.contains("--reversed turns the cards drawn over; use it with --draw"))

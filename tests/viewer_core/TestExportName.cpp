@@ -16,7 +16,7 @@ QString Shown(const QString& fragment) {
     return BodyLineText(fragment, kHeadText, ColourScheme(1).BodyLine).Text;
 }
 
-struct TNameCase {
+struct TExportNameCase {
     const char* What;
     QString DocumentFileName;
     QString PageText;
@@ -30,7 +30,7 @@ TEST(ExportName, NamesThePageAfterItsFileOrItsHeadingWithTheDay) {
     const QString tarot =
         Shown(QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n&nbsp<img "
                              "src=\"tar/taro1/01.jpg\"><br>\r\n"));
-    const TNameCase cases[] = {
+    const TExportNameCase cases[] = {
         {"an opened page: its own name", QStringLiteral("/home/u/leggingen/grand-tableau.htm"), tarot,
          QStringLiteral("pdf"), QStringLiteral("grand-tableau-2026-12-17.pdf")},
         {"only the last suffix goes", QStringLiteral("/home/u/week.1.html"), tarot, QStringLiteral("png"),
@@ -64,7 +64,7 @@ TEST(ExportName, NamesThePageAfterItsFileOrItsHeadingWithTheDay) {
         {"a file name of such characters only", QStringLiteral("/tmp/::.htm"), tarot, QStringLiteral("pdf"),
          QStringLiteral("legging-2026-12-17.pdf")},
     };
-    for (const TNameCase& c : cases)
+    for (const TExportNameCase& c : cases)
         EXPECT_EQ(ExportFileName(c.DocumentFileName, c.PageText, kDay, c.Suffix), c.Expected) << c.What;
 }
 

@@ -9,13 +9,13 @@ struct TCase {
     const char16_t* Expected;
 };
 
-QString Text(const char16_t* text) {
+QString PageText(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
 template <std::size_t N, class TStep> void ExpectCases(const TCase (&cases)[N], TStep step) {
     for (const TCase& c : cases)
-        EXPECT_EQ(step(Text(c.Page)), Text(c.Expected)) << Text(c.Page).toStdString();
+        EXPECT_EQ(step(PageText(c.Page)), PageText(c.Expected)) << PageText(c.Page).toStdString();
 }
 
 } // namespace
@@ -93,7 +93,7 @@ TEST(Html5Page, TableRowsAreWhole) {
     };
     ExpectCases(cases, WithWholeTables);
     for (const TCase& c : cases)
-        EXPECT_EQ(WithWholeTables(Text(c.Expected)), Text(c.Expected));
+        EXPECT_EQ(WithWholeTables(PageText(c.Expected)), PageText(c.Expected));
 }
 
 TEST(Html5Page, StyleRulesGoInOneStyleInTheHead) {
@@ -206,11 +206,11 @@ TEST(Html5Page, EveryRowIsAsWideAsTheWidest) {
         {u"<table><tr><td>1</td></tr></table>", u"<table><tr><td>1</td></tr></table>"},
     };
     for (const TCase& c : cases) {
-        QString expected = Text(c.Expected).replace(QStringLiteral("E "), empty);
-        if (expected != Text(c.Page))
+        QString expected = PageText(c.Expected).replace(QStringLiteral("E "), empty);
+        if (expected != PageText(c.Page))
             expected = QStringLiteral("<head><style>table>*>tr>td.leeg{padding:0;border:0}</style></head>") +
                        expected;
-        EXPECT_EQ(WithEvenRows(Text(c.Page)), expected) << Text(c.Page).toStdString();
+        EXPECT_EQ(WithEvenRows(PageText(c.Page)), expected) << PageText(c.Page).toStdString();
     }
 }
 
@@ -229,8 +229,8 @@ TEST(Html5Page, PicturesOnALineWithoutTextSitOnItsBottom) {
         {u"<br>x<img src=a>", u"<br>x<img src=a>"},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(WithQuirksLook(Text(c.Page)), Text(c.Expected).replace(QStringLiteral("R"), rule))
-            << Text(c.Page).toStdString();
+        EXPECT_EQ(WithQuirksLook(PageText(c.Page)), PageText(c.Expected).replace(QStringLiteral("R"), rule))
+            << PageText(c.Page).toStdString();
 }
 
 TEST(Html5Page, QuirksModeIsTheOldDoctypesOrNone) {

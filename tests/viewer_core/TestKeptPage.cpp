@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kFragment =
+const QString kKeptFragment =
     QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                    "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.jpg\"><br>\r\n");
 
@@ -35,7 +35,7 @@ TKeptPage APage() {
     return page;
 }
 
-const TPictureSetSwitch& SwitchOf(const QString& button) {
+const TPictureSetSwitch& KeptSwitchOf(const QString& button) {
     for (const TPictureSetSwitch& change : PictureSetSwitches())
         if (change.Button == button)
             return change;
@@ -180,17 +180,17 @@ TEST_F(KeptDocument, TheHelpPageAloneIsNotKept) {
 
 // A restyled page left in one session comes back in the next as it was left.
 TEST_F(KeptDocument, ARestyledPageComesBackAsItWasLeft) {
-    files.Content["/spreads/a.htm"] = kFragment.toUtf8();
+    files.Content["/spreads/a.htm"] = kKeptFragment.toUtf8();
     document.Activate(QStringLiteral("/help"));
     user.OpenNames = {"/spreads/a.htm"};
     document.Open();
     document.ChooseColourScheme(4);
-    document.SwitchPictureSet(SwitchOf("btTar4"));
+    document.SwitchPictureSet(KeptSwitchOf("btTar4"));
     document.SetTransparentBacks(false);
     const std::optional<TKeptPage> kept = document.PageToKeep();
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->Shown.contains("tar/taro4/00.jpg"));
-    EXPECT_EQ(kept->Original, kFragment);
+    EXPECT_EQ(kept->Original, kKeptFragment);
     EXPECT_EQ(kept->ColourScheme, 4);
     EXPECT_EQ(kept->BodyLine, ColourScheme(4).BodyLine);
     EXPECT_FALSE(kept->TransparentBacks);
@@ -207,7 +207,7 @@ TEST_F(KeptDocument, ARestyledPageComesBackAsItWasLeft) {
     EXPECT_EQ(next.display.Text, document.ShownText());
     EXPECT_EQ(next.display.BaseFolder, "/spreads");
     EXPECT_EQ(next.display.Background, ColourScheme(4).Background);
-    EXPECT_EQ(next.document.OriginalText(), kFragment);
+    EXPECT_EQ(next.document.OriginalText(), kKeptFragment);
     EXPECT_EQ(next.document.BodyLine(), ColourScheme(4).BodyLine);
     EXPECT_FALSE(next.document.TransparentBacks());
     EXPECT_FALSE(next.window.TransparentBacksShown);
@@ -217,10 +217,10 @@ TEST_F(KeptDocument, ARestyledPageComesBackAsItWasLeft) {
 
     // It goes on from there as the page did: a picture set keeps the backs as they were chosen, and
     // Reset+Clip brings back the text as it came in.
-    next.document.SwitchPictureSet(SwitchOf("btTar3"));
+    next.document.SwitchPictureSet(KeptSwitchOf("btTar3"));
     EXPECT_TRUE(next.document.ShownText().contains("tar/taro3/00.jpg"));
     next.document.Reset();
-    EXPECT_EQ(next.document.ShownText(), kFragment);
+    EXPECT_EQ(next.document.ShownText(), kKeptFragment);
 }
 
 TEST_F(KeptDocument, APageWithoutItsFolderTakesItsPicturesFromTheWorkingFolder) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const TPictureSetSwitch& SwitchOf(const QString& button) {
+const TPictureSetSwitch& SetSwitchOf(const QString& button) {
     for (const TPictureSetSwitch& change : PictureSetSwitches())
         if (change.Button == button)
             return change;
@@ -21,16 +21,16 @@ const TPictureSetSwitch& SwitchOf(const QString& button) {
 void ExpectSwitched(const QString& text,
                     std::initializer_list<std::pair<const char*, const char*>> switched) {
     for (const auto& [button, expected] : switched)
-        EXPECT_EQ(SwitchedPictureSetText(text, SwitchOf(button)), expected) << button;
+        EXPECT_EQ(SwitchedPictureSetText(text, SetSwitchOf(button)), expected) << button;
 }
 
 } // namespace
 
 TEST(PictureSets, TheLenormandPairIsCrossed) {
     EXPECT_EQ(PictureSetSwitches()[0].Button, "btKaart2");
-    EXPECT_EQ(SwitchOf("btKaart2").Target, "len/leno1/");
-    EXPECT_EQ(SwitchOf("btKaart1").Target, "len/leno2/");
-    EXPECT_EQ(SwitchOf("btKaart1").Caption, "Lenor.Klein");
+    EXPECT_EQ(SetSwitchOf("btKaart2").Target, "len/leno1/");
+    EXPECT_EQ(SetSwitchOf("btKaart1").Target, "len/leno2/");
+    EXPECT_EQ(SetSwitchOf("btKaart1").Caption, "Lenor.Klein");
 }
 
 TEST(PictureSets, ASwitchChangesOnlyTheFoldersOfItsDeck) {
@@ -83,7 +83,7 @@ TEST(PictureSets, EverySetOfTheDecksHasItsButton) {
     for (const TDeck& deck : Decks())
         for (const TPictureSet& set : deck.Sets) {
             ASSERT_EQ(targets.count(set.Folder + u'/'), 1) << set.Folder.toStdString();
-            const TPictureSetSwitch& change = SwitchOf(set.Button);
+            const TPictureSetSwitch& change = SetSwitchOf(set.Button);
             EXPECT_EQ(change.Target, set.Folder + u'/');
             for (const QString& source : change.Sources)
                 EXPECT_TRUE(source.startsWith(deck.Folder + u'/') && source != change.Target)

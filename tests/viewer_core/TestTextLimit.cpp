@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kClosing = QStringLiteral("<br><br></body></html>");
+const QString kLimitClosing = QStringLiteral("<br><br></body></html>");
 
 // A document amid fakes, its texts held to `limit` bytes.
 struct TLimitedDocument {
@@ -102,7 +102,7 @@ TEST(TextLimit, AppendsKeepTheDocumentWithinTheLimit) {
     };
     // The shown text after the paste of 40 letters: the letters and the closing, 62 bytes.
     const qint64 limit = 100;
-    const qint64 shownBytes = 40 + kClosing.size();
+    const qint64 shownBytes = 40 + kLimitClosing.size();
     for (const auto& way : ways) {
         for (const bool over : {false, true}) {
             SCOPED_TRACE(std::string(way.Name) + (over ? ", one byte over" : ", up to the limit"));

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kClosing = QStringLiteral("<br><br></body></html>");
+const QString kRulesClosing = QStringLiteral("<br><br></body></html>");
 
 QString Body(int scheme) {
     return ColourScheme(scheme).BodyLine;
@@ -139,11 +139,11 @@ TEST(BodyLineFrom, KeepsAColourTheDocumentLacks) {
 }
 
 TEST(ClosedDocumentText, RemovesEveryClosingBreakPairAndBlankLine) {
-    EXPECT_EQ(ClosedDocumentText(""), kClosing);
-    EXPECT_EQ(ClosedDocumentText("a<BR><br>b\r\n\r\nc</BODY></Html>"), "abc" + kClosing);
+    EXPECT_EQ(ClosedDocumentText(""), kRulesClosing);
+    EXPECT_EQ(ClosedDocumentText("a<BR><br>b\r\n\r\nc</BODY></Html>"), "abc" + kRulesClosing);
     // A break just before and one just after the closing tag disappear with it.
-    EXPECT_EQ(ClosedDocumentText("x<br></body><br>"), "x" + kClosing);
-    EXPECT_EQ(ClosedDocumentText(ClosedDocumentText("x")), "x" + kClosing);
+    EXPECT_EQ(ClosedDocumentText("x<br></body><br>"), "x" + kRulesClosing);
+    EXPECT_EQ(ClosedDocumentText(ClosedDocumentText("x")), "x" + kRulesClosing);
 }
 
 TEST(BacksToSpacesText, ReplacesTheTwentyCardBackTags) {
@@ -163,14 +163,14 @@ TEST(BacksToSpacesText, LeavesEveryOtherTag) {
 }
 
 TEST(AppendedText, ToAnEmptyDisplay) {
-    EXPECT_EQ(AppendedText("", "added"), "added<br>\r\n" + kClosing);
+    EXPECT_EQ(AppendedText("", "added"), "added<br>\r\n" + kRulesClosing);
 }
 
 TEST(AppendedText, TwoAppendsKeepOneClosing) {
-    const QString once = AppendedText("<br>first<br><br>\r\n\r\n" + kClosing, "second\r\n\r\n");
-    EXPECT_EQ(once, "<br>firstsecond<br>\r\n" + kClosing);
+    const QString once = AppendedText("<br>first<br><br>\r\n\r\n" + kRulesClosing, "second\r\n\r\n");
+    EXPECT_EQ(once, "<br>firstsecond<br>\r\n" + kRulesClosing);
     const QString twice = AppendedText(once, "third");
-    EXPECT_EQ(twice, "<br>firstsecond<br>\r\nthird<br>\r\n" + kClosing);
+    EXPECT_EQ(twice, "<br>firstsecond<br>\r\nthird<br>\r\n" + kRulesClosing);
     EXPECT_EQ(twice.count("</body>"), 1);
-    EXPECT_TRUE(twice.endsWith("\r\n" + kClosing));
+    EXPECT_TRUE(twice.endsWith("\r\n" + kRulesClosing));
 }

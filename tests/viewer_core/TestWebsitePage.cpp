@@ -16,7 +16,7 @@ QString Saved(const QString& fragment) {
     return BodyLineText(fragment, kHeadText, ColourScheme(1).BodyLine).Text + QStringLiteral("\r\n");
 }
 
-const QString kFragment = QStringLiteral(
+const QString kWebsiteFragment = QStringLiteral(
     "<br>Lenormand Grand Tableau + numrs. / Legging: 2-1-2026 / 10:0:0<br>\r\n<br>\r\n"
     "<table style=\"text-align: center;\" border=\"0\">\r\n"
     "<tr><td><img src=\"len/leno1/25.jpg\"></td><td><img src=\"len/leno1/00.gif\"></td></tr>\r\n"
@@ -141,7 +141,7 @@ TEST(WebsitePage, EveryCharsetDeclarationMakesWayForUtf8) {
 // The page of today's web: doctype, language, viewport and character set in front, the title, the
 // shared style rules and the script that fits the page to the screen in the head, the page's own text after.
 TEST(WebsitePage, ThePublishedPageIsTheShownOneMadeForTodaysWeb) {
-    const QString shown = kHeadText + kFragment + QStringLiteral("\r\n");
+    const QString shown = kHeadText + kWebsiteFragment + QStringLiteral("\r\n");
     const QHash<QString, QSize> sizes = {{QStringLiteral("len/leno1/25.jpg"), QSize(80, 124)}};
     const QString page = WebsitePageText(
         shown, {QStringLiteral("index.html"), QString(), QStringLiteral("#FFFBF0"), sizes, QString()});
@@ -171,11 +171,11 @@ TEST(WebsitePage, ThePublishedPageIsTheShownOneMadeForTodaysWeb) {
 // addresses on the site.
 TEST(WebsitePage, ASiteAddressGivesOpenGraphTags) {
     const QString page =
-        WebsitePageText(kHeadText + kFragment, {QStringLiteral("week 3.html"),
-                                                QStringLiteral("Mijn legging"),
-                                                QString(),
-                                                {},
-                                                QStringLiteral(" https://example.org/kaarten ")});
+        WebsitePageText(kHeadText + kWebsiteFragment, {QStringLiteral("week 3.html"),
+                                                       QStringLiteral("Mijn legging"),
+                                                       QString(),
+                                                       {},
+                                                       QStringLiteral(" https://example.org/kaarten ")});
     EXPECT_TRUE(page.contains(QStringLiteral("<title>Mijn legging</title>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<meta property=\"og:title\" content=\"Mijn legging\">"
                                              "<meta property=\"og:type\" content=\"article\">"
