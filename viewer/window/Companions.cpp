@@ -165,7 +165,8 @@ QString TCompanions::StartGenerator(const QString& programName) const {
 QString TCompanions::StartTextEditor(const QString& file) const {
     const QStringList command = m_editorCommand.isEmpty() ? DefaultTextEditorCommand() : m_editorCommand;
     if (command.isEmpty())
-        return Failure(QStringLiteral("Kladblok"), QStringLiteral("Er is geen teksteditor gevonden."));
+        return Failure(QStringLiteral("Kladblok"),
+                       QCoreApplication::translate("Companions", "Er is geen teksteditor gevonden."));
     QString program = command.constFirst();
     if (!program.contains(u'/')) {
         const QString found = QStandardPaths::findExecutable(program);
