@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>CardMeaningBook</name>
+    <message>
+        <source>regel %1 is geen &quot;nummer = betekenis&quot;</source>
+        <translation>line %1 is no &quot;number = meaning&quot;</translation>
+    </message>
+    <message>
+        <source>regel %1: kaart %2 bestaat niet (1-%3)</source>
+        <translation>line %1: card %2 does not exist (1-%3)</translation>
+    </message>
+</context>
+<context>
     <name>CardMeaningFiles</name>
     <message>
         <source>Betekenissen: </source>
@@ -62,6 +73,52 @@
     <message>
         <source>Het programma start niet.</source>
         <translation>The program does not start.</translation>
+    </message>
+    <message>
+        <source>Er is geen teksteditor gevonden.</source>
+        <translation>No text editor was found.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedCode</name>
+    <message>
+        <source>De tekst is groter dan %1 MB.</source>
+        <translation>The text is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>De tekst is leeg.</source>
+        <translation>The text is empty.</translation>
+    </message>
+    <message>
+        <source>De tekst bevat tekens die niet in een tekst horen (zoals een nul-teken).</source>
+        <translation>The text holds characters that do not belong in a text (such as a null character).</translation>
+    </message>
+    <message>
+        <source>De map van de pagina is geen volledige mapnaam: &quot;%1&quot;.</source>
+        <translation>The page&apos;s folder is not a full folder name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>De map van de pagina bestaat niet: %1</source>
+        <translation>The page&apos;s folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Vistarel kan de toegestuurde legging niet tonen; het beeld blijft zoals het was.
+
+</source>
+        <translation>Vistarel cannot show the spread it was sent; the display stays as it was.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPage</name>
+    <message>
+        <source>Er is geen map voor gegevens.</source>
+        <translation>There is no folder for data.</translation>
+    </message>
+    <message>
+        <source>De map %1 kan niet gemaakt worden.</source>
+        <translation>The folder %1 cannot be made.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +357,24 @@
     </message>
 </context>
 <context>
+    <name>TDiskFiles</name>
+    <message>
+        <source>Het bestand %1 bestaat al.</source>
+        <translation>The file %1 exists already.</translation>
+    </message>
+</context>
+<context>
+    <name>TDisplayView</name>
+    <message>
+        <source>&lt;p&gt;Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The display cannot show this document: there is no room for it in %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Het beeld kan dit document niet tonen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The display cannot show this document.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Het beeld kan dit document niet tonen: het is te groot of te zwaar voor de weergave.
@@ -410,6 +485,32 @@ The text is there: saving, copying and appending go on as usual.</translation>
 </source>
         <translation>Cannot bring back the previous page:
 </translation>
+    </message>
+</context>
+<context>
+    <name>TViewerDocument</name>
+    <message>
+        <source>Kan het bestand niet lezen</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Het bestand bevat geen tekst.</source>
+        <translation>The file holds no text.</translation>
+    </message>
+    <message>
+        <source>Kan het helpbestand niet hernoemen</source>
+        <translation>Cannot rename the help file</translation>
+    </message>
+    <message>
+        <source>Kan het bestand niet bewaren</source>
+        <translation>Cannot save the file</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerService</name>
+    <message>
+        <source>Vistarel neemt %1 niet over: het is geen legging die een generator doorgaf. Het bestand blijft staan.</source>
+        <translation>Vistarel does not take %1: it is no spread that a generator handed over. The file stays where it is.</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ QString DecodedUtf8(QByteArrayView bytes);
 // paragraph separators) as \uHHHH.
 QString EscapedText(QStringView text);
 
-// The language of a message: the command line speaks English, the windows speak Dutch.
+// The language of a message. The generators' command line speaks English; the windows, and Vistarel's
+// command line, speak the language of the locale (common/desktop/Translations.h), Dutch unless English.
 enum class TLanguage { English, Dutch };
 
 // The text escaped; a text longer than kQuotedCharacters is cut there and says how long it was:

@@ -2,6 +2,7 @@
 
 #include "decks/CardMeanings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -43,12 +44,14 @@ TOwnMeanings ReadOwnMeanings(const QString& text, int cardCount) {
         bool reversed = false;
         const QString meaning = equals < 0 ? QString() : line.mid(equals + 1).trimmed();
         if (equals < 0 || meaning.isEmpty() || !ReadCardKey(line.left(equals).trimmed(), number, reversed)) {
-            own.Errors.append(
-                {lineNumber, QStringLiteral("regel %1 is geen \"nummer = betekenis\"").arg(lineNumber)});
+            own.Errors.append({lineNumber, QCoreApplication::translate(
+                                               "CardMeaningBook", "regel %1 is geen \"nummer = betekenis\"")
+                                               .arg(lineNumber)});
             continue;
         }
         if (number < 1 || number > cardCount) {
-            own.Errors.append({lineNumber, QStringLiteral("regel %1: kaart %2 bestaat niet (1-%3)")
+            own.Errors.append({lineNumber, QCoreApplication::translate(
+                                               "CardMeaningBook", "regel %1: kaart %2 bestaat niet (1-%3)")
                                                .arg(lineNumber)
                                                .arg(number)
                                                .arg(cardCount)});

@@ -3,6 +3,7 @@
 #include "common/text/AtomicSave.h"
 #include "common/text/FileReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ QString TDiskFiles::Write(const QString& fileName, const QByteArray& bytes) {
 
 QString TDiskFiles::Rename(const QString& from, const QString& to) {
     if (QFileInfo::exists(to))
-        return QStringLiteral("Het bestand %1 bestaat al.").arg(QFileInfo(to).fileName());
+        return QCoreApplication::translate("TDiskFiles", "Het bestand %1 bestaat al.")
+            .arg(QFileInfo(to).fileName());
     QFile file(from);
     if (!file.rename(to))
         return file.errorString();

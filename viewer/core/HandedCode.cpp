@@ -1,5 +1,6 @@
 #include "viewer/core/HandedCode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,15 +14,20 @@ bool IsControlCharacter(QChar c) {
 
 QString Reason(const QString& code, const QString& folder, qsizetype maxCharacters) {
     if (code.size() > maxCharacters)
-        return QStringLiteral("De tekst is groter dan %1 MB.").arg(maxCharacters / (1024 * 1024));
+        return QCoreApplication::translate("HandedCode", "De tekst is groter dan %1 MB.")
+            .arg(maxCharacters / (1024 * 1024));
     if (code.trimmed().isEmpty())
-        return QStringLiteral("De tekst is leeg.");
+        return QCoreApplication::translate("HandedCode", "De tekst is leeg.");
     if (std::any_of(code.begin(), code.end(), IsControlCharacter))
-        return QStringLiteral("De tekst bevat tekens die niet in een tekst horen (zoals een nul-teken).");
+        return QCoreApplication::translate(
+            "HandedCode", "De tekst bevat tekens die niet in een tekst horen (zoals een nul-teken).");
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return QStringLiteral("De map van de pagina is geen volledige mapnaam: \"%1\".").arg(folder);
+        return QCoreApplication::translate("HandedCode",
+                                           "De map van de pagina is geen volledige mapnaam: \"%1\".")
+            .arg(folder);
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("De map van de pagina bestaat niet: %1").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("HandedCode", "De map van de pagina bestaat niet: %1")
+            .arg(QDir::toNativeSeparators(folder));
     return {};
 }
 
@@ -29,8 +35,10 @@ QString Reason(const QString& code, const QString& folder, qsizetype maxCharacte
 
 QString HandedCodeRefusal(const QString& code, const QString& folder, qsizetype maxCharacters) {
     const QString reason = Reason(code, folder, maxCharacters);
-    return reason.isEmpty() ? QString()
-                            : QStringLiteral("Vistarel kan de toegestuurde legging niet tonen; het beeld "
+    return reason.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("HandedCode",
+                                             "Vistarel kan de toegestuurde legging niet tonen; het beeld "
                                              "blijft zoals het was.\n\n") +
-                                  reason;
+                     reason;
 }

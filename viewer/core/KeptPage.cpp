@@ -5,6 +5,7 @@
 #include "common/text/AtomicSave.h"
 #include "common/text/FileReading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -89,12 +90,13 @@ QString KeptPageFrom(const QByteArray& bytes, TKeptPage& page) {
 
 QString KeepPage(const QString& folder, const TKeptPage& page) {
     if (folder.isEmpty())
-        return QStringLiteral("Er is geen map voor gegevens.");
+        return QCoreApplication::translate("KeptPage", "Er is geen map voor gegevens.");
     const QByteArray bytes = KeptPageBytes(page);
     if (QString refused = RefusedSize(bytes.size(), kMaxKeptPageBytes); !refused.isEmpty())
         return refused;
     if (!QDir().mkpath(folder))
-        return QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("KeptPage", "De map %1 kan niet gemaakt worden.")
+            .arg(QDir::toNativeSeparators(folder));
     return SaveAtomically(KeptPagePath(folder), bytes);
 }
 

@@ -8,6 +8,7 @@
 #include "common/text/TextDecoding.h"
 #include "common/text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,12 +93,14 @@ bool TViewerDocument::ReadTextFile(const QString& fileName, QString& text, const
     QByteArray bytes;
     const QString reason = m_files.Read(Resolved(fileName), bytes);
     if (!reason.isEmpty()) {
-        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), named, reason));
+        User().ShowError(Failure(QCoreApplication::translate("TViewerDocument", "Kan het bestand niet lezen"),
+                                 named, reason));
         return false;
     }
     if (IsBinary(bytes)) {
-        User().ShowError(Failure(QStringLiteral("Kan het bestand niet lezen"), named,
-                                 QStringLiteral("Het bestand bevat geen tekst.")));
+        User().ShowError(
+            Failure(QCoreApplication::translate("TViewerDocument", "Kan het bestand niet lezen"), named,
+                    QCoreApplication::translate("TViewerDocument", "Het bestand bevat geen tekst.")));
         return false;
     }
     text = DecodeText(bytes);
@@ -262,7 +265,9 @@ void TViewerDocument::Activate(const QString& helpFolder) {
     const QString declined = QDir(helpFolder).filePath(ViewerTexts::kDeclinedHelpName);
     const QString reason = m_files.Rename(helpFile, declined);
     if (!reason.isEmpty())
-        User().ShowError(Failure(QStringLiteral("Kan het helpbestand niet hernoemen"), helpFile, reason));
+        User().ShowError(
+            Failure(QCoreApplication::translate("TViewerDocument", "Kan het helpbestand niet hernoemen"),
+                    helpFile, reason));
 }
 
 void TViewerDocument::Save() {
@@ -275,7 +280,9 @@ void TViewerDocument::Save() {
     const QString reason =
         m_files.Write(Resolved(fileName), EncodeWindows1252WithReferences(text + QStringLiteral("\r\n")));
     if (!reason.isEmpty()) {
-        User().ShowError(Failure(QStringLiteral("Kan het bestand niet bewaren"), fileName, reason));
+        User().ShowError(
+            Failure(QCoreApplication::translate("TViewerDocument", "Kan het bestand niet bewaren"), fileName,
+                    reason));
         return;
     }
     SetCaption(fileName);

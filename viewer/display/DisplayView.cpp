@@ -6,6 +6,7 @@
 #include "viewer/core/DisplayPage.h"
 #include "viewer/display/PageBounds.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -208,7 +209,8 @@ void TDisplayView::LoadPage() {
     m_bounds->Set(m_baseFolder, m_pageFile);
     m_page->SetDocumentUrl(m_documentUrl);
     m_page->LoadOwn(
-        QStringLiteral("<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
+        QCoreApplication::translate(
+            "TDisplayView", "<p>Het beeld kan dit document niet tonen: er is geen ruimte voor in %1.</p>")
             .arg(QDir::tempPath().toHtmlEscaped()));
 }
 
@@ -217,7 +219,8 @@ void TDisplayView::RendererEnded(int status) {
         return;
     m_documentUrl = QUrl();
     m_page->SetDocumentUrl(m_documentUrl);
-    m_page->LoadOwn(QStringLiteral("<p>Het beeld kan dit document niet tonen.</p>"));
+    m_page->LoadOwn(
+        QCoreApplication::translate("TDisplayView", "<p>Het beeld kan dit document niet tonen.</p>"));
     Q_EMIT DocumentFailed();
 }
 

@@ -8,6 +8,7 @@
 #include "viewer/window/Arrivals.h"
 #include "viewer/window/Viewer.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
@@ -135,8 +136,9 @@ QString HandOverRefusal(const QString& fileName, TLanguage language) {
     if (IsHandOverFile(fileName))
         return {};
     return language == TLanguage::Dutch
-               ? QStringLiteral("Vistarel neemt %1 niet over: het is geen legging die een generator "
-                                "doorgaf. Het bestand blijft staan.")
+               ? QCoreApplication::translate(
+                     "ViewerService", "Vistarel neemt %1 niet over: het is geen legging die een generator "
+                                      "doorgaf. Het bestand blijft staan.")
                      .arg(ShownName(fileName))
                : QStringLiteral("--hand-over %1: no hand-over file of the suite; left alone")
                      .arg(ShownName(fileName));
