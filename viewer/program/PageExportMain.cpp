@@ -1,5 +1,6 @@
 #include "viewer/program/PageExportMain.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
@@ -390,7 +391,7 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
         view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
-    view.SetDemoDeck(DemoDeckFolder(QApplication::applicationDirPath()));
+    view.SetDemoDeck(DemoDeckFolder(ProgramFolder()));
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -469,7 +470,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
         PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
         return 2;
     }
-    const QString demoDeck = DemoDeckFolder(QApplication::applicationDirPath());
+    const QString demoDeck = DemoDeckFolder(ProgramFolder());
     const QString cardFolder = CardFolderOfRun(request.Cards, QString(), demoDeck);
     if (request.Format == TExportRequest::TFormat::Publish)
         return PublishPage(request, cardFolder, demoDeck);

@@ -1,5 +1,6 @@
 #include "viewer/program/VistarelMain.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
@@ -104,7 +105,7 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     setup.WorkingFolder = QDir::currentPath();
     setup.DataFolder = ViewerDataFolder();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, setup.DataFolder, InstalledHelpFile());
-    setup.ProgramFolder = QApplication::applicationDirPath();
+    setup.ProgramFolder = ProgramFolder();
     setup.CardsOption = arguments.Cards.value_or(QString());
     setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
     // One viewer a session: a start without --new-window brings its page to the one that runs.
