@@ -1,6 +1,5 @@
 #include "viewer/program/PageExportMain.h"
 
-#include "common/desktop/ProgramFolder.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
@@ -13,9 +12,7 @@
 #include "viewer/display/DisplayView.h"
 #include "viewer/display/PageExport.h"
 #include "viewer/display/WebsiteFolder.h"
-#include "viewer/program/DutchTexts.h"
-#include "viewer/program/VistarelMain.h"
-#include "viewer/program/VistarelOptions.h"
+#include "viewer/program/VistarelProcess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -391,7 +388,7 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
         view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
-    view.SetDemoDeck(DemoDeckFolder(ProgramFolder()));
+    view.SetDemoDeck(VistarelDemoDeck());
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -443,13 +440,10 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
 
 int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     ChooseOffscreenPlatform(arguments);
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
+    PrepareVistarelProcess();
     const TQuietEngine quiet;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
-    UseDutchTexts(app);
+    SetUpVistarelApplication(app);
     // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
     // still turns it on).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -470,7 +464,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
         PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
         return 2;
     }
-    const QString demoDeck = DemoDeckFolder(ProgramFolder());
+    const QString demoDeck = VistarelDemoDeck();
     const QString cardFolder = CardFolderOfRun(request.Cards, QString(), demoDeck);
     if (request.Format == TExportRequest::TFormat::Publish)
         return PublishPage(request, cardFolder, demoDeck);

@@ -5,14 +5,11 @@
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/display/DisplayView.h"
-#include "viewer/program/CardImportMain.h"
-#include "viewer/program/DutchTexts.h"
 #include "viewer/program/HelpFolder.h"
-#include "viewer/program/PageExportMain.h"
 #include "viewer/program/ViewerService.h"
 #include "viewer/program/VistarelArguments.h"
 #include "viewer/program/VistarelIcon.h"
-#include "viewer/program/VistarelOptions.h"
+#include "viewer/program/VistarelProcess.h"
 #include "viewer/window/Viewer.h"
 
 #include <QApplication>
@@ -23,8 +20,6 @@
 #include <QPixmap>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 bool HasDisplay(const QStringList& arguments) {
     QList<QByteArray> bytes;
@@ -50,23 +45,12 @@ bool HasDisplay(const TVistarelArguments& arguments) {
     return false;
 }
 
-void TurnOffSandboxForRoot() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
     return VistarelMain(argc, argv, ReadVistarelArguments(ArgumentsOf(argc, argv)), shown);
 }
 
 int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
                  const std::function<void(TForm1&)>& shown) {
-    if (arguments.Import) {
-        const QCoreApplication app(argc, argv);
-        return CardImportMain(arguments);
-    }
-    if (arguments.Export)
-        return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.
     if (!HasDisplay(arguments)) {
         std::fprintf(stderr, "Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or "
@@ -88,16 +72,13 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
         std::fprintf(stderr, "Vistarel: %s\n", refusal.toUtf8().constData());
         handOver.clear();
     }
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
+    PrepareVistarelProcess();
     PrepareForLargeDocuments();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
+    SetUpVistarelApplication(app);
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
-    UseDutchTexts(app);
     TDisplayView::RemoveLeftoverPageFolders();
 
     TViewerSetup setup;
@@ -107,7 +88,7 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, setup.DataFolder, InstalledHelpFile());
     setup.ProgramFolder = ProgramFolder();
     setup.CardsOption = arguments.Cards.value_or(QString());
-    setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
+    setup.DemoDeck = VistarelDemoDeck();
     // One viewer a session: a start without --new-window brings its page to the one that runs.
     if (!arguments.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), handOver,
                                                     setup.CommandLineFile, setup.WorkingFolder))
