@@ -5,7 +5,7 @@
 
 #include "decks/DeckRegistry.h"
 #include "viewer/core/FormUser.h"
-#include "viewer/program/VistarelMain.h"
+#include "viewer/program/VistarelProcess.h"
 #include "viewer/window/Viewer.h"
 
 #include <QApplication>

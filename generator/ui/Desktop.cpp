@@ -1,6 +1,7 @@
 #include "generator/ui/Desktop.h"
 
 #include "common/desktop/ProgramFolder.h"
+#include "common/desktop/ProgramSettings.h"
 #include "generator/ui/ControlBuilder.h"
 #include "generator/ui/ShowInViewer.h"
 #include "generator/ui/WindowProfile.h"
@@ -141,19 +142,18 @@ TDataFolder TSystemDesktop::DataFolder() {
 
 namespace {
 // The settings of the program: per user, of the suite's own, named after the program.
-std::unique_ptr<QSettings> ProgramSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Kaartlegging"), QCoreApplication::applicationName());
+std::unique_ptr<QSettings> Settings() {
+    return ProgramSettings(QCoreApplication::applicationName());
 }
 const QString kReadingFolderKey = QStringLiteral("readings/folder");
 } // namespace
 
 QString TSystemDesktop::ReadingFolder() {
-    return ProgramSettings()->value(kReadingFolderKey).toString();
+    return Settings()->value(kReadingFolderKey).toString();
 }
 
 void TSystemDesktop::SetReadingFolder(const QString& folder) {
-    ProgramSettings()->setValue(kReadingFolderKey, folder);
+    Settings()->setValue(kReadingFolderKey, folder);
 }
 
 QString TSystemDesktop::ProgramFolder() {

@@ -71,7 +71,8 @@ public:
     QDateTime Now() override;
     // The user's data folder of the program (ProgramDataFolder).
     TDataFolder DataFolder() override;
-    // In the program's settings (QSettings): ~/.config/Kaartlegging/<program>.conf on Linux.
+    // In the program's settings (QSettings): ~/.config/kaartlegging/<program>.conf on Linux
+    // (ProgramSettings).
     QString ReadingFolder() override;
     void SetReadingFolder(const QString& folder) override;
     // The running program's own folder.

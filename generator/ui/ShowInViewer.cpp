@@ -1,10 +1,10 @@
 #include "generator/ui/ShowInViewer.h"
 
+#include "common/desktop/ViewerBus.h"
 #include "common/text/HandOver.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,26 +13,11 @@
 
 namespace {
 
-// Long enough for a viewer busy with a large page; the viewer itself answers at once.
-constexpr int kCallTimeoutMs = 10000;
-
 const QString kViewerProgram = QStringLiteral("Vistarel");
 
 QString Failure(const QString& program, const QString& reason) {
     return QCoreApplication::translate("ShowInViewer", "Kan Vistarel niet starten:\n") +
            QDir::toNativeSeparators(program) + QStringLiteral("\n\n") + reason;
-}
-
-// True when a viewer on the session's bus took the code.
-bool PassToRunningViewer(const QString& code, const QString& folder) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QString service = QStringLiteral(VIEWER_SERVICE_NAME);
-    QDBusMessage call = QDBusMessage::createMethodCall(service, u'/' + QString(service).replace(u'.', u'/'),
-                                                       service, QStringLiteral("ShowCode"));
-    call << code << folder;
-    return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
 QString StartViewer(const QString& code, const QString& folder, const QString& programFolder) {
@@ -78,7 +63,8 @@ QString StartViewer(const QString& code, const QString& folder, const QString& p
 QString ShowInViewer(const QString& code, const QString& folder, const QString& programFolder) {
     // A larger code goes in a private file to the viewer that starts, which passes the file on to a
     // viewer that runs already: the bus stays far from its limits on a message.
-    if (code.size() <= kMaxBusCodeCharacters && PassToRunningViewer(code, folder))
+    if (code.size() <= kMaxBusCodeCharacters &&
+        TViewerClient(QDBusConnection::sessionBus()).ShowCode(code, folder))
         return {};
     return StartViewer(code, folder, programFolder);
 }

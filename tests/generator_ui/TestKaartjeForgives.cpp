@@ -418,7 +418,7 @@ private Q_SLOTS:
         const QString next = TSystemDesktop().ReadingFolder();
         QCoreApplication::setApplicationName(name);
         QCOMPARE(next, QStringLiteral("/srv/leggingen"));
-        QVERIFY(ReadBytes(settings.filePath(QStringLiteral("Kaartlegging/Miravox.conf")))
+        QVERIFY(ReadBytes(settings.filePath(QStringLiteral("kaartlegging/Miravox.conf")))
                     .contains("/srv/leggingen"));
     }
 

@@ -5,6 +5,7 @@
 // and the page it replaces can be brought back.
 
 #include "common/desktop/Translations.h"
+#include "common/desktop/ViewerBus.h"
 #include "common/text/HandOver.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -201,6 +203,23 @@ private Q_SLOTS:
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
         QVERIFY(QFileInfo(BuildPaths::ProgramFolder() + QStringLiteral("/Vistarel")).isExecutable());
         QCOMPARE(ViewerServiceName(), QStringLiteral("org.example.kaartlegging.Vistarel"));
+    }
+
+    // The callers name the methods as the service serves them: each a slot of the service's own, with
+    // the arguments the client passes.
+    void theClientCallsTheMethodsTheServiceServes() {
+        const QMetaObject& service = TViewerService::staticMetaObject;
+        const QList<QByteArray> signatures = {
+            QByteArray(kShowCodeMethod) + "(QString,QString)",
+            QByteArray(kShowHandOverMethod) + "(QString,QString)",
+            QByteArray(kOpenFileMethod) + "(QString)",
+            QByteArray(kShowWindowMethod) + "()",
+        };
+        for (const QByteArray& signature : signatures) {
+            const int index = service.indexOfSlot(signature.constData());
+            QVERIFY2(index >= service.methodOffset(), signature.constData());
+            QCOMPARE(service.method(index).access(), QMetaMethod::Public);
+        }
     }
 
     void init() {

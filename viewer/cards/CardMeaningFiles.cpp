@@ -3,6 +3,7 @@
 #include "common/text/AtomicSave.h"
 #include "common/text/FileReading.h"
 #include "common/text/TextDecoding.h"
+#include "viewer/cards/ViewerSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +15,6 @@
 namespace {
 
 const QString kMeaningsListKey = QStringLiteral("MeaningsList");
-
-std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
-    if (settingsFile.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
-    return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
-}
 
 } // namespace
 
@@ -64,9 +59,9 @@ QString EnsureOwnMeaningsFile(const QString& cardFolder, const TDeck& deck, QStr
 }
 
 bool StoredMeaningsList(const QString& settingsFile) {
-    return Settings(settingsFile)->value(kMeaningsListKey, false).toBool();
+    return ViewerSettings(settingsFile)->value(kMeaningsListKey, false).toBool();
 }
 
 void StoreMeaningsList(const QString& settingsFile, bool withList) {
-    Settings(settingsFile)->setValue(kMeaningsListKey, withList);
+    ViewerSettings(settingsFile)->setValue(kMeaningsListKey, withList);
 }

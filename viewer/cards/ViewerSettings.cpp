@@ -1,7 +1,9 @@
 #include "viewer/cards/ViewerSettings.h"
 
+#include "common/desktop/ProgramSettings.h"
+
 std::unique_ptr<QSettings> ViewerSettings(const QString& settingsFile) {
     if (settingsFile.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("kaartlegging"), QStringLiteral("Vistarel"));
+        return ProgramSettings(QStringLiteral("Vistarel"));
     return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
 }

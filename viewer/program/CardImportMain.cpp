@@ -1,11 +1,11 @@
 #include "viewer/program/CardImportMain.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
 #include "viewer/cards/CardImport.h"
 #include "viewer/program/VistarelOptions.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -60,7 +60,7 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
         return kImportMistakeStatus;
     }
     const TDeck& deck = DeckIn(given.Deck);
-    const QString demoDeck = DemoDeckFolder(QCoreApplication::applicationDirPath());
+    const QString demoDeck = DemoDeckFolder(ProgramFolder());
     const QString stored = StoredCardFolder(settingsFile);
     const QString chosen = !given.Cards.isEmpty() ? given.Cards : stored;
     const QString cardFolder = ImportCardFolder(chosen);

@@ -1,9 +1,9 @@
 #include "viewer/program/HelpFolder.h"
 
 #include "common/desktop/DataFolder.h"
+#include "common/desktop/ProgramFolder.h"
 #include "viewer/core/ViewerDocument.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +27,7 @@ QString HelpFolder(const QString& workingFolder, const QString& userFolder, cons
 }
 
 QString InstalledHelpFile() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QDir programFolder(ProgramFolder());
     const QString beside = programFolder.filePath(ViewerTexts::kHelpFileName);
     if (QFileInfo(beside).isFile())
         return beside;

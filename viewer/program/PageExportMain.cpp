@@ -14,8 +14,8 @@
 #include "viewer/display/DisplayView.h"
 #include "viewer/display/PageExport.h"
 #include "viewer/display/WebsiteFolder.h"
-#include "viewer/program/VistarelMain.h"
 #include "viewer/program/VistarelOptions.h"
+#include "viewer/program/VistarelProcess.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -413,7 +413,7 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
         view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
-    view.SetDemoDeck(DemoDeckFolder(QApplication::applicationDirPath()));
+    view.SetDemoDeck(VistarelDemoDeck());
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -469,13 +469,10 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
 
 int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     ChooseOffscreenPlatform(arguments);
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
+    PrepareVistarelProcess();
     const TQuietEngine quiet;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
-    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
+    SetUpVistarelApplication(app);
     // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
     // still turns it on).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -493,7 +490,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
                        .arg(request.Cards));
         return 2;
     }
-    const QString demoDeck = DemoDeckFolder(QApplication::applicationDirPath());
+    const QString demoDeck = VistarelDemoDeck();
     const QString cardFolder = CardFolderOfRun(request.Cards, QString(), demoDeck);
     if (request.Format == TExportRequest::TFormat::Publish)
         return PublishPage(request, cardFolder, demoDeck);

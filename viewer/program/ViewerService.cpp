@@ -9,8 +9,6 @@
 #include "viewer/window/Viewer.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,18 +18,8 @@
 
 namespace {
 
-// Long enough for a viewer busy with a large page; the viewer itself answers at once.
-constexpr int kCallTimeoutMs = 10000;
-
 // Above the largest message that the bus carries, so that no message stops the reading (see the header).
 constexpr long kMaxUnfreedBytes = 2L * DBUS_MAXIMUM_MESSAGE_LENGTH;
-
-bool Call(QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(ViewerServiceName(), ViewerObjectPath(), ViewerServiceName(), method);
-    call.setArguments(arguments);
-    return bus.call(call, QDBus::Block, kCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
-}
 
 // A hand-over file's name in a message, its control characters escaped.
 QString ShownName(const QString& fileName) {
@@ -67,28 +55,20 @@ void RemoveHandOver(const QString& fileName) {
 
 // Passes the hand-over file's code to the running viewer, over the bus when it is small enough, else
 // the file itself, which the viewer then takes.
-bool PassHandOver(QDBusConnection& bus, const QString& fileName, const QString& workingFolder) {
+bool PassHandOver(TViewerClient& viewer, const QString& fileName, const QString& workingFolder) {
     if (!IsHandOverFile(fileName))
         return false;
     if (QFileInfo(fileName).size() > kMaxBusCodeCharacters)
-        return Call(bus, QStringLiteral("ShowHandOver"), {fileName, workingFolder});
+        return viewer.ShowHandOver(fileName, workingFolder);
     QString failure;
     const std::optional<QString> code = ReadHandedCode(fileName, failure, TLanguage::English);
-    if (!code || !Call(bus, QStringLiteral("ShowCode"), {*code, workingFolder}))
+    if (!code || !viewer.ShowCode(*code, workingFolder))
         return false;
     RemoveHandOver(fileName);
     return true;
 }
 
 } // namespace
-
-QString ViewerServiceName() {
-    return QStringLiteral(VIEWER_SERVICE_NAME);
-}
-
-QString ViewerObjectPath() {
-    return u'/' + ViewerServiceName().replace(u'.', u'/');
-}
 
 TViewerService::TViewerService(TForm1& form) : QObject(&form), m_form(form) {}
 
@@ -153,14 +133,15 @@ std::optional<QString> TakeHandedCode(const QString& fileName, QString& failure,
 
 bool PassToRunningViewer(QDBusConnection bus, const QString& handOverFile, const TStartFile& file,
                          const QString& workingFolder) {
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(ViewerServiceName()))
+    TViewerClient viewer(bus);
+    if (!viewer.Runs())
         return false;
     // A name that is not text cannot travel as a D-Bus string: that file opens here, by its bytes.
     if (!file.Name.isEmpty() && (file.Name != file.Caption || !file.Folder.isEmpty()))
         return false;
-    if (!handOverFile.isEmpty() && !PassHandOver(bus, handOverFile, workingFolder))
+    if (!handOverFile.isEmpty() && !PassHandOver(viewer, handOverFile, workingFolder))
         return false;
     if (!file.Name.isEmpty())
-        return Call(bus, QStringLiteral("OpenFile"), {QDir(workingFolder).absoluteFilePath(file.Name)});
-    return !handOverFile.isEmpty() || Call(bus, QStringLiteral("ShowWindow"), {});
+        return viewer.OpenFile(QDir(workingFolder).absoluteFilePath(file.Name));
+    return !handOverFile.isEmpty() || viewer.ShowWindow();
 }

@@ -4,7 +4,8 @@
 // second start of Vistarel bring their page to the open window instead of opening another one.
 // Without a session bus every start opens a window of its own, as it always did.
 //
-// The object's methods (interface and object path named after the service):
+// The object's methods (interface and object path named after the service, common/desktop/ViewerBus.h,
+// which calls them):
 //   ShowCode(s code, s folder)      shows the code as "Plak Html" would, its pictures from `folder`; a code
 //                                   of more than 16 MB (kMaxBusCodeCharacters, common/text/HandOver.h) is
 //                                   refused: a larger page comes as a file or a hand-over file
@@ -26,6 +27,7 @@
 // common/text/HandOver.h describes: the viewer reads only a file of that pattern and removes it once
 // read; any other file is left alone. The code itself never goes on a command line.
 
+#include "common/desktop/ViewerBus.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/StartFile.h"
 
@@ -36,9 +38,6 @@
 #include <optional>
 
 class TForm1;
-
-QString ViewerServiceName();
-QString ViewerObjectPath();
 
 class TViewerService : public QObject {
     Q_OBJECT

@@ -1,17 +1,16 @@
 #include "viewer/program/VistarelMain.h"
 
+#include "common/desktop/ProgramFolder.h"
 #include "common/desktop/Translations.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/display/DisplayView.h"
-#include "viewer/program/CardImportMain.h"
 #include "viewer/program/HelpFolder.h"
-#include "viewer/program/PageExportMain.h"
 #include "viewer/program/ViewerService.h"
 #include "viewer/program/VistarelArguments.h"
 #include "viewer/program/VistarelIcon.h"
-#include "viewer/program/VistarelOptions.h"
+#include "viewer/program/VistarelProcess.h"
 #include "viewer/window/Viewer.h"
 
 #include <QApplication>
@@ -22,8 +21,6 @@
 #include <QPixmap>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 bool HasDisplay(const QStringList& arguments) {
     QList<QByteArray> bytes;
@@ -49,24 +46,12 @@ bool HasDisplay(const TVistarelArguments& arguments) {
     return false;
 }
 
-void TurnOffSandboxForRoot() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& shown) {
     return VistarelMain(argc, argv, ReadVistarelArguments(ArgumentsOf(argc, argv)), shown);
 }
 
 int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
                  const std::function<void(TForm1&)>& shown) {
-    if (arguments.Import) {
-        QCoreApplication app(argc, argv);
-        InstallTranslations(app);
-        return CardImportMain(arguments);
-    }
-    if (arguments.Export)
-        return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.
     if (!HasDisplay(arguments)) {
         std::fprintf(stderr, "%s\n",
@@ -93,16 +78,13 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
         std::fprintf(stderr, "Vistarel: %s\n", refusal.toUtf8().constData());
         handOver.clear();
     }
-    TurnOffSandboxForRoot();
-    TDisplayView::PrepareProcess();
+    PrepareVistarelProcess();
     PrepareForLargeDocuments();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
+    SetUpVistarelApplication(app);
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
-    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     TDisplayView::RemoveLeftoverPageFolders();
 
     TViewerSetup setup;
@@ -110,9 +92,9 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     setup.WorkingFolder = QDir::currentPath();
     setup.DataFolder = ViewerDataFolder();
     setup.HelpFolder = HelpFolder(setup.WorkingFolder, setup.DataFolder, InstalledHelpFile());
-    setup.ProgramFolder = QApplication::applicationDirPath();
+    setup.ProgramFolder = ProgramFolder();
     setup.CardsOption = arguments.Cards.value_or(QString());
-    setup.DemoDeck = DemoDeckFolder(setup.ProgramFolder);
+    setup.DemoDeck = VistarelDemoDeck();
     // One viewer a session: a start without --new-window brings its page to the one that runs.
     if (!arguments.NewWindow && PassToRunningViewer(QDBusConnection::sessionBus(), handOver,
                                                     setup.CommandLineFile, setup.WorkingFolder))

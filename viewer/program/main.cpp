@@ -1,19 +1,39 @@
 #include "common/desktop/ProgramFolder.h"
+#include "common/desktop/Translations.h"
+#include "viewer/program/CardImportMain.h"
+#include "viewer/program/PageExportMain.h"
 #include "viewer/program/VistarelArguments.h"
 #include "viewer/program/VistarelMain.h"
 #include "viewer/program/VistarelOptions.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+// The import and the exports run without a window; any other command line opens one.
+int Run(int argc, char** argv, const TVistarelArguments& arguments) {
+    if (arguments.Import) {
+        QCoreApplication app(argc, argv);
+        InstallTranslations(app);
+        return CardImportMain(arguments);
+    }
+    if (arguments.Export)
+        return PageExportMain(argc, argv, arguments);
+    return VistarelMain(argc, argv, arguments);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const TVistarelArguments arguments = ReadVistarelArguments(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = AnswerInfoOption(arguments.Info, stdout, stderr))
         return *status;
     if (!arguments.Demo)
-        return VistarelMain(argc, argv, arguments);
+        return Run(argc, argv, arguments);
 
     // The program's own folder, before the application object exists to tell it.
     const QString programFolder = ProgramFolder();
@@ -33,5 +53,6 @@ int main(int argc, char** argv) {
     for (QByteArray& argument : bytes)
         values.push_back(argument.data());
     values.push_back(nullptr);
-    return VistarelMain(int(bytes.size()), values.data());
+    const int count = int(bytes.size());
+    return Run(count, values.data(), ReadVistarelArguments(ArgumentsOf(count, values.data())));
 }
