@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=(
   cmake ninja-build g++ make pkg-config python3 ccache
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-declarative-dev
-  qt6-translations-l10n qt6-image-formats-plugins
+  qt6-translations-l10n qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgif-dev zlib1g-dev

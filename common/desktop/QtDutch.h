@@ -1,7 +1,7 @@
 #pragma once
 // Qt's own texts in Dutch, the language of both programs' windows, from the translations that come
 // with Qt (Debian: qt6-translations-l10n): the buttons of a message box, the file dialog, the edit
-// menu of a field. They are Dutch whatever the desktop's language, as the windows' own texts are.
+// menu of a field. They are Dutch when the windows' own texts are (common/desktop/Translations.h).
 
 #include <QString>
 

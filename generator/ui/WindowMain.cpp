@@ -1,6 +1,6 @@
 #include "generator/ui/WindowMain.h"
 
-#include "common/desktop/QtDutch.h"
+#include "common/desktop/Translations.h"
 #include "generator/core/Edition.h"
 #include "generator/ui/Desktop.h"
 #include "generator/ui/Kaartje.h"
@@ -40,7 +40,7 @@ int RunGeneratorWindow(int& argc, char** argv, const TEdition& edition, const TW
     QCoreApplication::setApplicationName(profile.ApplicationTitle);
     const QString iconName = profile.ApplicationTitle.toLower();
     QGuiApplication::setDesktopFileName(iconName);
-    InstallQtDutch();
+    InstallTranslations(app);
 
     TSystemDesktop desktop;
     TMyForm form(edition, window, desktop);

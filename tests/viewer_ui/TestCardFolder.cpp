@@ -195,14 +195,14 @@ void TestCardFolder::freshStartUsesTheDemoDeckAndSaysSoOncePerDocument() {
     QVERIFY(window.Paste(spread));
     QTRY_VERIFY(CountNear(window.DisplayPicture(), DemoColour(QStringLiteral("len/leno1")), 30) > 1000);
     QVERIFY(window.BarShown());
-    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck + QStringLiteral(" (Kaartenmap kiezen…)"));
+    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck() + QStringLiteral(" (Kaartenmap kiezen…)"));
     // A restyle of the same document does not say it again.
     QVERIFY(window.Checked([&window] { window.Form->Document().ChooseColourScheme(4); }));
     QVERIFY(!window.BarShown());
     // The next document does.
     QVERIFY(window.Paste(spread));
     QVERIFY(window.BarShown());
-    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck + QStringLiteral(" (Kaartenmap kiezen…)"));
+    QCOMPARE(window.BarText(), MessageBarTexts::FromDemoDeck() + QStringLiteral(" (Kaartenmap kiezen…)"));
 }
 
 void TestCardFolder::theBarListsExactlyTheMissingPictures() {

@@ -61,6 +61,10 @@ TRun RunVistarel(const QStringList& arguments, const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    // Its messages in Dutch, whatever the locale the tests run under.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -189,7 +193,7 @@ TEST(CardImport, EveryNamingSchemeGivesEveryCardAtItsNumber) {
         EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
         const bool ownBack = !scheme.FileName(deck, 0).isEmpty();
         ExpectWholeSet(deck, cards + u'/' + deck.GeneratorSet().Folder, CardImport::kDefaultHeight, ownBack);
-        EXPECT_EQ(run.Errors.contains(QStringLiteral("demo deck's back")), !ownBack)
+        EXPECT_EQ(run.Errors.contains(QStringLiteral("die van het demospel")), !ownBack)
             << run.Errors.toStdString();
         EXPECT_EQ(Contents(source), sourceBefore);
         // The set alone is written: no temporary folder is left beside it.
@@ -238,7 +242,7 @@ TEST(CardImport, MissingDoubledAndUnknownFilesAreSaidAndNoneIsGuessed) {
     const QStringList lines = run.Errors.split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral("25) Ring"))) << run.Errors.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("1) Ruiter"))) << run.Errors.toStdString();
-    EXPECT_TRUE(run.Errors.contains(QStringLiteral("'01.jpg' and 'Ruiter.png'"))) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(QStringLiteral("'01.jpg' en 'Ruiter.png'"))) << run.Errors.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("'vakantie.jpg'"))) << run.Errors.toStdString();
     EXPECT_FALSE(run.Errors.contains(QStringLiteral("lees-mij"))) << run.Errors.toStdString();
     // What was found is written; neither file of the doubled card is taken.
@@ -334,8 +338,8 @@ TEST(CardImport, MistakesOnTheCommandLineEndWithStatus2) {
         {{"--import-cards", source, "--deck", "len", "--height", "2001"}, "--height '2001'"},
         {{"--import-cards", source, "--deck", "len", "--width", "300"}, "'--width'"},
         {{"--import-cards", source, "--deck", "len", "extra"}, "'extra'"},
-        {{"--import-cards", home.filePath("none"), "--deck", "len"}, "no folder"},
-        {{"--import-cards", source, "--deck", "tar"}, "no picture"},
+        {{"--import-cards", home.filePath("none"), "--deck", "len"}, "geen map"},
+        {{"--import-cards", source, "--deck", "tar"}, "geen plaatje"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(u' ').toStdString());

@@ -46,7 +46,7 @@ QString Spread(const QString& set) {
 }
 
 QString Bar(const QString& text) {
-    return text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')';
+    return text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder() + u')';
 }
 
 } // namespace

@@ -66,13 +66,22 @@ TRun Finished(QProcess& process) {
     return run;
 }
 
-// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen.
+// The locale `name` alone decides the language of what Vistarel says, whatever the test runs under.
+void UseLocale(QProcessEnvironment& environment, const QString& name) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), name);
+}
+
+// Vistarel as a user starts it in a terminal without a display: no DISPLAY, no platform chosen, the
+// locale C.UTF-8 unless the extra environment names another.
 TRun RunVistarel(const QStringList& arguments, const QString& folder,
                  const QStringList& extraEnvironment = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    UseLocale(environment, QStringLiteral("C.UTF-8"));
     // "NAME=" takes NAME out of the environment.
     for (const QString& setting : extraEnvironment)
         if (setting.section(u'=', 1).isEmpty())
@@ -92,6 +101,7 @@ TRun RunVistarelInShell(const QByteArray& command, const QString& folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    UseLocale(environment, QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"), {"-c", QString::fromLatin1(command),
@@ -281,6 +291,10 @@ private Q_SLOTS:
     void anExportSaysNothingUnlessItFails();
     void anExportThatTheEngineFailsShowsTheEnginesLines_data();
     void anExportThatTheEngineFailsShowsTheEnginesLines();
+    void aMistakeIsSaidInOneLanguage_data();
+    void aMistakeIsSaidInOneLanguage();
+    void anExportSpeaksOneLanguage_data();
+    void anExportSpeaksOneLanguage();
     void withoutADisplayTheWindowIsNotOpened_data();
     void withoutADisplayTheWindowIsNotOpened();
 };
@@ -307,61 +321,63 @@ void TestPageExportCommandLine::optionsAreRead_data() {
     QTest::newRow("file after --") << QStringList{"--png", "a.png", "--", "--pdf"} << true << "" << png
                                    << "a.png"
                                    << "--pdf" << 900;
-    QTest::newRow("no export") << QStringList{"s.htm"} << false << "choose one" << 0 << ""
+    QTest::newRow("no export") << QStringList{"s.htm"} << false << "kies één van" << 0 << ""
                                << "" << 0;
     QTest::newRow("--pdf is a file after --")
-        << QStringList{"--", "--pdf"} << false << "choose one" << 0 << ""
+        << QStringList{"--", "--pdf"} << false << "kies één van" << 0 << ""
         << "" << 0;
-    QTest::newRow("no file") << QStringList{"--pdf", "a.pdf"} << true << "name the file" << 0 << ""
+    QTest::newRow("no file") << QStringList{"--pdf", "a.pdf"} << true << "noem het bestand" << 0 << ""
                              << "" << 0;
-    QTest::newRow("two files") << QStringList{"--pdf", "a.pdf", "s.htm", "t.htm"} << true << "not 2" << 0
+    QTest::newRow("two files") << QStringList{"--pdf", "a.pdf", "s.htm", "t.htm"} << true << "geen 2" << 0
                                << ""
                                << "" << 0;
-    QTest::newRow("no output") << QStringList{"--pdf"} << true << "needs a value" << 0 << ""
+    QTest::newRow("no output") << QStringList{"--pdf"} << true << "heeft een waarde nodig" << 0 << ""
                                << "" << 0;
-    QTest::newRow("both") << QStringList{"--pdf", "a.pdf", "--png", "a.png", "s.htm"} << true << "exclude"
-                          << 0 << ""
+    QTest::newRow("both") << QStringList{"--pdf", "a.pdf", "--png", "a.png", "s.htm"} << true
+                          << "sluiten elkaar uit" << 0 << ""
                           << "" << 0;
     QTest::newRow("width for pdf") << QStringList{"--pdf", "a.pdf", "--width", "500", "s.htm"} << true
-                                   << "--width is for --png" << 0 << ""
+                                   << "--width is voor --png" << 0 << ""
                                    << "" << 0;
     QTest::newRow("width too small") << QStringList{"--png", "a.png", "--width", "99", "s.htm"} << true
-                                     << "from 100 to 3000" << 0 << ""
+                                     << "van 100 tot 3000" << 0 << ""
                                      << "" << 0;
     QTest::newRow("width too large") << QStringList{"--png", "a.png", "--width", "3001", "s.htm"} << true
-                                     << "from 100 to 3000" << 0 << ""
+                                     << "van 100 tot 3000" << 0 << ""
                                      << "" << 0;
     QTest::newRow("width not a number")
-        << QStringList{"--png", "a.png", "--width", "9OO", "s.htm"} << true << "not a number" << 0 << ""
+        << QStringList{"--png", "a.png", "--width", "9OO", "s.htm"} << true << "geen aantal" << 0 << ""
         << "" << 0;
     // The width is quoted as given, even where it looks like a place of the message.
     QTest::newRow("width with a percent sign")
         << QStringList{"--png", "a.png", "--width", "%2", "s.htm"} << true
-        << "--width '%2' is not a number of pixels from 100 to 3000" << 0 << ""
+        << "--width '%2' is geen aantal beeldpunten van 100 tot 3000" << 0 << ""
         << "" << 0;
     QTest::newRow("unknown option") << QStringList{"--png", "a.png", "--widht", "500", "s.htm"} << true
-                                    << "unknown option '--widht'" << 0 << ""
+                                    << "onbekende optie '--widht'" << 0 << ""
                                     << "" << 0;
-    QTest::newRow("empty output") << QStringList{"--pdf", "", "s.htm"} << true << "empty" << 0 << ""
+    QTest::newRow("empty output") << QStringList{"--pdf", "", "s.htm"} << true << "uitvoerbestand is leeg"
+                                  << 0 << ""
                                   << "" << 0;
     QTest::newRow("png=") << QStringList{"--png=a.png", "--width=1200", "s.htm"} << true << "" << png
                           << "a.png"
                           << "s.htm" << 1200;
     QTest::newRow("pdf=") << QStringList{"s.htm", "--pdf=a=b.pdf"} << true << "" << pdf << "a=b.pdf"
                           << "s.htm" << 900;
-    QTest::newRow("pdf= empty") << QStringList{"--pdf=", "s.htm"} << true << "empty" << 0 << ""
+    QTest::newRow("pdf= empty") << QStringList{"--pdf=", "s.htm"} << true << "uitvoerbestand is leeg" << 0
+                                << ""
                                 << "" << 0;
     QTest::newRow("unknown option=") << QStringList{"--png=a.png", "--widht=5", "s.htm"} << true
-                                     << "unknown option '--widht'" << 0 << ""
+                                     << "onbekende optie '--widht'" << 0 << ""
                                      << "" << 0;
     // What the user gave cannot steer the terminal.
     QTest::newRow("control characters in an option")
         << QStringList{"--png", "a.png", "--\x1b[31mIN\x07", "s.htm"} << true
-        << "unknown option '--\\x1b[31mIN\\x07'" << 0 << ""
+        << "onbekende optie '--\\x1b[31mIN\\x07'" << 0 << ""
         << "" << 0;
     QTest::newRow("control characters in the width")
         << QStringList{"--png", "a.png", "--width=\x1b[2J", "s.htm"} << true
-        << "--width '\\x1b[2J' is not a number" << 0 << ""
+        << "--width '\\x1b[2J' is geen aantal" << 0 << ""
         << "" << 0;
 }
 
@@ -536,7 +552,8 @@ void TestPageExportCommandLine::pictureOfAVeryTallPageIsCutAtTheCap() {
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Errors));
     // Said on standard error: how high the page is, and where the picture ends.
     const QRegularExpressionMatch said =
-        QRegularExpression(QStringLiteral("the page is (\\d+) pixels high; the picture holds its top (\\d+)"))
+        QRegularExpression(
+            QStringLiteral("de pagina is (\\d+) beeldpunten hoog; het plaatje toont de bovenste (\\d+)"))
             .match(run.Errors);
     QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
     QVERIFY(said.captured(1).toInt() >= 60000);
@@ -601,13 +618,13 @@ void TestPageExportCommandLine::pictureOfAVeryWidePageIsCutAtTheCap() {
     // Said on standard error, as for a page too high: how wide the page is, and where the picture ends.
     const QRegularExpressionMatch said =
         QRegularExpression(
-            QStringLiteral("Vistarel: the page is (\\d+) pixels wide; the picture holds its left "
+            QStringLiteral("Vistarel: de pagina is (\\d+) beeldpunten breed; het plaatje toont de linker "
                            "(\\d+)\\.\\n"))
             .match(run.Errors);
     QVERIFY2(said.hasMatch(), qPrintable(run.Errors));
     QVERIFY(said.captured(1).toInt() >= 30000);
     QCOMPARE(said.captured(2).toInt(), PageExport::kMaximumPictureWidth);
-    QVERIFY2(!run.Errors.contains(QStringLiteral("pixels high")), qPrintable(run.Errors));
+    QVERIFY2(!run.Errors.contains(QStringLiteral("beeldpunten hoog")), qPrintable(run.Errors));
     const QImage picture(folder.File("wide.png"));
     QCOMPARE(picture.width(), PageExport::kMaximumPictureWidth);
     QVERIFY(picture.height() < kWindowHeight);
@@ -781,7 +798,7 @@ void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {
     QTest::newRow("output is a device")
         << QStringList{"--png", "/dev/full", "page.htm"} << "geen gewoon bestand"
         << "";
-    QTest::newRow("usage") << QStringList{"--png", "old.png", "--width", "1", "page.htm"} << "Usage"
+    QTest::newRow("usage") << QStringList{"--png", "old.png", "--width", "1", "page.htm"} << "Gebruik"
                            << "old.png";
     QTest::newRow("control characters in the file name")
         << QStringList{"--png", "old.png", "/nonexist/\x1b[31mIN\x07.htm"} << "/nonexist/\\x1b[31mIN\\x07.htm"
@@ -850,25 +867,25 @@ void TestPageExportCommandLine::publishAndCardsAreRead_data() {
         << QStringList{"--meanings", "--publish", "site", "s.htm"} << "" << publish << "site"
         << "" << true;
     QTest::newRow("meanings with pdf")
-        << QStringList{"--pdf", "a.pdf", "--meanings", "s.htm"} << "--meanings is for --publish" << 0 << ""
+        << QStringList{"--pdf", "a.pdf", "--meanings", "s.htm"} << "--meanings is voor --publish" << 0 << ""
         << "" << false;
     QTest::newRow("meanings twice") << QStringList{"--publish", "site", "--meanings", "--meanings", "s.htm"}
-                                    << "--meanings given twice" << 0 << ""
+                                    << "--meanings twee keer gegeven" << 0 << ""
                                     << "" << false;
     QTest::newRow("meanings with a value") << QStringList{"--publish", "site", "--meanings=ja", "s.htm"}
-                                           << "unknown option '--meanings'" << 0 << ""
+                                           << "onbekende optie '--meanings'" << 0 << ""
                                            << "" << false;
     QTest::newRow("publish and pdf") << QStringList{"--publish", "site", "--pdf", "a.pdf", "s.htm"}
-                                     << "exclude" << 0 << ""
+                                     << "sluiten elkaar uit" << 0 << ""
                                      << "" << false;
     QTest::newRow("publish with width")
-        << QStringList{"--publish", "site", "--width", "500", "s.htm"} << "--width is for --png" << 0 << ""
+        << QStringList{"--publish", "site", "--width", "500", "s.htm"} << "--width is voor --png" << 0 << ""
         << "" << false;
     QTest::newRow("cards twice") << QStringList{"--pdf", "a.pdf", "--cards", "a", "--cards", "b", "s.htm"}
-                                 << "given twice" << 0 << ""
+                                 << "twee keer gegeven" << 0 << ""
                                  << "" << false;
     QTest::newRow("cards without folder")
-        << QStringList{"--pdf", "a.pdf", "s.htm", "--cards"} << "needs a value" << 0 << ""
+        << QStringList{"--pdf", "a.pdf", "s.htm", "--cards"} << "heeft een waarde nodig" << 0 << ""
         << "" << false;
     QTest::newRow("publish with title, name and site") << QStringList{"--publish",
                                                                       "site",
@@ -881,16 +898,16 @@ void TestPageExportCommandLine::publishAndCardsAreRead_data() {
                                                        << "" << publish << "site"
                                                        << "" << false;
     QTest::newRow("title for a pdf") << QStringList{"--pdf", "a.pdf", "--title", "T", "s.htm"}
-                                     << "--title is for --publish" << 0 << ""
+                                     << "--title is voor --publish" << 0 << ""
                                      << "" << false;
     QTest::newRow("site for a png") << QStringList{"--png", "a.png", "s.htm", "--site-url", "u"}
-                                    << "--site-url is for --publish" << 0 << ""
+                                    << "--site-url is voor --publish" << 0 << ""
                                     << "" << false;
     QTest::newRow("title twice") << QStringList{"--publish", "d", "--title", "a", "--title", "b", "s.htm"}
-                                 << "--title given twice" << 0 << ""
+                                 << "--title twee keer gegeven" << 0 << ""
                                  << "" << false;
     QTest::newRow("empty page name") << QStringList{"--publish", "d", "--page-name", "", "s.htm"}
-                                     << "the page's name is empty" << 0 << ""
+                                     << "de naam van de pagina is leeg" << 0 << ""
                                      << "" << false;
 }
 
@@ -978,7 +995,7 @@ void TestPageExportCommandLine::cardFolderNamesAreEscaped_data() {
     QTest::newRow("export, --cards that is no folder")
         << "missing --cards" << 2 << "Vistarel: --cards %cards: de kaartenmap bestaat niet.";
     QTest::newRow("window, --cards that is no folder")
-        << "window --cards" << 2 << "Vistarel: --cards '%cards' is no folder";
+        << "window --cards" << 2 << "Vistarel: --cards '%cards' is geen map";
 }
 
 // A card folder's name reaches the terminal with its control characters escaped, wherever it comes from.
@@ -1497,12 +1514,13 @@ void TestPageExportCommandLine::namesByTheirBytesAndOutputsThatFail_data() {
     QTest::newRow("input not UTF-8") << QByteArray("\"$0\" --png out.png \"$(printf '\\377.htm')\"") << 0
                                      << ""
                                      << "out.png";
-    QTest::newRow("output not UTF-8") << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
-                                      << "Vistarel: \\xfe.png: cannot write a file whose name is not UTF-8"
-                                      << "";
+    QTest::newRow("output not UTF-8")
+        << QByteArray("\"$0\" --png \"$(printf '\\376.png')\" page.htm") << 2
+        << "Vistarel: \\xfe.png: kan geen bestand schrijven waarvan de naam geen UTF-8 is"
+        << "";
     QTest::newRow("publish folder not UTF-8")
         << QByteArray("\"$0\" --publish \"$(printf 'site\\377')\" page.htm") << 2
-        << "Vistarel: site\\xff: cannot write a folder whose name is not UTF-8"
+        << "Vistarel: site\\xff: kan geen map schrijven waarvan de naam geen UTF-8 is"
         << "";
 }
 
@@ -1609,13 +1627,13 @@ void TestPageExportCommandLine::oneReadingServesEveryMode_data() {
     QTest::newRow("cards take the argument after the start options")
         << QStringList{"--cards", "--new-window", "k"} << "new-window cards=k";
     QTest::newRow("help over version, anywhere")
-        << QStringList{"--pdf", "--version", "--help"} << "help export export-mistake=unknown option";
+        << QStringList{"--pdf", "--version", "--help"} << "help export export-mistake=onbekende optie";
     QTest::newRow("demo") << QStringList{"--demo"} << "demo";
     QTest::newRow("export past Qt's options")
         << QStringList{"--png", "a.png", "-platform", "offscreen", "-reverse", "s.htm"}
         << "platform=offscreen file=a.png export png a.png s.htm";
     QTest::newRow("export's mistake") << QStringList{"--pdf", "a.pdf", "--new-window", "s.htm"}
-                                      << "new-window file=a.pdf export export-mistake=unknown option";
+                                      << "new-window file=a.pdf export export-mistake=onbekende optie";
     // "--" ends the options in every mode: what follows is a file, whatever its name.
     QTest::newRow("a file named like the hand-over after --")
         << QStringList{"--", "--hand-over=notes.htm"} << "file=--hand-over=notes.htm";
@@ -1726,27 +1744,116 @@ void TestPageExportCommandLine::anExportThatTheEngineFailsShowsTheEnginesLines()
     QVERIFY(!QFileInfo::exists(folder.File(output)));
 }
 
+// An export says all it has to say in one language: Dutch, or English under an English locale.
+void TestPageExportCommandLine::anExportSpeaksOneLanguage_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    const QStringList dutch = {
+        QStringLiteral("Vistarel: 1 van 1 plaatjes niet gevonden in de map van de pagina of de kaartenmap "),
+        QStringLiteral("Vistarel: de pagina is "),
+        QStringLiteral(" beeldpunten breed; het plaatje toont de linker ")};
+    const QStringList english = {
+        QStringLiteral("Vistarel: 1 of 1 pictures not found in the page's folder or the "
+                       "card folder "),
+        QStringLiteral("Vistarel: the page is "),
+        QStringLiteral(" pixels wide; the picture holds its left ")};
+    QTest::newRow("C.UTF-8") << QStringList() << dutch << english;
+    QTest::newRow("nl_NL") << QStringList{"LANG=nl_NL.UTF-8"} << dutch << english;
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << english << dutch;
+    QTest::newRow("LC_MESSAGES=en_GB") << QStringList{"LC_MESSAGES=en_GB.UTF-8"} << english << dutch;
+}
+
+void TestPageExportCommandLine::anExportSpeaksOneLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    TDemoFolder folder;
+    WriteFile(folder.File("wide.htm"), "<body style=\"margin:0\"><img src=\"len/leno9/01.jpg\">"
+                                       "<div style=\"width:30000px;height:40px\"></div></body>");
+    const TRun run =
+        RunVistarel({"--png", "wide.png", "--cards", folder.Path(), "wide.htm"}, folder.Path(), environment);
+    QVERIFY2(run.ExitCode == 3, qPrintable(run.Errors));
+    for (const QString& text : said)
+        QVERIFY2(run.Errors.contains(text), qPrintable(text + QStringLiteral(" not in ") + run.Errors));
+    for (const QString& text : unsaid)
+        QVERIFY2(!run.Errors.contains(text), qPrintable(text + QStringLiteral(" in ") + run.Errors));
+}
+
+// A mistake on the command line, and how to do it right, in the locale's language: Dutch unless English.
+void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("said");
+    const QStringList exportMistake{"--png", "a.png", "--widht", "500", "s.htm"};
+    const QStringList importMistake{"--import-cards", "src", "--deck", "kipper"};
+    const QStringList noCardFolder{"--cards", "nowhere", "page.htm"};
+    QTest::newRow("export, C") << exportMistake << "C.UTF-8"
+                               << "Vistarel: onbekende optie '--widht'\nGebruik: Vistarel --pdf OUT.pdf";
+    QTest::newRow("export, nl_NL") << exportMistake << "nl_NL.UTF-8"
+                                   << "Vistarel: onbekende optie '--widht'\nGebruik: Vistarel --pdf OUT.pdf";
+    QTest::newRow("export, en_US") << exportMistake << "en_US.UTF-8"
+                                   << "Vistarel: unknown option '--widht'\nUsage: Vistarel --pdf OUT.pdf";
+    QTest::newRow("import, C") << importMistake << "C.UTF-8"
+                               << "Vistarel: --deck 'kipper' is geen van len, tar en spk\nGebruik: Vistarel "
+                                  "--import-cards SRC";
+    QTest::newRow("import, en_US")
+        << importMistake << "en_US.UTF-8"
+        << "Vistarel: --deck 'kipper' is none of len, tar and spk\nUsage: Vistarel "
+           "--import-cards SRC";
+    QTest::newRow("window, C") << noCardFolder << "C.UTF-8"
+                               << "Vistarel: --cards 'nowhere' is geen map\n";
+    QTest::newRow("window, en_GB") << noCardFolder << "en_GB"
+                                   << "Vistarel: --cards 'nowhere' is no folder\n";
+}
+
+void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, said);
+    TDemoFolder folder;
+    WriteFile(folder.File("page.htm"), "<p>page</p>");
+    const TRun run = RunVistarel(arguments, folder.Path(),
+                                 {QStringLiteral("LANG=") + locale, QStringLiteral("DISPLAY=:99")});
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Errors.startsWith(said), qPrintable(run.Errors));
+}
+
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
-    QTest::newRow("no display") << QStringList{"page.htm"} << QStringList();
-    QTest::newRow("no arguments") << QStringList() << QStringList();
-    QTest::newRow("xcb without X11") << QStringList{"page.htm"} << QStringList{"QT_QPA_PLATFORM=xcb"};
-    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb", "page.htm"} << QStringList();
+    QTest::addColumn<QString>("said");
+    const QString dutch =
+        QStringLiteral("Vistarel: geen beeldscherm om het venster op te openen: zet DISPLAY");
+    const QString english = QStringLiteral("Vistarel: no display to open the window on: set DISPLAY");
+    QTest::newRow("no display") << QStringList{"page.htm"} << QStringList() << dutch;
+    QTest::newRow("no arguments") << QStringList() << QStringList() << dutch;
+    QTest::newRow("xcb without X11") << QStringList{"page.htm"} << QStringList{"QT_QPA_PLATFORM=xcb"}
+                                     << dutch;
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb", "page.htm"} << QStringList() << dutch;
+    QTest::newRow("nl_NL") << QStringList{"page.htm"} << QStringList{"LANG=nl_NL.UTF-8"} << dutch;
+    QTest::newRow("en_US") << QStringList{"page.htm"} << QStringList{"LANG=en_US.UTF-8"} << english;
+    QTest::newRow("LANGUAGE=en") << QStringList{"page.htm"} << QStringList{"LANGUAGE=en:nl"} << english;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"page.htm"} << QStringList{"LANG=en_GB.UTF-8", "LC_ALL=nl_NL.UTF-8"} << dutch;
 }
 
 void TestPageExportCommandLine::withoutADisplayTheWindowIsNotOpened() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
+    QFETCH(QString, said);
     TDemoFolder folder;
     WriteFile(folder.File("page.htm"), "<p>page</p>");
     const TRun run = RunVistarel(arguments, folder.Path(), environment);
     QCOMPARE(run.ExitCode, 2);
-    QVERIFY2(run.Errors.contains(QStringLiteral("Vistarel: no display to open the window on")),
-             qPrintable(run.Errors));
+    QVERIFY2(run.Errors.startsWith(said), qPrintable(run.Errors));
 }
 
 int main(int argc, char** argv) {
+    // The arguments read here say their mistakes in Dutch, as the runs of Vistarel do under C.UTF-8.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", "C.UTF-8");
     QCoreApplication app(argc, argv);
     TestPageExportCommandLine test;
     return ExecPart(test, argc, argv);

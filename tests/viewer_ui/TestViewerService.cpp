@@ -4,6 +4,7 @@
 // never gets in the user's way: refusals go to the message bar, a page waits while a dialog is open,
 // and the page it replaces can be brought back.
 
+#include "common/desktop/Translations.h"
 #include "common/text/HandOver.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/SessionProcesses.h"
@@ -13,7 +14,6 @@
 #include "viewer/core/HandedCode.h"
 #include "viewer/display/DisplayView.h"
 #include "viewer/display/PageExport.h"
-#include "viewer/program/DutchTexts.h"
 #include "viewer/program/ViewerService.h"
 #include "viewer/window/Arrivals.h"
 #include "viewer/window/MessageBar.h"
@@ -729,7 +729,7 @@ int main(int argc, char** argv) {
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
-    UseDutchTexts(app);
+    InstallTranslations(app, TLanguage::Dutch, TQtTexts::BaseAndWebEngine);
     TestViewerService test;
     return QTest::qExec(&test, argc, argv);
 }

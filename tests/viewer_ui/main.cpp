@@ -2,11 +2,13 @@
 // "--part K/N" (1 <= K <= N) runs every N-th class from the K-th on, so that ctest runs the parts
 // side by side; without it every class runs. Each class is in exactly one part.
 
+#include "common/desktop/Translations.h"
 #include "tests/shared/TestParts.h"
 #include "tests/viewer_ui/TestCardFolder.h"
 #include "tests/viewer_ui/TestCardImportWindow.h"
 #include "tests/viewer_ui/TestCardMeanings.h"
 #include "tests/viewer_ui/TestDesktop.h"
+#include "tests/viewer_ui/TestEnglishTexts.h"
 #include "tests/viewer_ui/TestFreshPictures.h"
 #include "tests/viewer_ui/TestHelpPage.h"
 #include "tests/viewer_ui/TestKeptPage.h"
@@ -15,7 +17,6 @@
 #include "tests/viewer_ui/TestSaveDialogs.h"
 #include "tests/viewer_ui/TestViewerWindow.h"
 #include "viewer/display/DisplayView.h"
-#include "viewer/program/DutchTexts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,7 +36,7 @@ const std::vector<int (*)(int, char**)> kClasses = {
     &Run<TestViewerWindow>,     &Run<TestFreshPictures>, &Run<TestPageExportWindow>,
     &Run<TestViewerStart>,      &Run<TestKeptPage>,      &Run<TestPageRefresh>,
     &Run<TestSaveDialogs>,      &Run<TestDesktop>,       &Run<TestHelpPage>,
-    &Run<TestCardImportWindow>, &Run<TestCardMeanings>,
+    &Run<TestCardImportWindow>, &Run<TestCardMeanings>,  &Run<TestEnglishTexts>,
 };
 
 } // namespace
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     // Qt's own texts in Dutch, as the program has them.
-    UseDutchTexts(app);
+    InstallTranslations(app, TLanguage::Dutch, TQtTexts::BaseAndWebEngine);
     int failures = 0;
     for (size_t index = size_t(part.Part - 1); index < kClasses.size(); index += size_t(part.Parts))
         failures += kClasses[index](argc, argv);

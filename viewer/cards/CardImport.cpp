@@ -4,6 +4,7 @@
 #include "viewer/cards/CardFolder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,8 @@ QImage ReadScaled(const QString& path, int height, QString& failure) {
     if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         size.transpose();
     if (size.isEmpty()) {
-        failure =
-            QStringLiteral("%1: geen plaatje (%2)").arg(QDir::toNativeSeparators(path), reader.errorString());
+        failure = QCoreApplication::translate("CardImport", "%1: geen plaatje (%2)")
+                      .arg(QDir::toNativeSeparators(path), reader.errorString());
         return {};
     }
     const int width = std::max(1, int(std::lround(double(size.width()) * height / size.height())));
@@ -157,21 +158,24 @@ TImportResult ImportCards(const TImportRequest& request) {
     TImportResult result;
     const TPictureSet* set = request.Deck ? SetNamed(*request.Deck, request.Set) : nullptr;
     if (!set) {
-        result.Failure = QStringLiteral("Het spel heeft geen set %1.").arg(request.Set);
+        result.Failure =
+            QCoreApplication::translate("CardImport", "Het spel heeft geen set %1.").arg(request.Set);
         return result;
     }
     if (request.Height < CardImport::kMinimumHeight || request.Height > CardImport::kMaximumHeight) {
-        result.Failure = QStringLiteral("De kaarthoogte moet van %1 tot %2 pixels zijn.")
-                             .arg(CardImport::kMinimumHeight)
-                             .arg(CardImport::kMaximumHeight);
+        result.Failure =
+            QCoreApplication::translate("CardImport", "De kaarthoogte moet van %1 tot %2 pixels zijn.")
+                .arg(CardImport::kMinimumHeight)
+                .arg(CardImport::kMaximumHeight);
         return result;
     }
     const QString deckFolder = QDir(request.CardFolder).absoluteFilePath(request.Deck->Folder);
     result.SetFolder = QDir(request.CardFolder).absoluteFilePath(set->Folder);
     if (!request.DemoDeck.isEmpty() && (SameFolder(request.CardFolder, request.DemoDeck) ||
                                         InsideFolder(request.CardFolder, request.DemoDeck))) {
-        result.Failure = QStringLiteral("In het demospel dat bij het programma hoort wordt niets geschreven; "
-                                        "kies eerst een eigen kaartenmap.");
+        result.Failure = QCoreApplication::translate(
+            "CardImport", "In het demospel dat bij het programma hoort wordt niets geschreven; "
+                          "kies eerst een eigen kaartenmap.");
         return result;
     }
     const bool exists = QFileInfo::exists(result.SetFolder) || QFileInfo(result.SetFolder).isSymLink();
@@ -180,8 +184,8 @@ TImportResult ImportCards(const TImportRequest& request) {
         return result;
     }
     if (!QDir().mkpath(deckFolder)) {
-        result.Failure =
-            QStringLiteral("%1: de map kan niet gemaakt worden.").arg(QDir::toNativeSeparators(deckFolder));
+        result.Failure = QCoreApplication::translate("CardImport", "%1: de map kan niet gemaakt worden.")
+                             .arg(QDir::toNativeSeparators(deckFolder));
         return result;
     }
     // Beside its place, on the same disk, so that the set comes into place by a rename.
@@ -204,8 +208,9 @@ TImportResult ImportCards(const TImportRequest& request) {
         QTemporaryDir aside(deckFolder + QStringLiteral("/.") + request.Set + QStringLiteral("-oud-XXXXXX"));
         if (!aside.isValid() || !QDir().rmdir(aside.path()) ||
             !QDir().rename(result.SetFolder, aside.path())) {
-            result.Failure = QStringLiteral("%1: de bestaande set kan niet opzij gezet worden.")
-                                 .arg(QDir::toNativeSeparators(result.SetFolder));
+            result.Failure =
+                QCoreApplication::translate("CardImport", "%1: de bestaande set kan niet opzij gezet worden.")
+                    .arg(QDir::toNativeSeparators(result.SetFolder));
             return result;
         }
         aside.setAutoRemove(false);
@@ -214,7 +219,8 @@ TImportResult ImportCards(const TImportRequest& request) {
     if (!QDir().rename(building.path(), result.SetFolder)) {
         if (!old.isEmpty())
             QDir().rename(old, result.SetFolder);
-        result.Failure = QStringLiteral("%1: de nieuwe set kan niet op zijn plaats gezet worden.")
+        result.Failure = QCoreApplication::translate(
+                             "CardImport", "%1: de nieuwe set kan niet op zijn plaats gezet worden.")
                              .arg(QDir::toNativeSeparators(result.SetFolder));
         return result;
     }

@@ -4,6 +4,7 @@
 #include "common/text/FileReading.h"
 #include "common/text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -45,7 +46,8 @@ TCardMeaningBook ReadCardMeaningBook(const QString& cardFolder, QStringList& fau
 }
 
 QString MeaningFaultsText(const QStringList& faults) {
-    return QStringLiteral("Betekenissen: ") + faults.join(QStringLiteral("; ")) + u'.';
+    return QCoreApplication::translate("CardMeaningFiles", "Betekenissen: ") +
+           faults.join(QStringLiteral("; ")) + u'.';
 }
 
 QString EnsureOwnMeaningsFile(const QString& cardFolder, const TDeck& deck, QString& failure) {
@@ -53,7 +55,7 @@ QString EnsureOwnMeaningsFile(const QString& cardFolder, const TDeck& deck, QStr
     if (QFileInfo::exists(path))
         return path;
     if (!QDir(cardFolder).mkpath(deck.Folder)) {
-        failure = QStringLiteral("De map %1 kan niet gemaakt worden.")
+        failure = QCoreApplication::translate("CardMeaningFiles", "De map %1 kan niet gemaakt worden.")
                       .arg(QDir::toNativeSeparators(QDir(cardFolder).filePath(deck.Folder)));
         return {};
     }

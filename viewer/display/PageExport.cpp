@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
 #include <QLocale>
@@ -341,7 +342,8 @@ void WritePdf(TDisplayView& view, const QString& fileName, std::function<void(co
                 if (display)
                     UnfitFromPaper(*display);
                 if (pdf.isEmpty()) {
-                    done(QStringLiteral("De weergave kon de pagina niet afdrukken."));
+                    done(QCoreApplication::translate("TPageExporter",
+                                                     "De weergave kon de pagina niet afdrukken."));
                     return;
                 }
                 TDiskFiles files;
@@ -409,7 +411,8 @@ QByteArray PngBytes(const QImage& picture) {
 QString WritePng(const QString& fileName, const QImage& picture) {
     const QByteArray png = PngBytes(picture);
     if (png.isEmpty())
-        return QStringLiteral("Er was niet genoeg geheugen om het plaatje samen te stellen.");
+        return QCoreApplication::translate("TPageExporter",
+                                           "Er was niet genoeg geheugen om het plaatje samen te stellen.");
     TDiskFiles files;
     return files.Write(fileName, png);
 }
@@ -522,12 +525,12 @@ void TWholePageDrawing::Finish(const TResult& result) {
 
 TPageExporter::TPageExporter(TDisplayView& display, IFormUser& user, TOfferedName offeredName)
     : QObject(&display), m_display(display), m_user(user), m_offeredName(std::move(offeredName)) {
-    AddAction("acSavePdf", QStringLiteral("Opslaan als PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-              &TPageExporter::SavePdf);
-    AddAction("acSaveWholePage", QStringLiteral("Hele pagina als plaatje…"),
+    AddAction("acSavePdf", QCoreApplication::translate("TPageExporter", "Opslaan als PDF…"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &TPageExporter::SavePdf);
+    AddAction("acSaveWholePage", QCoreApplication::translate("TPageExporter", "Hele pagina als plaatje…"),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TPageExporter::SaveWholePagePicture);
-    AddAction("acPrint", QStringLiteral("Afdrukken…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-              &TPageExporter::Print);
+    AddAction("acPrint", QCoreApplication::translate("TPageExporter", "Afdrukken…"),
+              QKeySequence(Qt::CTRL | Qt::Key_P), &TPageExporter::Print);
     // The menu holds these entries only: the engine's own (back, reload, inspect, save page) do not
     // belong to a display that stays on its document.
     m_display.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -553,7 +556,8 @@ void TPageExporter::SavePdf() {
         if (!self)
             return;
         if (!reason.isEmpty()) {
-            self->Fail(QStringLiteral("Kan de PDF niet bewaren"), fileName, reason);
+            self->Fail(QCoreApplication::translate("TPageExporter", "Kan de PDF niet bewaren"), fileName,
+                       reason);
             return;
         }
         Q_EMIT self->Written(fileName, true);
@@ -580,23 +584,28 @@ void TPageExporter::SaveWholePagePicture() {
         if (!self)
             return;
         if (result.Picture.isNull()) {
-            self->Fail(QStringLiteral("Kan de afbeelding niet bewaren"), fileName,
-                       QStringLiteral("De weergave kon de pagina niet tekenen."));
+            self->Fail(
+                QCoreApplication::translate("TPageExporter", "Kan de afbeelding niet bewaren"), fileName,
+                QCoreApplication::translate("TPageExporter", "De weergave kon de pagina niet tekenen."));
             return;
         }
         const QString reason = PageExport::WritePng(fileName, result.Picture);
         if (!reason.isEmpty()) {
-            self->Fail(QStringLiteral("Kan de afbeelding niet bewaren"), fileName, reason);
+            self->Fail(QCoreApplication::translate("TPageExporter", "Kan de afbeelding niet bewaren"),
+                       fileName, reason);
             return;
         }
         // What the picture leaves out of the page, down and across.
         QStringList cuts;
         if (result.PageSize.height() > result.Picture.height())
-            cuts << QStringLiteral("De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.")
+            cuts << QCoreApplication::translate(
+                        "TPageExporter",
+                        "De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.")
                         .arg(result.PageSize.height())
                         .arg(result.Picture.height());
         if (result.PageSize.width() > result.Picture.width())
-            cuts << QStringLiteral("De pagina is %1 beeldpunten breed; het plaatje toont de linker %2.")
+            cuts << QCoreApplication::translate(
+                        "TPageExporter", "De pagina is %1 beeldpunten breed; het plaatje toont de linker %2.")
                         .arg(result.PageSize.width())
                         .arg(result.Picture.width());
         if (!cuts.isEmpty())
@@ -644,7 +653,7 @@ void TPageExporter::Print() {
         [this, printer](bool ok) {
             UnfitFromPaper(m_display);
             if (!ok) {
-                m_user.ShowError(QStringLiteral("Het afdrukken is mislukt."));
+                m_user.ShowError(QCoreApplication::translate("TPageExporter", "Het afdrukken is mislukt."));
                 End(false);
                 return;
             }

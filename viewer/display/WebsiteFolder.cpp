@@ -6,6 +6,7 @@
 #include "viewer/core/WebsitePage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +36,23 @@ void StoreSiteUrl(const QString& settingsFile, const QString& siteUrl) {
 }
 
 namespace WebsiteFolderTexts {
-const QString kNoPicture = QStringLiteral("geen plaatje");
-const QString kOutside = QStringLiteral("buiten de map van de pagina, de kaartenmap en het demodeck");
-const QString kNotARegularFile = QStringLiteral("geen gewoon bestand");
-QString TooLarge() {
-    return QStringLiteral("groter dan %1 MB").arg(kMaxPublishedPictureBytes / (1024 * 1024));
+QString NoPicture() {
+    return QCoreApplication::translate("WebsiteFolder", "geen plaatje");
 }
-const QString kDiskFull = QStringLiteral("Er is geen ruimte meer op de schijf.");
+QString Outside() {
+    return QCoreApplication::translate("WebsiteFolder",
+                                       "buiten de map van de pagina, de kaartenmap en het demodeck");
+}
+QString NotARegularFile() {
+    return QCoreApplication::translate("WebsiteFolder", "geen gewoon bestand");
+}
+QString TooLarge() {
+    return QCoreApplication::translate("WebsiteFolder", "groter dan %1 MB")
+        .arg(kMaxPublishedPictureBytes / (1024 * 1024));
+}
+QString DiskFull() {
+    return QCoreApplication::translate("WebsiteFolder", "Er is geen ruimte meer op de schijf.");
+}
 } // namespace WebsiteFolderTexts
 
 namespace {
@@ -58,7 +69,7 @@ constexpr mode_t kPrivateFile = 0600;
 
 // The system's reason for `error`; a full disk in the words of the rest of the window.
 QString Reason(int error) {
-    return error == ENOSPC || error == EDQUOT ? WebsiteFolderTexts::kDiskFull : qt_error_string(error);
+    return error == ENOSPC || error == EDQUOT ? WebsiteFolderTexts::DiskFull() : qt_error_string(error);
 }
 
 class TDescriptor {
@@ -110,12 +121,12 @@ TPictureSource ReadPictureSource(const QString& file, const QStringList& folders
         return source;
     }
     if (!S_ISREG(status.st_mode)) {
-        source.Refusal = WebsiteFolderTexts::kNotARegularFile;
+        source.Refusal = WebsiteFolderTexts::NotARegularFile();
         return source;
     }
     const QString where = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor.Get())).symLinkTarget();
     if (where.isEmpty() || !LiesInOneOf(where, folders)) {
-        source.Refusal = WebsiteFolderTexts::kOutside;
+        source.Refusal = WebsiteFolderTexts::Outside();
         return source;
     }
     // The size the file system gives, and then the bytes read, since a file of the kernel's (/proc)
@@ -150,7 +161,7 @@ TPictureSource ReadPictureSource(const QString& file, const QStringList& folders
     buffer.open(QIODevice::ReadOnly);
     // By the content alone: a buffer has no name whose suffix could decide.
     if (!QImageReader(&buffer).canRead()) {
-        source.Refusal = WebsiteFolderTexts::kNoPicture;
+        source.Refusal = WebsiteFolderTexts::NoPicture();
         return source;
     }
     source.Bytes = std::move(bytes);
@@ -210,25 +221,30 @@ QString CanonicalFolder(const QString& folder) {
 QString WebsiteFolderRefusal(const QString& folder) {
     const QFileInfo info(folder);
     if (folder.isEmpty())
-        return QStringLiteral("Er is geen map genoemd.");
+        return QCoreApplication::translate("WebsiteFolder", "Er is geen map genoemd.");
     if (info.exists() || info.isSymLink()) {
         if (!info.isDir() || info.isSymLink())
-            return QStringLiteral("Er staat al iets met die naam dat geen map is.");
+            return QCoreApplication::translate("WebsiteFolder",
+                                               "Er staat al iets met die naam dat geen map is.");
         if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            return QStringLiteral("De map is niet leeg: kies een nieuwe of een lege map.");
+            return QCoreApplication::translate("WebsiteFolder",
+                                               "De map is niet leeg: kies een nieuwe of een lege map.");
     }
     if (!info.absoluteDir().exists())
-        return QStringLiteral("De map %1 bestaat niet.").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QCoreApplication::translate("WebsiteFolder", "De map %1 bestaat niet.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
     return {};
 }
 
 QString WebsitePageNameRefusal(const QString& pageName) {
     if (pageName.trimmed().isEmpty())
-        return QStringLiteral("De pagina heeft geen naam.");
+        return QCoreApplication::translate("WebsiteFolder", "De pagina heeft geen naam.");
     if (pageName.contains(u'/') || pageName.contains(u'\\') || pageName == u"." || pageName == u"..")
-        return QStringLiteral("De naam van de pagina is een bestandsnaam, zonder map.");
+        return QCoreApplication::translate("WebsiteFolder",
+                                           "De naam van de pagina is een bestandsnaam, zonder map.");
     if (pageName == kPreviewPictureName)
-        return QStringLiteral("%1 is de naam van het voorbeeldplaatje.").arg(kPreviewPictureName);
+        return QCoreApplication::translate("WebsiteFolder", "%1 is de naam van het voorbeeldplaatje.")
+            .arg(kPreviewPictureName);
     return {};
 }
 

@@ -25,11 +25,11 @@
 inline constexpr qint64 kMaxPublishedPictureBytes = 64LL * 1024 * 1024;
 
 namespace WebsiteFolderTexts {
-extern const QString kNoPicture;       // "geen plaatje"
-extern const QString kOutside;         // "buiten de map van de pagina, de kaartenmap en het demodeck"
-extern const QString kNotARegularFile; // "geen gewoon bestand"
-QString TooLarge();                    // "groter dan 64 MB"
-extern const QString kDiskFull;        // "Er is geen ruimte meer op de schijf."
+QString NoPicture();       // "geen plaatje"
+QString Outside();         // "buiten de map van de pagina, de kaartenmap en het demodeck"
+QString NotARegularFile(); // "geen gewoon bestand"
+QString TooLarge();        // "groter dan 64 MB"
+QString DiskFull();        // "Er is geen ruimte meer op de schijf."
 } // namespace WebsiteFolderTexts
 
 // A picture of the page that was found but not copied, and why (one of WebsiteFolderTexts, or the

@@ -22,7 +22,9 @@ void Say(const QString& line) {
 void SayWhatIsMissing(const TDeck& deck, const TCardFiles& files) {
     const QList<int> missing = files.MissingCards(deck);
     if (!missing.isEmpty()) {
-        Say(QStringLiteral("Vistarel: %1 of %2 cards not found:").arg(missing.size()).arg(deck.CardCount()));
+        Say(QCoreApplication::translate("Vistarel", "Vistarel: %1 van %2 kaarten niet gevonden:")
+                .arg(missing.size())
+                .arg(deck.CardCount()));
         for (const int number : missing)
             Say(CardLabel(deck, number));
     }
@@ -30,11 +32,14 @@ void SayWhatIsMissing(const TDeck& deck, const TCardFiles& files) {
         QStringList names;
         for (const QString& name : contested.value())
             names.append(QuotedText(name));
-        Say(QStringLiteral("Vistarel: %1 is named by %2; none of them is taken")
-                .arg(CardLabel(deck, contested.key()), names.join(QStringLiteral(" and "))));
+        Say(QCoreApplication::translate("Vistarel",
+                                        "Vistarel: %1 wordt genoemd door %2; geen van hen wordt genomen")
+                .arg(CardLabel(deck, contested.key()),
+                     names.join(QCoreApplication::translate("Vistarel", " en "))));
     }
     if (!files.Unrecognised.isEmpty()) {
-        Say(QStringLiteral("Vistarel: %1 files name no card:").arg(files.Unrecognised.size()));
+        Say(QCoreApplication::translate("Vistarel", "Vistarel: %1 bestanden noemen geen kaart:")
+                .arg(files.Unrecognised.size()));
         for (const QString& name : files.Unrecognised)
             Say(QuotedText(name));
     }
@@ -46,12 +51,13 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
     const TImportArguments& given = arguments.ImportRequest;
     if (!arguments.ImportMistake.isEmpty()) {
         Say(QStringLiteral("Vistarel: ") + EscapedText(arguments.ImportMistake));
-        Say(QStringLiteral("Usage: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
-                           "[--cards DIR] [--replace]"));
+        Say(QCoreApplication::translate("Vistarel", "Gebruik: Vistarel --import-cards SRC --deck len|tar|spk "
+                                                    "[--set NAME] [--height PX] [--cards DIR] [--replace]"));
         return kImportMistakeStatus;
     }
     if (!QFileInfo(given.Source).isDir()) {
-        Say(QStringLiteral("Vistarel: --import-cards %1 is no folder").arg(ShownBytes(given.SourceName)));
+        Say(QCoreApplication::translate("Vistarel", "Vistarel: --import-cards %1 is geen map")
+                .arg(ShownBytes(given.SourceName)));
         return kImportMistakeStatus;
     }
     const TDeck& deck = DeckIn(given.Deck);
@@ -62,7 +68,8 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
 
     TCardFiles files = RecogniseFolder(deck, given.Source);
     if (files.Files.isEmpty() || (files.Files.size() == 1 && files.Files.contains(0))) {
-        Say(QStringLiteral("Vistarel: no picture in %1 names a card of the deck %2")
+        Say(QCoreApplication::translate("Vistarel",
+                                        "Vistarel: geen plaatje in %1 noemt een kaart van het spel %2")
                 .arg(QuotedText(QDir::toNativeSeparators(given.Source)), deck.Folder));
         SayWhatIsMissing(deck, files);
         return kImportMistakeStatus;
@@ -79,7 +86,7 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
 
     const TImportResult result = ImportCards(request);
     if (result.Outcome == TImportResult::TOutcome::SetExists) {
-        Say(QStringLiteral("Vistarel: the set %1 exists; --replace replaces it")
+        Say(QCoreApplication::translate("Vistarel", "Vistarel: de set %1 bestaat; --replace vervangt hem")
                 .arg(QuotedText(QDir::toNativeSeparators(result.SetFolder))));
         return kImportMistakeStatus;
     }
@@ -92,11 +99,13 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
     // A run's --cards is for that run; the folder the import chose itself becomes the chosen one.
     if (given.Cards.isEmpty() && stored.isEmpty())
         StoreCardFolder(settingsFile, cardFolder);
-    Say(QStringLiteral("Vistarel: %1 cards written to %2")
+    Say(QCoreApplication::translate("Vistarel", "Vistarel: %1 kaarten geschreven naar %2")
             .arg(files.Files.size() - (files.Files.contains(0) ? 1 : 0))
             .arg(QDir::toNativeSeparators(result.SetFolder)));
     if (result.DemoBack)
-        Say(QStringLiteral("Vistarel: no back among the pictures: the demo deck's back stands in"));
+        Say(QCoreApplication::translate(
+            "Vistarel",
+            "Vistarel: geen achterkant bij de plaatjes: die van het demospel komt ervoor in de plaats"));
     SayWhatIsMissing(deck, files);
     return files.MissingCards(deck).isEmpty() ? 0 : kImportIncompleteStatus;
 }

@@ -1,5 +1,6 @@
 #include "viewer/program/PageExportMain.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/AtomicSave.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
@@ -12,11 +13,11 @@
 #include "viewer/display/DisplayView.h"
 #include "viewer/display/PageExport.h"
 #include "viewer/display/WebsiteFolder.h"
-#include "viewer/program/DutchTexts.h"
 #include "viewer/program/VistarelMain.h"
 #include "viewer/program/VistarelOptions.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,10 +179,11 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
         return 0;
     std::fprintf(
         Messages(), "Vistarel: %s\n",
-        QStringLiteral("%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
+        QCoreApplication::translate(
+            "Vistarel", "%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:")
             .arg(search.Missing.size())
             .arg(search.Count())
-            .arg(cardFolder.isEmpty() ? QStringLiteral("(geen)")
+            .arg(cardFolder.isEmpty() ? QCoreApplication::translate("Vistarel", "(geen)")
                                       : ShownBytes(QFile::encodeName(QDir::toNativeSeparators(cardFolder))))
             .toUtf8()
             .constData());
@@ -195,7 +197,8 @@ int ExitStatusFor(const TPictureSearch& search, const QString& cardFolder) {
 int ExitStatusForCopies(const TWebsiteFolder& written) {
     if (!written.NotCopied.isEmpty()) {
         std::fprintf(Messages(), "Vistarel: %s\n",
-                     QStringLiteral("%1 van %2 plaatjes niet gekopieerd naar de map voor de website:")
+                     QCoreApplication::translate(
+                         "Vistarel", "%1 van %2 plaatjes niet gekopieerd naar de map voor de website:")
                          .arg(written.NotCopied.size())
                          .arg(written.Pictures.Found.size())
                          .toUtf8()
@@ -206,8 +209,9 @@ int ExitStatusForCopies(const TWebsiteFolder& written) {
     }
     if (!written.Private.isEmpty()) {
         std::fprintf(Messages(), "Vistarel: %s\n",
-                     QStringLiteral("%1 van %2 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals "
-                                    "het origineel; de webserver kan ze niet lezen:")
+                     QCoreApplication::translate(
+                         "Vistarel", "%1 van %2 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals "
+                                     "het origineel; de webserver kan ze niet lezen:")
                          .arg(written.Private.size())
                          .arg(written.Pictures.Found.size())
                          .toUtf8()
@@ -256,7 +260,8 @@ QString OutputProblem(const QString& fileName) {
     if (const QString refusal = RefusedTarget(info); !refusal.isEmpty())
         return refusal;
     if (!info.dir().exists())
-        return QStringLiteral("De map %1 bestaat niet.").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QCoreApplication::translate("Vistarel", "De map %1 bestaat niet.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
     // The new file is made beside the old one and renamed over it, so the folder must take a new file.
     QSaveFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly))
@@ -283,7 +288,8 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
     // As --pdf and --png: a folder by a name that does not come back from its text would be another one.
     if (QFile::encodeName(request.Output) != request.OutputName) {
         PrintError(ShownBytes(request.OutputName) +
-                   QStringLiteral(": cannot write a folder whose name is not UTF-8"));
+                   QCoreApplication::translate("Vistarel",
+                                               ": kan geen map schrijven waarvan de naam geen UTF-8 is"));
         return 2;
     }
     document.Activate(QString());
@@ -298,8 +304,9 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
                             {},
                             request.SiteUrl};
     const auto failed = [&request](const QString& reason) {
-        PrintError(QStringLiteral("Kan de map voor de website niet klaarzetten: %1: %2")
-                       .arg(request.Output, reason));
+        PrintError(
+            QCoreApplication::translate("Vistarel", "Kan de map voor de website niet klaarzetten: %1: %2")
+                .arg(request.Output, reason));
         return 2;
     };
     // Nothing is drawn for a folder that cannot be written.
@@ -313,7 +320,8 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
         document.ShownText(), pictureFolders, document.DisplayBackground(), [&](const QByteArray& preview) {
             if (preview.isEmpty()) {
                 TQuietEngine::ShowEngineLines();
-                QCoreApplication::exit(failed(QStringLiteral("De weergave kon de pagina niet tekenen.")));
+                QCoreApplication::exit(failed(
+                    QCoreApplication::translate("Vistarel", "De weergave kon de pagina niet tekenen.")));
                 return;
             }
             const TWebsiteFolder written = WriteWebsiteFolder(request.Output, document.ShownPageText(), page,
@@ -329,7 +337,8 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
     QTimer::singleShot(kGiveUpMs, qApp, [&failed] {
         TQuietEngine::ShowEngineLines();
         QCoreApplication::exit(
-            failed(QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000)));
+            failed(QCoreApplication::translate("Vistarel", "De weergave gaf na %1 seconden nog geen pagina.")
+                       .arg(kGiveUpMs / 1000)));
     });
     return QApplication::exec();
 }
@@ -338,16 +347,16 @@ int PublishPage(const TExportRequest& request, const QString& cardFolder, const 
 void WritePdfWhenDrawn(TDisplayView& view, const QString& output, const TFail& fail,
                        const std::function<void()>& written) {
     QObject::connect(&view, &TDisplayView::DocumentFailed, qApp, [fail, output] {
-        fail(output, QStringLiteral("De weergave kan dit document niet tonen."));
+        fail(output, QCoreApplication::translate("Vistarel", "De weergave kan dit document niet tonen."));
     });
     QObject::connect(&view, &TDisplayView::DocumentRendered, qApp, [&view, fail, output, written](bool ok) {
         if (!ok) {
-            fail(output, QStringLiteral("De weergave kon het document niet laden."));
+            fail(output, QCoreApplication::translate("Vistarel", "De weergave kon het document niet laden."));
             return;
         }
         PageExport::WritePdf(view, output, [fail, output, written](const QString& reason) {
             if (!reason.isEmpty())
-                fail(QStringLiteral("Kan de PDF niet bewaren: ") + output, reason);
+                fail(QCoreApplication::translate("Vistarel", "Kan de PDF niet bewaren: ") + output, reason);
             else
                 written();
         });
@@ -359,20 +368,33 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
                            const std::function<void()>& written) {
     new TWholePageDrawing(view, [fail, output, written](const TWholePageDrawing::TResult& result) {
         if (result.Picture.isNull()) {
-            fail(output, QStringLiteral("De weergave kon de pagina niet tekenen."));
+            fail(output, QCoreApplication::translate("Vistarel", "De weergave kon de pagina niet tekenen."));
             return;
         }
         const QString reason = PageExport::WritePng(output, result.Picture);
         if (!reason.isEmpty()) {
-            fail(QStringLiteral("Kan de afbeelding niet bewaren: ") + output, reason);
+            fail(QCoreApplication::translate("Vistarel", "Kan de afbeelding niet bewaren: ") + output,
+                 reason);
             return;
         }
         if (result.PageSize.height() > result.Picture.height())
-            std::fprintf(Messages(), "Vistarel: the page is %d pixels high; the picture holds its top %d.\n",
-                         result.PageSize.height(), result.Picture.height());
+            std::fprintf(Messages(), "%s\n",
+                         QCoreApplication::translate(
+                             "Vistarel",
+                             "Vistarel: de pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.")
+                             .arg(result.PageSize.height())
+                             .arg(result.Picture.height())
+                             .toUtf8()
+                             .constData());
         if (result.PageSize.width() > result.Picture.width())
-            std::fprintf(Messages(), "Vistarel: the page is %d pixels wide; the picture holds its left %d.\n",
-                         result.PageSize.width(), result.Picture.width());
+            std::fprintf(Messages(), "%s\n",
+                         QCoreApplication::translate(
+                             "Vistarel",
+                             "Vistarel: de pagina is %1 beeldpunten breed; het plaatje toont de linker %2.")
+                             .arg(result.PageSize.width())
+                             .arg(result.Picture.width())
+                             .toUtf8()
+                             .constData());
         written();
     });
 }
@@ -403,12 +425,14 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
     // file.
     if (QFile::encodeName(request.Output) != request.OutputName) {
         PrintError(ShownBytes(request.OutputName) +
-                   QStringLiteral(": cannot write a file whose name is not UTF-8"));
+                   QCoreApplication::translate("Vistarel",
+                                               ": kan geen bestand schrijven waarvan de naam geen UTF-8 is"));
         return 2;
     }
     const QString problem = OutputProblem(request.Output);
     if (!problem.isEmpty()) {
-        PrintError(QStringLiteral("Kan niet schrijven naar %1: %2").arg(request.Output, problem));
+        PrintError(QCoreApplication::translate("Vistarel", "Kan niet schrijven naar %1: %2")
+                       .arg(request.Output, problem));
         return 2;
     }
     // The help is never looked for: a start file is shown instead of it.
@@ -426,7 +450,9 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
             ExitStatusFor(FindPictures(PictureReferences(view.Text()), view.PictureFolders()), cardFolder));
     };
     QTimer::singleShot(kGiveUpMs, &app, [fail, output] {
-        fail(output, QStringLiteral("De weergave gaf na %1 seconden nog geen pagina.").arg(kGiveUpMs / 1000));
+        fail(output,
+             QCoreApplication::translate("Vistarel", "De weergave gaf na %1 seconden nog geen pagina.")
+                 .arg(kGiveUpMs / 1000));
     });
     if (request.Format == TExportRequest::TFormat::Pdf) {
         WritePdfWhenDrawn(view, output, fail, written);
@@ -448,7 +474,7 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
     QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
-    UseDutchTexts(app);
+    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     // The engine's report of its graphics set-up is no news on a command line (QT_LOGGING_RULES
     // still turns it on).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -457,16 +483,20 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     const TExportRequest& request = arguments.Request;
     const QString& mistake = arguments.ExportMistake;
     if (!mistake.isEmpty()) {
-        std::fprintf(Messages(),
-                     "Vistarel: %s\nUsage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
-                     "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
-                     "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
-                     "                [--meanings] [--cards DIR] FILE\n",
-                     EscapedText(mistake).toUtf8().constData());
+        std::fprintf(Messages(), "Vistarel: %s\n%s", EscapedText(mistake).toUtf8().constData(),
+                     QCoreApplication::translate(
+                         "Vistarel", "Gebruik: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                                     "         Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                                     "         Vistarel --publish DIR [--title TEXT] [--page-name NAME] "
+                                     "[--site-url URL]\n"
+                                     "                  [--meanings] [--cards DIR] FILE\n")
+                         .toUtf8()
+                         .constData());
         return 2;
     }
     if (!request.Cards.isEmpty() && !QFileInfo(request.Cards).isDir()) {
-        PrintError(QStringLiteral("--cards %1: de kaartenmap bestaat niet.").arg(request.Cards));
+        PrintError(QCoreApplication::translate("Vistarel", "--cards %1: de kaartenmap bestaat niet.")
+                       .arg(request.Cards));
         return 2;
     }
     const QString demoDeck = DemoDeckFolder(QApplication::applicationDirPath());

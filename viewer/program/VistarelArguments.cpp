@@ -1,5 +1,6 @@
 #include "viewer/program/VistarelArguments.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/MessageText.h"
 #include "decks/DeckRegistry.h"
 #include "viewer/cards/CardImportLimits.h"
@@ -173,7 +174,7 @@ QString ReadWidth(const QByteArray& value, TExportRequest& request) {
     bool ok = false;
     request.Width = QFile::decodeName(value).toInt(&ok);
     if (!ok || request.Width < PageExport::kMinimumWidth || request.Width > PageExport::kMaximumWidth)
-        return QStringLiteral("--width '%1' is not a number of pixels from %2 to %3")
+        return CommandLineText("Vistarel", "--width '%1' is geen aantal beeldpunten van %2 tot %3")
             .arg(ShownBytes(value), QString::number(PageExport::kMinimumWidth),
                  QString::number(PageExport::kMaximumWidth));
     return {};
@@ -184,20 +185,21 @@ QString ReadWidth(const QByteArray& value, TExportRequest& request) {
 QString CheckExport(bool formatGiven, bool widthGiven, const QString& publishText,
                     const QList<QByteArray>& files, TExportRequest& request) {
     if (!formatGiven)
-        return QStringLiteral("choose one of --pdf, --png and --publish");
+        return CommandLineText("Vistarel", "kies één van --pdf, --png en --publish");
     if (request.Output.isEmpty())
-        return QStringLiteral("the output file name is empty");
+        return CommandLineText("Vistarel", "de naam van het uitvoerbestand is leeg");
     if (widthGiven && request.Format == TExportRequest::TFormat::Pdf)
-        return QStringLiteral("--width is for --png; a PDF takes the width of its paper");
+        return CommandLineText("Vistarel", "--width is voor --png; een PDF neemt de breedte van zijn papier");
     if (widthGiven && request.Format == TExportRequest::TFormat::Publish)
-        return QStringLiteral("--width is for --png");
+        return CommandLineText("Vistarel", "--width is voor --png");
     if (!publishText.isEmpty() && request.Format != TExportRequest::TFormat::Publish)
-        return QStringLiteral("%1 is for --publish").arg(publishText);
+        return CommandLineText("Vistarel", "%1 is voor --publish").arg(publishText);
     if (request.Meanings && request.Format != TExportRequest::TFormat::Publish)
-        return QStringLiteral("--meanings is for --publish");
+        return CommandLineText("Vistarel", "--meanings is voor --publish");
     if (files.size() != 1)
-        return files.isEmpty() ? QStringLiteral("name the file to export")
-                               : QStringLiteral("name one file to export, not %1").arg(files.size());
+        return files.isEmpty() ? CommandLineText("Vistarel", "noem het bestand om te exporteren")
+                               : CommandLineText("Vistarel", "noem één bestand om te exporteren, geen %1")
+                                     .arg(files.size());
     request.InputName = files.constFirst();
     request.Input = QFile::decodeName(request.InputName);
     return {};
@@ -224,16 +226,16 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
         const TOwner owner = OwnerOf(name);
         if (owner == TOwner::ExportMeanings && !given) {
             if (request.Meanings)
-                return QStringLiteral("--meanings given twice");
+                return CommandLineText("Vistarel", "--meanings twee keer gegeven");
             request.Meanings = true;
             continue;
         }
         if (owner != TOwner::ExportFormat && owner != TOwner::ExportWidth && owner != TOwner::Cards &&
             owner != TOwner::PublishText)
-            return QStringLiteral("unknown option '%1'").arg(ShownBytes(name));
+            return CommandLineText("Vistarel", "onbekende optie '%1'").arg(ShownBytes(name));
         const QString option = QString::fromLatin1(name);
         if (!given && i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(option);
+            return CommandLineText("Vistarel", "%1 heeft een waarde nodig").arg(option);
         const QByteArray value = given ? *given : arguments[++i];
         bool& once = owner == TOwner::ExportWidth ? widthGiven
                      : owner == TOwner::Cards     ? cardsGiven
@@ -243,9 +245,10 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
                                                   : formatGiven;
         if (once)
             return owner == TOwner::ExportFormat
-                       ? QStringLiteral(
-                             "--pdf, --png and --publish exclude each other, and each is given once")
-                       : QStringLiteral("%1 given twice").arg(option);
+                       ? CommandLineText(
+                             "Vistarel",
+                             "--pdf, --png en --publish sluiten elkaar uit, en elk wordt één keer gegeven")
+                       : CommandLineText("Vistarel", "%1 twee keer gegeven").arg(option);
         once = true;
         if (owner == TOwner::ExportWidth) {
             if (const QString mistake = ReadWidth(value, request); !mistake.isEmpty())
@@ -255,13 +258,13 @@ QString ReadExport(const QList<QByteArray>& arguments, TExportRequest& request) 
                 publishText = option;
             const QString text = QString::fromUtf8(value);
             if (name == "--page-name" && text.trimmed().isEmpty())
-                return QStringLiteral("the page's name is empty");
+                return CommandLineText("Vistarel", "de naam van de pagina is leeg");
             (name == "--title"       ? request.Title
              : name == "--page-name" ? request.PageName
                                      : request.SiteUrl) = text;
         } else if (owner == TOwner::Cards) {
             if (value.isEmpty())
-                return QStringLiteral("the card folder's name is empty");
+                return CommandLineText("Vistarel", "de naam van de kaartenmap is leeg");
             request.Cards = QFile::decodeName(value);
         } else {
             request.Format = name == "--pdf"   ? TExportRequest::TFormat::Pdf
@@ -278,7 +281,7 @@ QString ReadHeight(const QByteArray& value, TImportArguments& request) {
     bool ok = false;
     const int height = QFile::decodeName(value).toInt(&ok);
     if (!ok || height < CardImport::kMinimumHeight || height > CardImport::kMaximumHeight)
-        return QStringLiteral("--height '%1' is not a number of pixels from %2 to %3")
+        return CommandLineText("Vistarel", "--height '%1' is geen aantal beeldpunten van %2 tot %3")
             .arg(ShownBytes(value), QString::number(CardImport::kMinimumHeight),
                  QString::number(CardImport::kMaximumHeight));
     request.Height = height;
@@ -287,22 +290,23 @@ QString ReadHeight(const QByteArray& value, TImportArguments& request) {
 
 QString CheckImport(const TImportArguments& request) {
     if (request.Deck.isEmpty())
-        return QStringLiteral("name the deck with --deck len, --deck tar or --deck spk");
+        return CommandLineText("Vistarel", "noem het spel met --deck len, --deck tar of --deck spk");
     bool known = false;
     for (const TDeck& deck : Decks())
         known = known || deck.Folder == request.Deck;
     if (!known)
-        return QStringLiteral("--deck %1 is none of len, tar and spk").arg(QuotedText(request.Deck));
+        return CommandLineText("Vistarel", "--deck %1 is geen van len, tar en spk")
+            .arg(QuotedText(request.Deck));
     if (!request.Set.isEmpty()) {
         QStringList sets;
         for (const TPictureSet& set : DeckIn(request.Deck).Sets)
             sets.append(set.Folder.mid(request.Deck.size() + 1));
         if (!sets.contains(request.Set))
-            return QStringLiteral("--set %1 is no set of the deck %2: %3")
+            return CommandLineText("Vistarel", "--set %1 is geen set van het spel %2: %3")
                 .arg(QuotedText(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
     }
     if (request.Source.isEmpty())
-        return QStringLiteral("the folder of pictures' name is empty");
+        return CommandLineText("Vistarel", "de naam van de map met plaatjes is leeg");
     return {};
 }
 
@@ -317,19 +321,21 @@ QString ReadImport(const QList<QByteArray>& arguments, TImportArguments& request
         const TOwner owner = OwnerOf(name);
         if (owner != TOwner::Import && owner != TOwner::Cards)
             return name.startsWith('-')
-                       ? QStringLiteral("unknown option '%1' for --import-cards").arg(ShownBytes(name))
-                       : QStringLiteral("'%1' is no option of --import-cards").arg(ShownBytes(name));
+                       ? CommandLineText("Vistarel", "onbekende optie '%1' voor --import-cards")
+                             .arg(ShownBytes(name))
+                       : CommandLineText("Vistarel", "'%1' is geen optie van --import-cards")
+                             .arg(ShownBytes(name));
         if (given.contains(name))
-            return QStringLiteral("%1 given twice").arg(QString::fromLatin1(name));
+            return CommandLineText("Vistarel", "%1 twee keer gegeven").arg(QString::fromLatin1(name));
         given.insert(name);
         if (name == "--replace") {
             if (joined)
-                return QStringLiteral("--replace takes no value");
+                return CommandLineText("Vistarel", "--replace neemt geen waarde");
             request.Replace = true;
             continue;
         }
         if (!joined && i + 1 >= arguments.size())
-            return QStringLiteral("%1 needs a value").arg(QString::fromLatin1(name));
+            return CommandLineText("Vistarel", "%1 heeft een waarde nodig").arg(QString::fromLatin1(name));
         const QByteArray value = joined ? *joined : arguments[++i];
         if (name == "--import-cards") {
             request.SourceName = value;
@@ -343,7 +349,7 @@ QString ReadImport(const QList<QByteArray>& arguments, TImportArguments& request
                 return mistake;
         } else {
             if (value.isEmpty())
-                return QStringLiteral("the card folder's name is empty");
+                return CommandLineText("Vistarel", "de naam van de kaartenmap is leeg");
             request.Cards = QFile::decodeName(value);
         }
     }

@@ -1,11 +1,11 @@
 #include "viewer/program/VistarelMain.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/MessageText.h"
 #include "viewer/core/LargeDocuments.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/display/DisplayView.h"
 #include "viewer/program/CardImportMain.h"
-#include "viewer/program/DutchTexts.h"
 #include "viewer/program/HelpFolder.h"
 #include "viewer/program/PageExportMain.h"
 #include "viewer/program/ViewerService.h"
@@ -61,21 +61,27 @@ int VistarelMain(int argc, char** argv, const std::function<void(TForm1&)>& show
 int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
                  const std::function<void(TForm1&)>& shown) {
     if (arguments.Import) {
-        const QCoreApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
+        InstallTranslations(app);
         return CardImportMain(arguments);
     }
     if (arguments.Export)
         return PageExportMain(argc, argv, arguments);
     // Qt would abort the program without a word a user can act on.
     if (!HasDisplay(arguments)) {
-        std::fprintf(stderr, "Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or "
-                             "QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one\n");
+        std::fprintf(stderr, "%s\n",
+                     CommandLineText("Vistarel",
+                                     "Vistarel: geen beeldscherm om het venster op te openen: zet "
+                                     "DISPLAY of WAYLAND_DISPLAY, of QT_QPA_PLATFORM=offscreen; "
+                                     "--pdf en --png exporteren een pagina zonder beeldscherm")
+                         .toUtf8()
+                         .constData());
         return 2;
     }
     RemoveWindowStartOptions(argc, argv);
     if (arguments.Cards && !QFileInfo(*arguments.Cards).isDir()) {
         std::fprintf(stderr, "Vistarel: %s\n",
-                     QStringLiteral("--cards '%1' is no folder")
+                     CommandLineText("Vistarel", "--cards '%1' is geen map")
                          .arg(ShownBytes(QFile::encodeName(*arguments.Cards)))
                          .toUtf8()
                          .constData());
@@ -96,7 +102,7 @@ int VistarelMain(int argc, char** argv, const TVistarelArguments& arguments,
     QApplication::setApplicationVersion(QLatin1String(kVistarelVersion));
     QApplication::setDesktopFileName(QStringLiteral("vistarel"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(VistarelIcon(64))));
-    UseDutchTexts(app);
+    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     TDisplayView::RemoveLeftoverPageFolders();
 
     TViewerSetup setup;

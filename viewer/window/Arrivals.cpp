@@ -7,6 +7,7 @@
 #include "viewer/window/PageKeeper.h"
 #include "viewer/window/Viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -40,8 +41,8 @@ void TArrivals::OpenFile(const QString& fileName) {
     // that waits.
     const QString refusal = RefusedSource(fileName);
     if (!refusal.isEmpty()) {
-        Refuse(QStringLiteral("Kan het bestand niet lezen:\n") + QDir::toNativeSeparators(fileName) +
-               QStringLiteral("\n") + refusal);
+        Refuse(QCoreApplication::translate("TArrivals", "Kan het bestand niet lezen:\n") +
+               QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + refusal);
         return;
     }
     const TPage page{true, fileName, {}};

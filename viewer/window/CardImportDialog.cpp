@@ -5,6 +5,7 @@
 #include "viewer/core/FormUser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -66,7 +67,7 @@ QPixmap MissingMark() {
 TCardImportDialog::TCardImportDialog(const TCardImportSetup& setup, IFormUser& user, QWidget* parent)
     : QDialog(parent), m_setup(setup), m_user(user) {
     setObjectName(QStringLiteral("CardImportDialog"));
-    setWindowTitle(QStringLiteral("Eigen kaarten toevoegen"));
+    setWindowTitle(QCoreApplication::translate("TCardImportDialog", "Eigen kaarten toevoegen"));
     resize(760, 600);
 
     cbDeck = new QComboBox(this);
@@ -82,16 +83,17 @@ TCardImportDialog::TCardImportDialog(const TCardImportSetup& setup, IFormUser& u
     seHeight = new QSpinBox(this);
     seHeight->setObjectName(QStringLiteral("seHeight"));
     seHeight->setRange(CardImport::kMinimumHeight, CardImport::kMaximumHeight);
-    seHeight->setSuffix(QStringLiteral(" pixels"));
+    seHeight->setSuffix(QCoreApplication::translate("TCardImportDialog", " pixels"));
     seHeight->setValue(setup.Height);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Map met plaatjes:"),
+    form->addRow(QCoreApplication::translate("TCardImportDialog", "Map met plaatjes:"),
                  new QLabel(QDir::toNativeSeparators(setup.Source), this));
-    form->addRow(QStringLiteral("Spel:"), cbDeck);
-    form->addRow(QStringLiteral("Set:"), cbSet);
-    form->addRow(QStringLiteral("Kaarthoogte:"), seHeight);
-    form->addRow(QStringLiteral("Naar:"), new QLabel(QDir::toNativeSeparators(setup.CardFolder), this));
+    form->addRow(QCoreApplication::translate("TCardImportDialog", "Spel:"), cbDeck);
+    form->addRow(QCoreApplication::translate("TCardImportDialog", "Set:"), cbSet);
+    form->addRow(QCoreApplication::translate("TCardImportDialog", "Kaarthoogte:"), seHeight);
+    form->addRow(QCoreApplication::translate("TCardImportDialog", "Naar:"),
+                 new QLabel(QDir::toNativeSeparators(setup.CardFolder), this));
 
     lvCards = new QListWidget(this);
     lvCards->setObjectName(QStringLiteral("lvCards"));
@@ -101,7 +103,8 @@ TCardImportDialog::TCardImportDialog(const TCardImportSetup& setup, IFormUser& u
     lvCards->setResizeMode(QListView::Adjust);
     lvCards->setMovement(QListView::Static);
     lvCards->setWordWrap(true);
-    lvCards->setToolTip(QStringLiteral("Klik op een kaart om er zelf een plaatje voor te kiezen."));
+    lvCards->setToolTip(QCoreApplication::translate(
+        "TCardImportDialog", "Klik op een kaart om er zelf een plaatje voor te kiezen."));
     connect(lvCards, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChoosePictureFor(item->data(Qt::UserRole).toInt()); });
 
@@ -150,7 +153,8 @@ void TCardImportDialog::ChoosePictureFor(int card) {
     if (path.isEmpty())
         return;
     if (QImageReader(path).size().isEmpty()) {
-        m_user.ShowError(QStringLiteral("Dit bestand is geen plaatje dat gelezen kan worden:\n") +
+        m_user.ShowError(QCoreApplication::translate(
+                             "TCardImportDialog", "Dit bestand is geen plaatje dat gelezen kan worden:\n") +
                          QDir::toNativeSeparators(path));
         return;
     }
@@ -178,17 +182,20 @@ void TCardImportDialog::ShowCards() {
     const QPixmap missing = MissingMark();
     for (int number = 0; number <= deck.CardCount(); ++number) {
         const QString file = files.value(number);
-        const QString label = number == 0 ? QStringLiteral("Achterkant") : deck.CardName(number);
+        const QString label = number == 0 ? QCoreApplication::translate("TCardImportDialog", "Achterkant")
+                                          : deck.CardName(number);
         auto* item = new QListWidgetItem(lvCards);
         item->setData(Qt::UserRole, number);
         if (file.isEmpty()) {
             item->setIcon(QIcon(missing));
-            item->setText(label + QStringLiteral("\n(ontbreekt)"));
+            item->setText(label + QCoreApplication::translate("TCardImportDialog", "\n(ontbreekt)"));
             item->setForeground(QColor(0xC6, 0x28, 0x28));
             item->setToolTip(
-                number == 0
-                    ? QStringLiteral("Geen achterkant: die van het demospel komt ervoor in de plaats.")
-                    : QStringLiteral("Geen plaatje gevonden; klik om er een te kiezen."));
+                number == 0 ? QCoreApplication::translate(
+                                  "TCardImportDialog",
+                                  "Geen achterkant: die van het demospel komt ervoor in de plaats.")
+                            : QCoreApplication::translate(
+                                  "TCardImportDialog", "Geen plaatje gevonden; klik om er een te kiezen."));
         } else {
             item->setIcon(QIcon(Thumbnail(file)));
             item->setText(label);
@@ -197,20 +204,21 @@ void TCardImportDialog::ShowCards() {
     }
     QStringList problems;
     if (!m_recognised.Unrecognised.isEmpty())
-        problems.append(QStringLiteral("Niet herkend: ") +
+        problems.append(QCoreApplication::translate("TCardImportDialog", "Niet herkend: ") +
                         m_recognised.Unrecognised.join(QStringLiteral(", ")));
     for (auto contested = m_recognised.Contested.cbegin(); contested != m_recognised.Contested.cend();
          ++contested)
         if (!m_byHand.contains(contested.key()))
             problems.append(
-                QStringLiteral("Meer dan één plaatje voor %1: %2")
+                QCoreApplication::translate("TCardImportDialog", "Meer dan één plaatje voor %1: %2")
                     .arg(CardLabel(deck, contested.key()), contested.value().join(QStringLiteral(", "))));
     int missingCards = 0;
     for (int number = 1; number <= deck.CardCount(); ++number)
         missingCards += files.contains(number) ? 0 : 1;
     if (missingCards > 0)
-        problems.prepend(
-            QStringLiteral("%1 van %2 kaarten ontbreken.").arg(missingCards).arg(deck.CardCount()));
+        problems.prepend(QCoreApplication::translate("TCardImportDialog", "%1 van %2 kaarten ontbreken.")
+                             .arg(missingCards)
+                             .arg(deck.CardCount()));
     lbProblems->setText(problems.join(u'\n'));
 }
 
@@ -223,26 +231,30 @@ void TCardImportDialog::btToevoegenClick() {
     request.Files = ChosenFiles();
     request.Height = seHeight->value();
     if (request.Files.isEmpty() || (request.Files.size() == 1 && request.Files.contains(0))) {
-        m_user.ShowError(QStringLiteral("Geen enkel plaatje in deze map hoort bij een kaart van dit spel."));
+        m_user.ShowError(QCoreApplication::translate(
+            "TCardImportDialog", "Geen enkel plaatje in deze map hoort bij een kaart van dit spel."));
         return;
     }
     TImportResult result = ImportCards(request);
     if (result.Outcome == TImportResult::TOutcome::SetExists) {
-        if (!m_user.Confirm(
-                QStringLiteral("De set %1 bestaat al in de kaartenmap. Vervangen door deze plaatjes?")
-                    .arg(QDir::toNativeSeparators(result.SetFolder))))
+        if (!m_user.Confirm(QCoreApplication::translate(
+                                "TCardImportDialog",
+                                "De set %1 bestaat al in de kaartenmap. Vervangen door deze plaatjes?")
+                                .arg(QDir::toNativeSeparators(result.SetFolder))))
             return;
         request.Replace = true;
         result = ImportCards(request);
     }
     if (result.Outcome != TImportResult::TOutcome::Written) {
-        m_user.ShowError(QStringLiteral("De kaarten zijn niet toegevoegd:\n") + result.Failure);
+        m_user.ShowError(
+            QCoreApplication::translate("TCardImportDialog", "De kaarten zijn niet toegevoegd:\n") +
+            result.Failure);
         return;
     }
     if (result.DemoBack)
-        m_user.ShowMessage(
-            QStringLiteral("Er was geen achterkant bij de plaatjes; die van het demospel staat in "
-                           "de set."));
+        m_user.ShowMessage(QCoreApplication::translate(
+            "TCardImportDialog", "Er was geen achterkant bij de plaatjes; die van het demospel staat in "
+                                 "de set."));
     Q_EMIT SetWritten(m_setup.CardFolder, request.Height);
     accept();
 }

@@ -1,5 +1,6 @@
 #include "viewer/window/Companions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,8 @@
 namespace {
 
 QString Failure(const QString& program, const QString& reason) {
-    return QStringLiteral("Kan het programma niet starten:\n") + QDir::toNativeSeparators(program) +
-           QStringLiteral("\n\n") + reason;
+    return QCoreApplication::translate("Companions", "Kan het programma niet starten:\n") +
+           QDir::toNativeSeparators(program) + QStringLiteral("\n\n") + reason;
 }
 
 // The value of a key of the [Desktop Entry] group, read by hand: QSettings would take the
@@ -169,7 +170,8 @@ QString TCompanions::StartTextEditor(const QString& file) const {
     if (!program.contains(u'/')) {
         const QString found = QStandardPaths::findExecutable(program);
         if (found.isEmpty())
-            return Failure(program, QStringLiteral("Het programma is niet gevonden."));
+            return Failure(program,
+                           QCoreApplication::translate("Companions", "Het programma is niet gevonden."));
         program = found;
     }
     QStringList arguments = command.mid(1);
@@ -181,15 +183,15 @@ QString TCompanions::StartTextEditor(const QString& file) const {
 QString TCompanions::Start(const QString& program, const QStringList& arguments) const {
     const QFileInfo info(program);
     if (!info.exists())
-        return Failure(program, QStringLiteral("Het programma is niet gevonden."));
+        return Failure(program, QCoreApplication::translate("Companions", "Het programma is niet gevonden."));
     if (!info.isFile() || !info.isExecutable())
-        return Failure(program, QStringLiteral("Dit bestand is geen programma."));
+        return Failure(program, QCoreApplication::translate("Companions", "Dit bestand is geen programma."));
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(m_workingFolder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
-        return Failure(program, QStringLiteral("Het programma start niet."));
+        return Failure(program, QCoreApplication::translate("Companions", "Het programma start niet."));
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -121,28 +122,28 @@ QString TDialogUser::ChooseExportFile(const QString& title, const QString& filte
 }
 
 QString TDialogUser::ChooseOpenFile(const QString& filter) {
-    return ChooseFile(QStringLiteral("Open Html bestand"), filter, QStringLiteral("html"), false,
-                      m_lastFolder);
+    return ChooseFile(QCoreApplication::translate("TDialogUser", "Open Html bestand"), filter,
+                      QStringLiteral("html"), false, m_lastFolder);
 }
 
 QString TDialogUser::ChooseSaveFile() {
-    return ChooseFile(QStringLiteral("Bewaar als Html Tekst"), kSaveTextFilter, QStringLiteral("html"), true,
-                      m_lastFolder);
+    return ChooseFile(QCoreApplication::translate("TDialogUser", "Bewaar als Html Tekst"), kSaveTextFilter,
+                      QStringLiteral("html"), true, m_lastFolder);
 }
 
 QString TDialogUser::ChoosePictureFile() {
-    return ChooseFile(QStringLiteral("Bewaar Plaatje"), kSavePictureFilter, QStringLiteral("bmp"), true,
-                      m_lastFolder);
+    return ChooseFile(QCoreApplication::translate("TDialogUser", "Bewaar Plaatje"), kSavePictureFilter,
+                      QStringLiteral("bmp"), true, m_lastFolder);
 }
 
 QString TDialogUser::ChoosePdfFile(const QString& offeredName) {
-    return ChooseExportFile(QStringLiteral("Opslaan als PDF"), kPdfFilter, QStringLiteral("pdf"),
-                            offeredName);
+    return ChooseExportFile(QCoreApplication::translate("TDialogUser", "Opslaan als PDF"), kPdfFilter,
+                            QStringLiteral("pdf"), offeredName);
 }
 
 QString TDialogUser::ChooseWholePagePictureFile(const QString& offeredName) {
-    return ChooseExportFile(QStringLiteral("Hele pagina als plaatje"), kWholePageFilter,
-                            QStringLiteral("png"), offeredName);
+    return ChooseExportFile(QCoreApplication::translate("TDialogUser", "Hele pagina als plaatje"),
+                            kWholePageFilter, QStringLiteral("png"), offeredName);
 }
 
 bool TDialogUser::ChoosePrinter(QPrinter& printer) {
@@ -151,28 +152,31 @@ bool TDialogUser::ChoosePrinter(QPrinter& printer) {
 }
 
 QString TDialogUser::ChooseCardFolder(const QString& current) {
-    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Kaartenmap kiezen"), current);
+    return QFileDialog::getExistingDirectory(
+        m_parent, QCoreApplication::translate("TDialogUser", "Kaartenmap kiezen"), current);
 }
 
 QString TDialogUser::ChooseImportFolder() {
-    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("Eigen kaarten toevoegen"),
-                                             m_lastFolder);
+    return QFileDialog::getExistingDirectory(
+        m_parent, QCoreApplication::translate("TDialogUser", "Eigen kaarten toevoegen"), m_lastFolder);
 }
 
 QString TDialogUser::ChooseCardPicture(const QString& folder, const QString& card) {
-    return QFileDialog::getOpenFileName(m_parent, card, folder,
-                                        QStringLiteral("Plaatjes (*.jpg *.jpeg *.png *.webp *.gif *.bmp "
-                                                       "*.JPG *.JPEG *.PNG *.WEBP *.GIF *.BMP)"));
+    return QFileDialog::getOpenFileName(
+        m_parent, card, folder,
+        QCoreApplication::translate("TDialogUser", "Plaatjes (*.jpg *.jpeg *.png *.webp *.gif *.bmp "
+                                                   "*.JPG *.JPEG *.PNG *.WEBP *.GIF *.BMP)"));
 }
 
 QString TDialogUser::ChooseWebsiteFolder() {
     // The folder is new: its name is typed as a file's would be.
-    QFileDialog dialog(m_parent, QStringLiteral("Klaarzetten voor website"), StartFolder(kWebsiteFolderKey));
+    QFileDialog dialog(m_parent, QCoreApplication::translate("TDialogUser", "Klaarzetten voor website"),
+                       StartFolder(kWebsiteFolderKey));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nieuwe map:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Klaarzetten"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("TDialogUser", "Nieuwe map:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("TDialogUser", "Klaarzetten"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString folder = dialog.selectedFiles().constFirst();
@@ -183,25 +187,27 @@ QString TDialogUser::ChooseWebsiteFolder() {
 
 bool TDialogUser::AskWebsitePage(TWebsiteChoice& choice) {
     QDialog dialog(m_parent);
-    dialog.setWindowTitle(QStringLiteral("Klaarzetten voor website"));
+    dialog.setWindowTitle(QCoreApplication::translate("TDialogUser", "Klaarzetten voor website"));
     auto* title = new QLineEdit(choice.Title, &dialog);
     auto* pageName = new QLineEdit(choice.PageName, &dialog);
     auto* siteUrl = new QLineEdit(choice.SiteUrl, &dialog);
     title->setObjectName(QStringLiteral("edTitel"));
     pageName->setObjectName(QStringLiteral("edPaginanaam"));
     siteUrl->setObjectName(QStringLiteral("edSiteAdres"));
-    siteUrl->setPlaceholderText(QStringLiteral("https://…/legging/ (mag leeg blijven)"));
-    auto* meanings = new QCheckBox(QStringLiteral("Betekenissen onder de legging"), &dialog);
+    siteUrl->setPlaceholderText(
+        QCoreApplication::translate("TDialogUser", "https://…/legging/ (mag leeg blijven)"));
+    auto* meanings =
+        new QCheckBox(QCoreApplication::translate("TDialogUser", "Betekenissen onder de legging"), &dialog);
     meanings->setObjectName(QStringLiteral("cbMeanings"));
     meanings->setChecked(choice.WithMeanings);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Klaarzetten"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("TDialogUser", "Klaarzetten"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Titel:"), title);
-    form->addRow(QStringLiteral("Naam van de pagina:"), pageName);
-    form->addRow(QStringLiteral("Adres van de site:"), siteUrl);
+    form->addRow(QCoreApplication::translate("TDialogUser", "Titel:"), title);
+    form->addRow(QCoreApplication::translate("TDialogUser", "Naam van de pagina:"), pageName);
+    form->addRow(QCoreApplication::translate("TDialogUser", "Adres van de site:"), siteUrl);
     form->addRow(meanings);
     form->addRow(buttons);
     dialog.resize(520, dialog.sizeHint().height());

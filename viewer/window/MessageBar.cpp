@@ -1,5 +1,6 @@
 #include "viewer/window/MessageBar.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ QString IsolatedName(const QString& name) {
 }
 
 QString MissingPictures(const TPictureSearch& search) {
-    return QStringLiteral("%1 van %2 plaatjes niet gevonden: %3")
+    return QCoreApplication::translate("MessageBar", "%1 van %2 plaatjes niet gevonden: %3")
         .arg(search.Missing.size())
         .arg(search.Count())
         .arg(ShownNames(search.Missing));
@@ -89,48 +90,64 @@ QString NotCopiedPictures(const QList<TNotCopied>& pictures) {
         shown.append(QStringLiteral("%1 (%2)").arg(IsolatedName(picture.Picture), picture.Reason));
     if (pictures.size() > kShownPaths)
         shown.append(QStringLiteral("…"));
-    return QStringLiteral("%1 plaatjes niet gekopieerd: %2")
+    return QCoreApplication::translate("MessageBar", "%1 plaatjes niet gekopieerd: %2")
         .arg(pictures.size())
         .arg(shown.join(QStringLiteral(", ")));
 }
 
 QString PrivatePictures(const QStringList& pictures) {
-    return QStringLiteral("%1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: %2")
+    return QCoreApplication::translate(
+               "MessageBar",
+               "%1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: %2")
         .arg(pictures.size())
         .arg(ShownNames(pictures));
 }
 
-const QString FromDemoDeck = QStringLiteral(
-    "De plaatjes komen uit het demodeck dat bij het programma hoort, niet uit je eigen kaarten.");
+QString FromDemoDeck() {
+    return QCoreApplication::translate(
+        "MessageBar",
+        "De plaatjes komen uit het demodeck dat bij het programma hoort, niet uit je eigen kaarten.");
+}
 QString FromDemoDeckFor(const QStringList& folders) {
-    return QStringLiteral("Plaatjes die de kaartenmap mist, komen uit het demodeck: %1.")
+    return QCoreApplication::translate("MessageBar",
+                                       "Plaatjes die de kaartenmap mist, komen uit het demodeck: %1.")
         .arg(folders.join(QStringLiteral(", ")));
 }
 
-const QString ChooseCardFolder = QStringLiteral("Kaartenmap kiezen…");
-const QString ViewInBrowser = QStringLiteral("Bekijk in browser");
+QString ChooseCardFolder() {
+    return QCoreApplication::translate("MessageBar", "Kaartenmap kiezen…");
+}
+QString ViewInBrowser() {
+    return QCoreApplication::translate("MessageBar", "Bekijk in browser");
+}
 
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures) {
-    return QStringLiteral("Klaargezet in %1: %2 en %3 plaatjes.")
+    return QCoreApplication::translate("MessageBar", "Klaargezet in %1: %2 en %3 plaatjes.")
         .arg(IsolatedName(QDir::toNativeSeparators(folder)), IsolatedName(pageName))
         .arg(pictures);
 }
 
 QString PdfWritten(const QString& fileName) {
     const QFileInfo file(fileName);
-    return QStringLiteral("PDF bewaard in %1: %2.")
+    return QCoreApplication::translate("MessageBar", "PDF bewaard in %1: %2.")
         .arg(IsolatedName(QDir::toNativeSeparators(file.absolutePath())), IsolatedName(file.fileName()));
 }
 
 QString PictureWritten(const QString& fileName) {
     const QFileInfo file(fileName);
-    return QStringLiteral("Plaatje bewaard in %1: %2.")
+    return QCoreApplication::translate("MessageBar", "Plaatje bewaard in %1: %2.")
         .arg(IsolatedName(QDir::toNativeSeparators(file.absolutePath())), IsolatedName(file.fileName()));
 }
 
-const QString Open = QStringLiteral("Openen");
-const QString KeptPage = QStringLiteral("Er is een vorige pagina bewaard.");
-const QString RestorePage = QStringLiteral("Vorige pagina terughalen");
+QString Open() {
+    return QCoreApplication::translate("MessageBar", "Openen");
+}
+QString KeptPage() {
+    return QCoreApplication::translate("MessageBar", "Er is een vorige pagina bewaard.");
+}
+QString RestorePage() {
+    return QCoreApplication::translate("MessageBar", "Vorige pagina terughalen");
+}
 
 } // namespace MessageBarTexts
 
@@ -154,7 +171,7 @@ TMessageBar::TMessageBar(QWidget* parent)
     m_action->hide();
     m_close->setObjectName(QStringLiteral("MessageBarClose"));
     m_close->setText(QStringLiteral("×"));
-    m_close->setToolTip(QStringLiteral("Sluiten"));
+    m_close->setToolTip(QCoreApplication::translate("MessageBar", "Sluiten"));
     m_close->setAutoRaise(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);
@@ -199,9 +216,9 @@ void TMessageBar::ShowText() {
     QString shown = m_text.toHtmlEscaped();
     if (m_offersCardFolder)
         shown += QStringLiteral(" (<a href=\"%1\">%2</a>)")
-                     .arg(kCardFolderLink, MessageBarTexts::ChooseCardFolder);
+                     .arg(kCardFolderLink, MessageBarTexts::ChooseCardFolder());
     if (!m_page.isEmpty())
-        shown += QStringLiteral(" <a href=\"%1\">%2</a>").arg(kPageLink, MessageBarTexts::ViewInBrowser);
+        shown += QStringLiteral(" <a href=\"%1\">%2</a>").arg(kPageLink, MessageBarTexts::ViewInBrowser());
     m_label->setText(shown);
     show();
     raise();
@@ -213,9 +230,9 @@ bool TMessageBar::HasAction() const {
 
 QString TMessageBar::Text() const {
     QString text = m_offersCardFolder
-                       ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder + u')'
+                       ? m_text + QStringLiteral(" (") + MessageBarTexts::ChooseCardFolder() + u')'
                        : m_text;
     if (!m_page.isEmpty())
-        text += u' ' + MessageBarTexts::ViewInBrowser;
+        text += u' ' + MessageBarTexts::ViewInBrowser();
     return text;
 }

@@ -27,25 +27,25 @@ QString IsolatedName(const QString& name);
 // "3 van 36 plaatjes niet gevonden: len/leno3/01.jpg, len/leno3/02.jpg, len/leno3/03.jpg"; with more
 // than three, the first three and "…".
 QString MissingPictures(const TPictureSearch& search);
-extern const QString FromDemoDeck;
+QString FromDemoDeck();
 // "Plaatjes die de kaartenmap mist, komen uit het demodeck: tar/taro1, spk/spka1."
 QString FromDemoDeckFor(const QStringList& folders);
-extern const QString ChooseCardFolder;
+QString ChooseCardFolder();
 // "Klaargezet in DIR: index.html en 33 plaatjes."
 QString WebsiteFolderWritten(const QString& folder, const QString& pageName, qsizetype pictures);
 // "PDF bewaard in DIR: legging-2026-12-17.pdf."
 QString PdfWritten(const QString& fileName);
 // "Plaatje bewaard in DIR: legging-2026-12-17.png."
 QString PictureWritten(const QString& fileName);
-extern const QString Open;        // "Openen"
-extern const QString KeptPage;    // "Er is een vorige pagina bewaard."
-extern const QString RestorePage; // "Vorige pagina terughalen"
+QString Open();        // "Openen"
+QString KeptPage();    // "Er is een vorige pagina bewaard."
+QString RestorePage(); // "Vorige pagina terughalen"
 // "2 plaatjes niet gekopieerd: pics/passwd.png (geen plaatje), groot.png (groter dan 64 MB)"; with more
 // than three, the first three and "…".
 QString NotCopiedPictures(const QList<TNotCopied>& pictures);
 // "1 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel: eigen/01.jpg"; likewise.
 QString PrivatePictures(const QStringList& pictures);
-extern const QString ViewInBrowser;
+QString ViewInBrowser();
 } // namespace MessageBarTexts
 
 // A button of a message: its text, and what it does.

@@ -5,6 +5,7 @@
 #include "viewer/display/DisplayView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
 
@@ -13,7 +14,8 @@
 TPageKeeper::TPageKeeper(TDisplayView& display, TViewerDocument& document, IViewerUser& user,
                          const QString& dataFolder)
     : QObject(&display), m_document(document), m_user(user), m_dataFolder(dataFolder) {
-    auto* action = new QAction(QStringLiteral("Vorige pagina terughalen"), &display);
+    auto* action =
+        new QAction(QCoreApplication::translate("TPageKeeper", "Vorige pagina terughalen"), &display);
     action->setObjectName(QStringLiteral("acRestorePage"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     // The key works wherever the focus is in the window, as the menu's entry shows it.
@@ -44,7 +46,8 @@ void TPageKeeper::Restore() {
     if (reason == KeptPageTexts::kNone)
         m_user.ShowMessage(reason);
     else if (!reason.isEmpty())
-        m_user.ShowError(QStringLiteral("Kan de vorige pagina niet terughalen:\n") + reason);
+        m_user.ShowError(
+            QCoreApplication::translate("TPageKeeper", "Kan de vorige pagina niet terughalen:\n") + reason);
     else
         m_document.RestorePage(page);
 }

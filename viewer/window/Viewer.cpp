@@ -28,6 +28,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -312,10 +313,10 @@ void TForm1::CreateDisplay(QWidget* page, const QRect& place) {
     });
     m_arrivals->HoldDuring(*exporter);
     connect(HtmlViewer, &TDisplayView::DocumentFailed, this, [this] {
-        m_user->ShowError(
-            QStringLiteral("Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
-                           "de weergave.\n\nDe tekst is er wel: bewaren, kopiëren en toevoegen gaan "
-                           "gewoon door."));
+        m_user->ShowError(QCoreApplication::translate(
+            "TForm1", "Het beeld kan dit document niet tonen: het is te groot of te zwaar voor "
+                      "de weergave.\n\nDe tekst is er wel: bewaren, kopiëren en toevoegen gaan "
+                      "gewoon door."));
     });
 
     m_messageBar = new TMessageBar(page);
@@ -328,19 +329,20 @@ void TForm1::CreateDisplay(QWidget* page, const QRect& place) {
 }
 
 void TForm1::CreateDisplayActions() {
-    AddDisplayAction("acRefresh", QStringLiteral("Vernieuwen"), QKeySequence(Qt::Key_F5), [this] {
-        // The meanings the user edited since count from now on.
-        ReadCardMeanings();
-        m_document->Refresh();
-    });
-    AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder, QKeySequence(),
+    AddDisplayAction("acRefresh", QCoreApplication::translate("TForm1", "Vernieuwen"),
+                     QKeySequence(Qt::Key_F5), [this] {
+                         // The meanings the user edited since count from now on.
+                         ReadCardMeanings();
+                         m_document->Refresh();
+                     });
+    AddDisplayAction("acChooseCardFolder", MessageBarTexts::ChooseCardFolder(), QKeySequence(),
                      [this] { ChooseCardFolder(); });
-    AddDisplayAction("acImportCards", QStringLiteral("Eigen kaarten toevoegen…"), QKeySequence(),
-                     [this] { ImportOwnCards(); });
-    AddDisplayAction("acPublish", QStringLiteral("Klaarzetten voor website…"),
+    AddDisplayAction("acImportCards", QCoreApplication::translate("TForm1", "Eigen kaarten toevoegen…"),
+                     QKeySequence(), [this] { ImportOwnCards(); });
+    AddDisplayAction("acPublish", QCoreApplication::translate("TForm1", "Klaarzetten voor website…"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { PublishForWebsite(); });
-    AddDisplayAction("acEditMeanings", QStringLiteral("Betekenissen bewerken\u2026"), QKeySequence(),
-                     [this] { EditCardMeanings(); });
+    AddDisplayAction("acEditMeanings", QCoreApplication::translate("TForm1", "Betekenissen bewerken…"),
+                     QKeySequence(), [this] { EditCardMeanings(); });
 }
 
 void TForm1::AddDisplayAction(const char* name, const QString& text, const QKeySequence& keys,
@@ -368,15 +370,17 @@ void TForm1::ReadCardMeanings() {
 void TForm1::EditCardMeanings() {
     const TDeck* deck = FirstCardDeck(HtmlViewer->Text());
     if (!deck) {
-        m_user->ShowError(QStringLiteral("Deze pagina toont geen kaarten: open eerst een legging, dan weet "
-                                         "Vistarel van welke kaarten je de betekenissen wilt bewerken."));
+        m_user->ShowError(QCoreApplication::translate(
+            "TForm1", "Deze pagina toont geen kaarten: open eerst een legging, dan weet "
+                      "Vistarel van welke kaarten je de betekenissen wilt bewerken."));
         return;
     }
     QString failure;
     const QString file = EnsureOwnMeaningsFile(m_cardFolder, *deck, failure);
     if (file.isEmpty()) {
-        m_user->ShowError(QStringLiteral("Kan %1 niet schrijven in de kaartenmap %2:\n%3")
-                              .arg(OwnMeaningsFile(*deck), QDir::toNativeSeparators(m_cardFolder), failure));
+        m_user->ShowError(
+            QCoreApplication::translate("TForm1", "Kan %1 niet schrijven in de kaartenmap %2:\n%3")
+                .arg(OwnMeaningsFile(*deck), QDir::toNativeSeparators(m_cardFolder), failure));
         return;
     }
     failure = m_companions.StartTextEditor(file);
@@ -438,7 +442,7 @@ void TForm1::CheckPictures() {
         said.append(MeaningFaultsText(m_meaningFaults));
     if (search.FromCards && m_demoSaidArrival != arrival && SameFolder(m_cardFolder, m_setup.DemoDeck)) {
         m_demoSaidArrival = arrival;
-        said.append(MessageBarTexts::FromDemoDeck);
+        said.append(MessageBarTexts::FromDemoDeck());
     }
     // A message with a button (what was just written, the kept page) stays while its document does.
     const bool actionShown =
@@ -469,8 +473,9 @@ void TForm1::PublishForWebsite() {
     const TWebsitePage page{
         choice.PageName, choice.Title, m_document->DisplayBackground(), {}, choice.SiteUrl};
     const auto fail = [this, &folder](const QString& reason) {
-        m_user->ShowError(QStringLiteral("Kan de map voor de website niet klaarzetten:\n") +
-                          QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + reason);
+        m_user->ShowError(
+            QCoreApplication::translate("TForm1", "Kan de map voor de website niet klaarzetten:\n") +
+            QDir::toNativeSeparators(folder) + QStringLiteral("\n\n") + reason);
     };
     // Nothing is drawn for a folder that cannot be written.
     QString refusal = WebsiteFolderRefusal(folder);
@@ -499,7 +504,7 @@ void TForm1::PublishForWebsite() {
     }
     if (preview.isEmpty()) {
         m_arrivals->Release();
-        return fail(QStringLiteral("De weergave kon de pagina niet tekenen."));
+        return fail(QCoreApplication::translate("TForm1", "De weergave kon de pagina niet tekenen."));
     }
     const TWebsiteFolder written = WriteWebsiteFolder(folder, shown, page, folders, preview,
                                                       {HtmlViewer->CardMeanings(), choice.WithMeanings});
@@ -526,17 +531,17 @@ void TForm1::SayWithAction(const QString& text, bool offerCardFolder, const TMes
 
 TMessageAction TForm1::OpenAction(const QString& path) const {
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    return {MessageBarTexts::Open, [url] { QDesktopServices::openUrl(url); }};
+    return {MessageBarTexts::Open(), [url] { QDesktopServices::openUrl(url); }};
 }
 
 void TForm1::OfferKeptPage() {
     if (!m_setup.CommandLineFile.Name.isEmpty() || m_setup.HandedCode || m_setup.DataFolder.isEmpty() ||
         !QFileInfo(KeptPagePath(m_setup.DataFolder)).isFile())
         return;
-    SayWithAction(MessageBarTexts::KeptPage, false, {MessageBarTexts::RestorePage, [this] {
-                                                         m_messageBar->hide();
-                                                         m_pageKeeper->Restore();
-                                                     }});
+    SayWithAction(MessageBarTexts::KeptPage(), false, {MessageBarTexts::RestorePage(), [this] {
+                                                           m_messageBar->hide();
+                                                           m_pageKeeper->Restore();
+                                                       }});
 }
 
 void TForm1::SayInMessageBar(const QString& text) {
@@ -687,8 +692,8 @@ void TForm1::btBitmapClick() {
         return;
     const QString reason = m_diskFiles.Write(fileName, PictureBytes(picture, fileName));
     if (!reason.isEmpty())
-        m_user->ShowError(QStringLiteral("Kan de afbeelding niet bewaren:\n") + fileName +
-                          QStringLiteral("\n\n") + reason);
+        m_user->ShowError(QCoreApplication::translate("TForm1", "Kan de afbeelding niet bewaren:\n") +
+                          fileName + QStringLiteral("\n\n") + reason);
 }
 
 void TForm1::btBmpClipClick() {

@@ -1,0 +1,112 @@
+// The language of the windows, read from the locale variables in gettext's order.
+
+#include "common/desktop/Translations.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* NameOf(TLanguage language) {
+    return language == TLanguage::English ? "English" : "Dutch";
+}
+
+} // namespace
+
+TEST(Translations, TheFirstLocaleVariableThatIsSetDecidesTheLanguage) {
+    const struct {
+        TLocaleVariables Variables;
+        TLanguage Expected;
+    } cases[] = {
+        {{}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("nl_NL.UTF-8")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("C.UTF-8")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("C")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("POSIX")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("de_DE.UTF-8")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("en_US.UTF-8")}, TLanguage::English},
+        {{{}, {}, {}, QStringLiteral("en_GB")}, TLanguage::English},
+        {{{}, {}, {}, QStringLiteral("en")}, TLanguage::English},
+        {{{}, {}, {}, QStringLiteral("en@quot")}, TLanguage::English},
+        {{{}, {}, {}, QStringLiteral("en.UTF-8")}, TLanguage::English},
+        // a language whose code merely begins with "en" is not English
+        {{{}, {}, {}, QStringLiteral("eng")}, TLanguage::Dutch},
+        {{{}, {}, {}, QStringLiteral("EN_us")}, TLanguage::Dutch},
+        // LC_MESSAGES before LANG, LC_ALL before both
+        {{{}, {}, QStringLiteral("en_US.UTF-8"), QStringLiteral("nl_NL.UTF-8")}, TLanguage::English},
+        {{{}, {}, QStringLiteral("nl_NL.UTF-8"), QStringLiteral("en_US.UTF-8")}, TLanguage::Dutch},
+        {{{}, QStringLiteral("C.UTF-8"), QStringLiteral("en_US.UTF-8"), QStringLiteral("en_US.UTF-8")},
+         TLanguage::Dutch},
+        {{{}, QStringLiteral("en_IE.UTF-8"), QStringLiteral("nl_BE.UTF-8"), QStringLiteral("nl_NL")},
+         TLanguage::English},
+        // LANGUAGE before all, its first entry
+        {{QStringLiteral("en"), QStringLiteral("nl_NL.UTF-8"), {}, {}}, TLanguage::English},
+        {{QStringLiteral("en_GB:nl"), {}, {}, QStringLiteral("nl_NL.UTF-8")}, TLanguage::English},
+        {{QStringLiteral("nl:en"), {}, {}, QStringLiteral("en_US.UTF-8")}, TLanguage::Dutch},
+        {{QStringLiteral("de:en"), QStringLiteral("en_US.UTF-8"), {}, {}}, TLanguage::Dutch},
+        {{QStringLiteral(":en_US"), {}, {}, QStringLiteral("nl_NL")}, TLanguage::English},
+        // an empty variable counts as unset
+        {{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("en_US.UTF-8")},
+         TLanguage::English},
+        {{QStringLiteral(":"), {}, {}, QStringLiteral("en_AU.UTF-8")}, TLanguage::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(NameOf(LanguageOf(c.Variables)), NameOf(c.Expected))
+            << "LANGUAGE=" << c.Variables.Language.toStdString()
+            << " LC_ALL=" << c.Variables.LcAll.toStdString()
+            << " LC_MESSAGES=" << c.Variables.LcMessages.toStdString()
+            << " LANG=" << c.Variables.Lang.toStdString();
+}
+
+TEST(Translations, TheEnvironmentsVariablesAreRead) {
+    const std::pair<const char*, QByteArray> values[] = {{"LANGUAGE", "en_GB:nl"},
+                                                         {"LC_ALL", "de_DE.UTF-8"},
+                                                         {"LC_MESSAGES", "fr_FR.UTF-8"},
+                                                         {"LANG", "nl_NL.UTF-8"}};
+    std::vector<std::optional<QByteArray>> before;
+    for (const auto& [name, value] : values) {
+        before.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+    const TLocaleVariables variables = LocaleVariablesOfEnvironment();
+    for (size_t index = 0; index < before.size(); ++index)
+        if (before[index])
+            qputenv(values[index].first, *before[index]);
+        else
+            qunsetenv(values[index].first);
+    EXPECT_EQ(variables.Language.toStdString(), "en_GB:nl");
+    EXPECT_EQ(variables.LcAll.toStdString(), "de_DE.UTF-8");
+    EXPECT_EQ(variables.LcMessages.toStdString(), "fr_FR.UTF-8");
+    EXPECT_EQ(variables.Lang.toStdString(), "nl_NL.UTF-8");
+}
+
+// Each case in an application of its own, so that the translators of one do not answer in the next.
+TEST(Translations, EachLanguageInstallsItsCataloguesAndNoneOfTheOther) {
+    const struct {
+        TLanguage Language;
+        TQtTexts QtTexts;
+        const char* QtButton; // a text of Qt's base catalogue
+        const char* MenuWord; // a word of the display's context menu
+    } cases[] = {
+        {TLanguage::Dutch, TQtTexts::BaseAndWebEngine, "Annuleren", "Kopiëren"},
+        {TLanguage::Dutch, TQtTexts::Base, "Annuleren", "Copy"},
+        {TLanguage::English, TQtTexts::BaseAndWebEngine, "Cancel", "Copy"},
+        {TLanguage::English, TQtTexts::Base, "Cancel", "Copy"},
+    };
+    for (const auto& c : cases) {
+        int argc = 1;
+        char name[] = "test_common_desktop";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        EXPECT_TRUE(InstallTranslations(app, c.Language, c.QtTexts));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.QtButton)
+            << NameOf(c.Language);
+        EXPECT_EQ(QCoreApplication::translate("RenderViewContextMenuQt", "Copy").toStdString(), c.MenuWord)
+            << NameOf(c.Language);
+    }
+}

@@ -1,0 +1,182 @@
+#include "tests/viewer_ui/TestEnglishTexts.h"
+
+#include "tests/shared/BuildPaths.h"
+#include "tests/viewer_ui/ScriptedUser.h"
+#include "tests/viewer_ui/TestWindow.h"
+#include "viewer/window/CardImportDialog.h"
+#include "viewer/window/DialogUser.h"
+#include "viewer/window/MessageBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Each Dutch source text of the English catalogue whose English differs, as a pattern in which its
+// places (%1, %2) stand for any text, found where no letter goes before it.
+QList<QRegularExpression> DutchTexts() {
+    QFile file(BuildPaths::SourceFolder() + QStringLiteral("/translations/kaartlegging_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QRegularExpression> found;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == u"translation") {
+            const QString translation = xml.readElementText();
+            // A joining word (" en ") is no text of its own to find.
+            if (!translation.isEmpty() && translation != source && source.trimmed().size() > 2) {
+                QString pattern = QRegularExpression::escape(source.trimmed());
+                pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".+"));
+                found.append(QRegularExpression(QStringLiteral("(?<!\\w)") + pattern));
+            }
+        } else if (!xml.isStartElement()) {
+            xml.readNext();
+        }
+    }
+    return found;
+}
+
+// What a widget shows: its text, title, placeholder and tip, links and markup taken out.
+QStringList ShownTexts(QWidget* root) {
+    QStringList texts{root->windowTitle(), root->toolTip()};
+    const auto plain = [](const QString& text) {
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    };
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << plain(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text() << list->item(row)->toolTip();
+    }
+    for (QAction* action : root->findChildren<QAction*>())
+        texts << action->text();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The Dutch texts among the shown ones, each with the text that showed it.
+QStringList DutchAmong(const QStringList& shown) {
+    static const QList<QRegularExpression> dutch = DutchTexts();
+    QStringList found;
+    for (const QString& text : shown)
+        for (const QRegularExpression& pattern : dutch)
+            if (pattern.match(text).hasMatch())
+                found << QStringLiteral("'%1' in '%2'").arg(pattern.pattern(), text);
+    return found;
+}
+
+} // namespace
+
+void TestEnglishTexts::initTestCase() {
+    QVERIFY2(DutchTexts().size() > 50, "the English catalogue's texts are read");
+    m_english = new QTranslator(this);
+    QVERIFY(m_english->load(QStringLiteral("kaartlegging_en"), QStringLiteral(":/translations")));
+    QVERIFY(QCoreApplication::installTranslator(m_english));
+}
+
+void TestEnglishTexts::cleanupTestCase() {
+    QCoreApplication::removeTranslator(m_english);
+}
+
+void TestEnglishTexts::theDisplaysMenuIsEnglish() {
+    QTemporaryDir noHelp;
+    TViewerSetup setup;
+    setup.WorkingFolder = noHelp.path();
+    setup.HelpFolder = noHelp.path();
+    setup.ProgramFolder = noHelp.path();
+    setup.SettingsFile = noHelp.filePath(QStringLiteral("settings.ini"));
+    TTestWindow window;
+    window.Create(setup);
+    const QList<QAction*> actions = window.Form->Display().actions();
+    QVERIFY(actions.size() >= 8);
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    QVERIFY2(texts.contains(QStringLiteral("Add your own cards…")), qPrintable(texts.join(u'|')));
+    const QStringList dutch = DutchAmong(texts);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
+
+void TestEnglishTexts::theMessageBarIsEnglish() {
+    QWidget parent;
+    TMessageBar bar(&parent);
+    TPictureSearch search;
+    search.Found = {QStringLiteral("len/leno1/01.jpg")};
+    search.Missing = {QStringLiteral("len/leno1/02.jpg")};
+    bar.Say(MessageBarTexts::MissingPictures(search), true, {MessageBarTexts::RestorePage(), [] {}});
+    parent.show();
+    const QStringList shown = ShownTexts(&bar);
+    QVERIFY2(
+        shown.contains(QStringLiteral("1 of 2 pictures not found: len/leno1/02.jpg (Choose card folder…)")),
+        qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Bring back previous page")), qPrintable(shown.join(u'|')));
+    const QStringList dutch = DutchAmong(shown);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
+
+void TestEnglishTexts::theCardImportDialogIsEnglish() {
+    QTemporaryDir folders;
+    const QDir root(folders.path());
+    QVERIFY(root.mkpath(QStringLiteral("source")) && root.mkpath(QStringLiteral("cards")));
+    QImage picture(30, 50, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(root.filePath(QStringLiteral("source/01.png"))));
+    QVERIFY(picture.save(root.filePath(QStringLiteral("source/01-again.png"))));
+    QVERIFY(picture.save(root.filePath(QStringLiteral("source/no card.png"))));
+    TScriptedUser user;
+    TCardImportSetup setup;
+    setup.Source = root.filePath(QStringLiteral("source"));
+    setup.CardFolder = root.filePath(QStringLiteral("cards"));
+    setup.Height = 150;
+    TCardImportDialog dialog(setup, user, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList shown = ShownTexts(&dialog);
+    QVERIFY2(shown.contains(QStringLiteral("Add your own cards")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Card height:")), qPrintable(shown.join(u'|')));
+    const QStringList dutch = DutchAmong(shown);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
+
+void TestEnglishTexts::theWebsiteDialogIsEnglish() {
+    QWidget parent;
+    TDialogUser user(&parent);
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shown = ShownTexts(dialog);
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    TWebsiteChoice choice;
+    QVERIFY(!user.AskWebsitePage(choice));
+    QVERIFY2(shown.contains(QStringLiteral("Prepare for website")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Meanings below the spread")), qPrintable(shown.join(u'|')));
+    const QStringList dutch = DutchAmong(shown);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
