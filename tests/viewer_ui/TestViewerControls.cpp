@@ -1,7 +1,10 @@
 // The viewer window's controls as built, written out whole in the keyboard's order and held against a
 // kept copy: a change that moves, renames, restyles or reorders any control fails here and shows the
-// line that changed. Usage: test_viewer_controls KEPT-DUMP [QtTest options].
+// line that changed. Beside it, the built window against the descriptions of its designed controls
+// (ViewerControls.h), the rules those keep, and their texts through translation.
+// Usage: test_viewer_controls KEPT-DUMP [QtTest options].
 
+#include "common/desktop/Translations.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/display/DisplayView.h"
 #include "viewer/window/MessageBar.h"
@@ -18,6 +21,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -342,6 +346,49 @@ private Q_SLOTS:
             if (!control.Hint.isEmpty())
                 QCOMPARE(widget->toolTip(), TMarkingTranslator::Marked(control.Hint));
         }
+        for (const char* action : {"acRefresh", "acImportCards", "acPublish", "acEditMeanings"})
+            QVERIFY2(window.Action(action)->text().startsWith(TMarkingTranslator::Marked({})), action);
+    }
+
+    // Under the English catalogue each designed text shows in English; only the words that English
+    // writes the same keep their Dutch form. The names that the registry gives (the picture sets,
+    // the companion programs) are no designed texts.
+    void designedTextsShowInEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("kaartlegging_en"), QStringLiteral(":/translations")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        TTestWindow window;
+        window.Create(m_setup);
+        QCoreApplication::removeTranslator(&english);
+        const QStringList sameInEnglish = {QStringLiteral("X"),          QStringLiteral("Mint"),
+                                           QStringLiteral("Sepia"),      QStringLiteral("Open Html"),
+                                           QStringLiteral("Save Html"),  QStringLiteral("Save Bmp"),
+                                           QStringLiteral("Bmp>Clip"),   QStringLiteral("TxT>Clip"),
+                                           QStringLiteral("Reset+Clip"), QStringLiteral("Back>Space")};
+        int inEnglish = 0;
+        for (const TViewerControl& control : ViewerControls()) {
+            const TViewerCommand command = control.Design.Command;
+            if (command == TViewerCommand::Display || command == TViewerCommand::PictureSet ||
+                command == TViewerCommand::Companion)
+                continue;
+            auto* widget = window.Control<QWidget>(control.Name.toLatin1().constData());
+            QVERIFY2(widget, qPrintable(control.Name));
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const QList<std::pair<QString, QString>> texts = {
+                {control.Caption, label ? label->text() : button->text()}, {control.Hint, widget->toolTip()}};
+            for (const auto& [dutch, shown] : texts) {
+                if (dutch.isEmpty() || sameInEnglish.contains(dutch))
+                    continue;
+                const QString translation = english.translate("TForm1", dutch.toUtf8().constData());
+                QVERIFY2(!translation.isEmpty(), qPrintable(dutch));
+                QCOMPARE(shown, translation);
+                QVERIFY2(shown != dutch, qPrintable(dutch));
+                ++inEnglish;
+            }
+        }
+        // The captions and hints of the top row, the display choices, the colours and the text editor.
+        QCOMPARE(inEnglish, 30);
     }
 
 private:
@@ -361,6 +408,8 @@ int main(int argc, char** argv) {
     TDisplayView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vistarel"));
+    // The language of the environment, as the program's start installs it.
+    InstallTranslations(app, TQtTexts::BaseAndWebEngine);
     TestViewerControls test;
     // QtTest takes the arguments after the kept dump's name.
     argv[1] = argv[0];
