@@ -426,6 +426,162 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <translation>Cannot save the picture:
 </translation>
     </message>
+    <message>
+        <source>Crème</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>MosGroen</source>
+        <translation>MossGreen</translation>
+    </message>
+    <message>
+        <source>Grijs</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>Blauw</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Roze</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>WIT</source>
+        <translation>WHITE</translation>
+    </message>
+    <message>
+        <source>ZWART</source>
+        <translation>BLACK</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Plak Html</source>
+        <translation>Paste Html</translation>
+    </message>
+    <message>
+        <source>Plak een Html of Htm tekst van Klembord.</source>
+        <translation>Paste an Html or Htm text from the clipboard.</translation>
+    </message>
+    <message>
+        <source>Open Html</source>
+        <translation>Open Html</translation>
+    </message>
+    <message>
+        <source>Open een Html of Htm bestand</source>
+        <translation>Open an Html or Htm file</translation>
+    </message>
+    <message>
+        <source>Save Html</source>
+        <translation>Save Html</translation>
+    </message>
+    <message>
+        <source>Bewaar de Html tekst op de computer</source>
+        <translation>Save the Html text on the computer</translation>
+    </message>
+    <message>
+        <source>Save Bmp</source>
+        <translation>Save Bmp</translation>
+    </message>
+    <message>
+        <source>Bewaar Afbeelding op de computer</source>
+        <translation>Save the picture on the computer</translation>
+    </message>
+    <message>
+        <source>Bmp&gt;Clip</source>
+        <translation>Bmp&gt;Clip</translation>
+    </message>
+    <message>
+        <source>Kopieer Afbeelding naar Klembord</source>
+        <translation>Copy the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>TxT&gt;Clip</source>
+        <translation>TxT&gt;Clip</translation>
+    </message>
+    <message>
+        <source>Kopieer Verandering naar Klembord</source>
+        <translation>Copy the changed text to the clipboard</translation>
+    </message>
+    <message>
+        <source>Reset+Clip</source>
+        <translation>Reset+Clip</translation>
+    </message>
+    <message>
+        <source>Reset alle Verandering</source>
+        <translation>Undo every change</translation>
+    </message>
+    <message>
+        <source>VoegToe: HTM-File</source>
+        <translation>Add: HTM file</translation>
+    </message>
+    <message>
+        <source>Plak Htm tekst uit bestand</source>
+        <translation>Add Htm text from a file</translation>
+    </message>
+    <message>
+        <source>VoegToe: HTM-Clip</source>
+        <translation>Add: HTM clip</translation>
+    </message>
+    <message>
+        <source>Plak Htm of tekst van Klembord. </source>
+        <translation>Add Htm or text from the clipboard. </translation>
+    </message>
+    <message>
+        <source>VoegToe: Text</source>
+        <translation>Add: Text</translation>
+    </message>
+    <message>
+        <source>Extra Regels Tekst / Linebreak = &lt;br/&gt;</source>
+        <translation>Extra lines of text / line break = &lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Wis Scherm</source>
+        <translation>Clear the screen</translation>
+    </message>
+    <message>
+        <source>Transparant:</source>
+        <translation>Transparent:</translation>
+    </message>
+    <message>
+        <source>Tabel </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>Toon/Verberg Tabelranden</source>
+        <translation>Show/hide table borders</translation>
+    </message>
+    <message>
+        <source>0-Kaart</source>
+        <translation>0-Card</translation>
+    </message>
+    <message>
+        <source>Toon/Verberg Kaartachterkant</source>
+        <translation>Show/hide the card back</translation>
+    </message>
+    <message>
+        <source>Back&gt;Space</source>
+        <translation>Back&gt;Space</translation>
+    </message>
+    <message>
+        <source>Maak Spaties van 0-Kaart</source>
+        <translation>Turn 0-cards into spaces</translation>
+    </message>
+    <message>
+        <source>Kladblok.exe</source>
+        <translation>Notepad.exe</translation>
+    </message>
+    <message>
+        <source>Open het Kladblok</source>
+        <translation>Open the text editor</translation>
+    </message>
 </context>
 <context>
     <name>TPageExporter</name>

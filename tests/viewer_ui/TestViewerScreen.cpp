@@ -4,6 +4,7 @@
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/display/DisplayView.h"
 #include "viewer/window/Viewer.h"
+#include "viewer/window/ViewerControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,9 +16,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-// The top of the left column: below the top row of buttons.
-constexpr int kColumnTop = 26;
 
 QRect PlaceIn(const QWidget& form, const QWidget& control) {
     return {control.mapTo(&form, QPoint(0, 0)), control.size()};
@@ -134,12 +132,12 @@ void TestViewerScreen::everyControlCanBeReached() {
         if (!control->isVisible() || control->objectName().isEmpty())
             continue;
         ScrollBack(*form);
-        const bool inColumn = PlaceIn(*form, *control).top() >= kColumnTop;
+        const bool inColumn = PlaceIn(*form, *control).top() >= kViewerColumnTop;
         area->ensureWidgetVisible(control, 0, 0);
         // A control of the left column comes in sight by the column's scroll bar.
         if (QScrollBar* bar = ColumnScrollBar(*form); bar && inColumn)
-            for (int value = bar->minimum(); value <= bar->maximum() && !InSight(*form, *control, kColumnTop);
-                 ++value)
+            for (int value = bar->minimum();
+                 value <= bar->maximum() && !InSight(*form, *control, kViewerColumnTop); ++value)
                 bar->setValue(value);
         const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
         QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->objectName()));
@@ -179,7 +177,7 @@ void TestViewerScreen::everyButtonIsInSightWhenMaximised() {
         if (!button->isVisible() || button->objectName().isEmpty())
             continue;
         const QRect place = PlaceIn(*form, *button);
-        (place.top() < kColumnTop ? topRow : column) << button;
+        (place.top() < kViewerColumnTop ? topRow : column) << button;
         columnFits = columnFits && place.bottom() < form->height();
     }
     QCOMPARE(topRow.size(), 11);
@@ -191,7 +189,7 @@ void TestViewerScreen::everyButtonIsInSightWhenMaximised() {
     if (columnFits) {
         QVERIFY(!bar);
         for (QAbstractButton* button : column)
-            QVERIFY2(InSight(*form, *button, kColumnTop), qPrintable(button->objectName()));
+            QVERIFY2(InSight(*form, *button, kViewerColumnTop), qPrintable(button->objectName()));
         return;
     }
     // The column shows that it scrolls, and its scroll bar reaches every button of it.
@@ -202,13 +200,13 @@ void TestViewerScreen::everyButtonIsInSightWhenMaximised() {
         bool seen = false;
         for (int value = bar->minimum(); value <= bar->maximum() && !seen; ++value) {
             bar->setValue(value);
-            seen = InSight(*form, *button, kColumnTop);
+            seen = InSight(*form, *button, kViewerColumnTop);
         }
         QVERIFY2(seen, qPrintable(button->objectName()));
     }
     // Scrolled to its end, the column shows its last button, and the top row has stayed in sight.
     bar->setValue(bar->maximum());
-    QVERIFY(InSight(*form, *form->findChild<QAbstractButton*>(QStringLiteral("btRun0")), kColumnTop));
+    QVERIFY(InSight(*form, *form->findChild<QAbstractButton*>(QStringLiteral("btRun0")), kViewerColumnTop));
     for (QAbstractButton* button : topRow)
         QVERIFY2(InSight(*form, *button, 0), qPrintable(button->objectName()));
 
@@ -216,9 +214,9 @@ void TestViewerScreen::everyButtonIsInSightWhenMaximised() {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     auto* cbTabel = form->findChild<QAbstractButton*>(QStringLiteral("cbTabel"));
-    QVERIFY(!InSight(*form, *cbTabel, kColumnTop));
+    QVERIFY(!InSight(*form, *cbTabel, kViewerColumnTop));
     cbTabel->setFocus(Qt::BacktabFocusReason);
-    QVERIFY(InSight(*form, *cbTabel, kColumnTop));
+    QVERIFY(InSight(*form, *cbTabel, kViewerColumnTop));
 
     // The mouse wheel over the column scrolls it too.
     bar->setValue(bar->minimum());

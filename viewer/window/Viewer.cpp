@@ -20,6 +20,7 @@
 #include "viewer/window/ControlColumn.h"
 #include "viewer/window/DialogUser.h"
 #include "viewer/window/PageKeeper.h"
+#include "viewer/window/ViewerControls.h"
 #include "viewer/window/WindowPlace.h"
 
 #include <QAction>
@@ -46,23 +47,12 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace {
 
-const QColor clBlue(0x00, 0x00, 0xFF);
-const QColor clGreen(0x00, 0x80, 0x00);
-const QColor clRed(0xFF, 0x00, 0x00);
-
-constexpr int kClientWidth = 986;
-constexpr int kClientHeight = 842;
 constexpr int kPageLeft = 80;
 constexpr int kPageTop = 45;
-// The left column of buttons, below the top row and left of the display.
-constexpr int kColumnTop = 26;
-constexpr int kColumnRight = 83;
 const QSize kMinimumClient(420, 265);
 const QSize kMaximumClient(1400, QWIDGETSIZE_MAX);
 // The window manager's frame is unknown before the window is shown; the frame of the system that the
@@ -87,32 +77,9 @@ void SetFont(QWidget* control, bool bold, int pixelSize = 11, bool underline = f
     control->setFont(font);
 }
 
-// A push button (B).
-QPushButton* Button(QWidget* form, const char* name, const QString& caption, const QRect& place,
-                    const QString& hint = {}) {
-    auto* button = new QPushButton(caption, form);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setToolTip(hint);
-    return button;
-}
-
-// A flat speed button (S): it never takes the keyboard focus.
-QToolButton* SpeedButton(QWidget* form, const char* name, const QString& caption, const QRect& place,
-                         const QString& hint = {}) {
-    QToolButton* button = NewSpeedButton(form, caption, true);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setToolTip(hint);
-    return button;
-}
-
-// A speed button or a push button, as the row or column has it.
-QAbstractButton* AnyButton(bool speed, QWidget* form, const char* name, const QString& caption,
-                           const QRect& place, const QString& hint = {}) {
-    if (speed)
-        return SpeedButton(form, name, caption, place, hint);
-    return Button(form, name, caption, place, hint);
+// A designed text in the user's language.
+QString Translated(const QString& dutch) {
+    return QCoreApplication::translate("TForm1", dutch.toUtf8().constData());
 }
 
 // The picture in a file's format: PNG for a name ending in .png, else a Windows bitmap in 24 bits.
@@ -159,7 +126,7 @@ TForm1::TForm1(const TViewerSetup& setup, IFormUser* user)
     setAcceptDrops(true);
     setMinimumSize(kMinimumClient);
     setMaximumSize(kMaximumClient);
-    resize(kClientWidth, kClientHeight);
+    resize(kViewerClientWidth, kViewerClientHeight);
     PlaceWindow(kDesignedFrame);
 
     CreateControls();
@@ -182,8 +149,8 @@ void TForm1::PlaceWindow(const QMargins& frame) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const TWindowPlace place = FittedWindow({kClientWidth, kClientHeight}, kMinimumClient, kMaximumClient,
-                                            frame, screen->availableGeometry());
+    const TWindowPlace place = FittedWindow({kViewerClientWidth, kViewerClientHeight}, kMinimumClient,
+                                            kMaximumClient, frame, screen->availableGeometry());
     resize(place.ClientSize);
     move(place.FramePosition);
 }
@@ -218,179 +185,123 @@ void TForm1::CreateControls() {
         if (control != HtmlViewer && control != m_messageBar)
             controls |= control->geometry();
     page->setMinimumWidth(controls.right() + 1);
-    m_column = new TControlColumn(page, QRect(QPoint(0, kColumnTop), QPoint(kColumnRight, QWIDGETSIZE_MAX)));
+    m_column = new TControlColumn(
+        page, QRect(QPoint(0, kViewerColumnTop), QPoint(kViewerColumnRight, QWIDGETSIZE_MAX)));
 }
 
 void TForm1::CreatePageControls(QWidget* page) {
     // Made in the order of the keyboard's way through them: the top row, the left column from top to
     // bottom, then the display.
-    CreateTopRow(page);
-    CreateDisplayChoices(page);
-    // The places below the designed column, for a picture set or a companion that the designed
-    // window has no place for: one under the other, below the text editor's button.
-    int nextFreeTop = 747;
-    CreateDeckButtons(page, nextFreeTop);
-    CreateColourButtons(page);
-    CreateCompanionButtons(page, nextFreeTop);
-    CreateDisplay(page);
+    for (const TViewerControl& control : ViewerControls())
+        CreateControl(page, control);
     page->findChild<QAbstractButton*>(QStringLiteral("btPlak"), Qt::FindDirectChildrenOnly)->setFocus();
 }
 
-void TForm1::CreateTopRow(QWidget* page) {
-    // Top row, bold captions, in their order on screen.
-    struct TTopButton {
-        const char* Name;
-        const char* Caption;
-        QRect Place;
-        const char* Hint;
-        bool Speed;
-        std::function<void()> Click;
-    };
-    const TTopButton topRow[] = {
-        {"btPlak", "Plak Html", QRect(1, 0, 80, 25), "Plak een Html of Htm tekst van Klembord.", false,
-         [this] { m_document->Paste(); }},
-        {"btOpen", "Open Html", QRect(85, 0, 80, 25), "Open een Html of Htm bestand", false,
-         [this] { m_document->Open(); }},
-        {"btBewaar", "Save Html", QRect(164, 0, 80, 25), "Bewaar de Html tekst op de computer", false,
-         [this] { m_document->Save(); }},
-        {"btBitmap", "Save Bmp", QRect(244, 0, 80, 25), "Bewaar Afbeelding op de computer", true,
-         [this] { btBitmapClick(); }},
-        {"btBmpClip", "Bmp>Clip", QRect(335, 0, 80, 25), "Kopieer Afbeelding naar Klembord", true,
-         [this] { btBmpClipClick(); }},
-        {"btClip", "TxT>Clip", QRect(415, 0, 80, 25), "Kopieer Verandering naar Klembord", true,
-         [this] { m_document->CopyText(); }},
-        {"btClep", "Reset+Clip", QRect(507, 0, 80, 25), "Reset alle Verandering", true,
-         [this] { m_document->Reset(); }},
-        {"btVoegHtm", "VoegToe: HTM-File", QRect(603, 0, 117, 25), "Plak Htm tekst uit bestand", false,
-         [this] { m_document->AppendFile(); }},
-        {"btVoegToe", "VoegToe: HTM-Clip", QRect(721, 0, 115, 25), "Plak Htm of tekst van Klembord. ", true,
-         [this] { m_document->AppendClipboard(); }},
-        {"btVoegText", "VoegToe: Text", QRect(836, 0, 94, 25), "Extra Regels Tekst / Linebreak = <br/>",
-         false, [this] { m_document->AppendTypedText(); }},
-        {"btWis", "X", QRect(945, 3, 20, 20), "Wis Scherm", true, [this] { m_document->Clear(); }},
-    };
-    for (const TTopButton& top : topRow) {
-        QAbstractButton* button = AnyButton(top.Speed, page, top.Name, QString::fromLatin1(top.Caption),
-                                            top.Place, QString::fromLatin1(top.Hint));
-        SetFont(button, true);
-        connect(button, &QAbstractButton::clicked, this, top.Click);
+void TForm1::CreateControl(QWidget* page, const TViewerControl& control) {
+    const TViewerControlDef& design = control.Design;
+    if (design.Kind == TViewerControlKind::Display)
+        return CreateDisplay(page, design.Geometry);
+    const QString caption = Translated(control.Caption);
+    QWidget* widget = nullptr;
+    switch (design.Kind) {
+    case TViewerControlKind::Label:
+        widget = new QLabel(caption, page);
+        break;
+    case TViewerControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, page);
+        box->setChecked(design.Checked);
+        widget = box;
+        break;
     }
-    const auto topButton = [page](const char* name) {
-        return page->findChild<QAbstractButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    QAbstractButton* btBewaar = topButton("btBewaar");
-    btBewaar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    btBewaar->setIconSize({14, 14});
-    QAbstractButton* btWis = topButton("btWis");
-    SetFont(btWis, true, 16);
-    SetTextColour(btWis, clRed);
-}
-
-void TForm1::CreateDisplayChoices(QWidget* page) {
-    // Left column: the two display choices.
-    auto* Label1 = new QLabel(QStringLiteral("Transparant:"), page);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(4, 31, 80, 17);
-    SetFont(Label1, false, 13, true);
-    SetTextColour(Label1, clBlue);
-    cbTabel = new QCheckBox(QStringLiteral("Tabel "), page);
-    cbTabel->setObjectName(QStringLiteral("cbTabel"));
-    cbTabel->setGeometry(8, 51, 72, 17);
-    cbTabel->setToolTip(QStringLiteral("Toon/Verberg Tabelranden"));
-    cbTabel->setChecked(true);
-    cbTrans = new QCheckBox(QStringLiteral("0-Kaart"), page);
-    cbTrans->setObjectName(QStringLiteral("cbTrans"));
-    cbTrans->setGeometry(8, 71, 72, 17);
-    cbTrans->setToolTip(QStringLiteral("Toon/Verberg Kaartachterkant"));
-    cbTrans->setChecked(true);
-    // Only the user's clicks: the document itself ticks cbTrans for an incoming document.
-    connect(cbTabel, &QCheckBox::clicked, this,
-            [this](bool ticked) { m_document->SetHideTableBorders(ticked); });
-    connect(cbTrans, &QCheckBox::clicked, this,
-            [this](bool ticked) { m_document->SetTransparentBacks(ticked); });
-    QToolButton* btSpace = SpeedButton(page, "btSpace", QStringLiteral("Back>Space"), {1, 92, 80, 22},
-                                       QStringLiteral("Maak Spaties van 0-Kaart"));
-    SetTextColour(btSpace, clBlue);
-    connect(btSpace, &QToolButton::clicked, this, [this] { m_document->BacksToSpaces(); });
-}
-
-void TForm1::CreateDeckButtons(QWidget* page, int& nextFreeTop) {
-    // The deck buttons, in the order of the picture-set switches: the designed places first.
-    struct TDeckPlace {
-        int Top;
-        bool Speed;
-    };
-    const TDeckPlace deckPlaces[] = {{122, false}, {146, false}, {171, false}, {196, false}, {232, false},
-                                     {257, false}, {291, true},  {315, true},  {339, false}, {364, false}};
-    for (qsizetype i = 0; i < PictureSetSwitches().size(); ++i) {
-        const TPictureSetSwitch& change = PictureSetSwitches()[i];
-        const QByteArray name = change.Button.toLatin1();
-        const bool designed = i < qsizetype(std::size(deckPlaces));
-        const QRect place = designed ? QRect(8, deckPlaces[i].Top, 64, 25) : QRect(8, nextFreeTop, 64, 25);
-        if (!designed)
-            nextFreeTop += 25;
-        QAbstractButton* button =
-            AnyButton(designed && deckPlaces[i].Speed, page, name, change.Caption, place);
-        connect(button, &QAbstractButton::clicked, this,
-                [this, &change] { m_document->SwitchPictureSet(change); });
+    case TViewerControlKind::Button:
+        widget = new QPushButton(caption, page);
+        break;
+    case TViewerControlKind::SpeedButton:
+    case TViewerControlKind::Display:
+        widget = NewSpeedButton(page, caption, true);
+        break;
     }
-}
-
-void TForm1::CreateColourButtons(QWidget* page) {
-    // The colour buttons, in their order on screen.
-    const int colourTops[kColourSchemeCount] = {404, 427, 450, 473, 496, 520, 544, 567, 590};
-    for (int i = 0; i < kColourSchemeCount; ++i) {
-        const TColourScheme& scheme = ColourScheme(ColourSchemeScreenOrder()[size_t(i)]);
-        const QByteArray name = "btKleur" + QByteArray::number(scheme.Number);
-        QToolButton* button = SpeedButton(page, name, scheme.Caption, {8, colourTops[i], 64, 22});
-        SetFont(button, true);
-        SetTextColour(button, clGreen);
-        const int number = scheme.Number;
-        connect(button, &QToolButton::clicked, this,
-                [this, number] { m_document->ChooseColourScheme(number); });
+    widget->setObjectName(control.Name);
+    widget->setGeometry(design.Geometry);
+    widget->setToolTip(Translated(control.Hint));
+    if (design.Bold || design.Underline || design.FontPixels > 0)
+        SetFont(widget, design.Bold, design.FontPixels > 0 ? design.FontPixels : 11, design.Underline);
+    if (*design.Colour)
+        SetTextColour(widget, QColor::fromString(QLatin1String(design.Colour)));
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button)
+        return;
+    if (design.SaveIcon) {
+        button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        button->setIconSize({14, 14});
     }
+    // The document ticks cbTrans itself for an incoming document; the boxes pass on the user's clicks only.
+    if (design.Command == TViewerCommand::TableBorders)
+        cbTabel = static_cast<QCheckBox*>(button);
+    if (design.Command == TViewerCommand::TransparentBacks)
+        cbTrans = static_cast<QCheckBox*>(button);
+    connect(button, &QAbstractButton::clicked, this, Handler(design));
 }
 
-void TForm1::CreateCompanionButtons(QWidget* page, int& nextFreeTop) {
-    // The companion programs: a button an edition of the edition list, at the place the list gives
-    // it; an edition past the designed places gets the next free place. Made from top to bottom,
-    // the order the keyboard goes through them.
-    struct TCompanionPlace {
-        const char* Button;
-        QRect Place;
+std::function<void(bool)> TForm1::Handler(const TViewerControlDef& design) {
+    // A command of the document that takes nothing.
+    const auto document = [this](void (TViewerDocument::*command)()) -> std::function<void(bool)> {
+        return [this, command](bool) { (*m_document.*command)(); };
     };
-    const TCompanionPlace companionPlaces[] = {
-        {"btRun2", {1, 630, 80, 25}}, {"btRun3", {1, 655, 80, 25}}, {"btRun1", {1, 682, 80, 27}}};
-    const int designedCompanions = int(std::size(companionPlaces));
-    QList<const TEditionEntry*> companions;
-    for (const TEditionEntry& edition : Editions())
-        companions << &edition;
-    std::stable_sort(companions.begin(), companions.end(),
-                     [](const TEditionEntry* a, const TEditionEntry* b) {
-                         return a->CompanionButton < b->CompanionButton;
-                     });
-    for (const TEditionEntry* edition : std::as_const(companions)) {
-        const int place = edition->CompanionButton;
-        const bool designed = place <= designedCompanions;
-        const QByteArray name =
-            designed ? QByteArray(companionPlaces[place - 1].Button) : "btRun" + QByteArray::number(place);
-        const QRect rect = designed ? companionPlaces[place - 1].Place : QRect(1, nextFreeTop, 80, 25);
-        if (!designed)
-            nextFreeTop += 25;
-        QToolButton* button = SpeedButton(page, name, edition->Program + QStringLiteral(".exe"), rect);
-        SetTextColour(button, clBlue);
-        const QString program = edition->Program;
-        connect(button, &QToolButton::clicked, this, [this, program] { StartCompanion(program); });
+    switch (design.Command) {
+    case TViewerCommand::None:
+    case TViewerCommand::Display:
+        break;
+    case TViewerCommand::Paste:
+        return document(&TViewerDocument::Paste);
+    case TViewerCommand::Open:
+        return document(&TViewerDocument::Open);
+    case TViewerCommand::Save:
+        return document(&TViewerDocument::Save);
+    case TViewerCommand::SavePicture:
+        return [this](bool) { btBitmapClick(); };
+    case TViewerCommand::CopyPicture:
+        return [this](bool) { btBmpClipClick(); };
+    case TViewerCommand::CopyText:
+        return document(&TViewerDocument::CopyText);
+    case TViewerCommand::Reset:
+        return document(&TViewerDocument::Reset);
+    case TViewerCommand::AppendFile:
+        return document(&TViewerDocument::AppendFile);
+    case TViewerCommand::AppendClipboard:
+        return document(&TViewerDocument::AppendClipboard);
+    case TViewerCommand::AppendText:
+        return document(&TViewerDocument::AppendTypedText);
+    case TViewerCommand::Clear:
+        return document(&TViewerDocument::Clear);
+    case TViewerCommand::TableBorders:
+        return [this](bool ticked) { m_document->SetHideTableBorders(ticked); };
+    case TViewerCommand::TransparentBacks:
+        return [this](bool ticked) { m_document->SetTransparentBacks(ticked); };
+    case TViewerCommand::BacksToSpaces:
+        return document(&TViewerDocument::BacksToSpaces);
+    case TViewerCommand::PictureSet: {
+        const TPictureSetSwitch& change = PictureSetSwitches()[design.Slot];
+        return [this, &change](bool) { m_document->SwitchPictureSet(change); };
     }
-    QToolButton* btRun0 = SpeedButton(page, "btRun0", QStringLiteral("Kladblok.exe"), {1, 722, 80, 25},
-                                      QStringLiteral("Open het Kladblok"));
-    connect(btRun0, &QToolButton::clicked, this, &TForm1::btRun0Click);
+    case TViewerCommand::ColourScheme: {
+        const int number = ColourScheme(ColourSchemeScreenOrder()[size_t(design.Slot)]).Number;
+        return [this, number](bool) { m_document->ChooseColourScheme(number); };
+    }
+    case TViewerCommand::Companion: {
+        const QString program = CompanionEdition(design.Slot)->Program;
+        return [this, program](bool) { StartCompanion(program); };
+    }
+    case TViewerCommand::TextEditor:
+        return [this](bool) { btRun0Click(); };
+    }
+    return {};
 }
 
-void TForm1::CreateDisplay(QWidget* page) {
+void TForm1::CreateDisplay(QWidget* page, const QRect& place) {
     HtmlViewer = new TDisplayView(page);
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
-    HtmlViewer->setGeometry(84, 26, 900, 815);
+    HtmlViewer->setGeometry(place);
     HtmlViewer->SetDefaultBackground(ColourScheme(1).Background);
     // PDF, whole-page picture and printing: on the display's context menu and their keys.
     auto* exporter = new TPageExporter(*HtmlViewer, *m_user, [this](const QString& suffix) {

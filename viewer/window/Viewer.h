@@ -27,6 +27,8 @@ class TArrivals;
 class TControlColumn;
 class THoldingUser;
 class TPageKeeper;
+struct TViewerControl;
+struct TViewerControlDef;
 
 // What the window is started with.
 struct TViewerSetup {
@@ -107,13 +109,10 @@ private:
     void KeepOnScreen();
     void CreateControls();
     void CreatePageControls(QWidget* page);
-    void CreateTopRow(QWidget* page);
-    void CreateDisplayChoices(QWidget* page);
-    // The places below the designed column go from nextFreeTop down, which each call moves on.
-    void CreateDeckButtons(QWidget* page, int& nextFreeTop);
-    void CreateColourButtons(QWidget* page);
-    void CreateCompanionButtons(QWidget* page, int& nextFreeTop);
-    void CreateDisplay(QWidget* page);
+    void CreateControl(QWidget* page, const TViewerControl& control);
+    // What a designed button does when clicked; a box is given its tick.
+    std::function<void(bool)> Handler(const TViewerControlDef& design);
+    void CreateDisplay(QWidget* page, const QRect& place);
     void FormCreate();
     void FormActivate();
     void FormResize();
