@@ -192,6 +192,35 @@
     </message>
 </context>
 <context>
+    <name>ShowInViewer</name>
+    <message>
+        <source>Kan Vistarel niet starten:
+</source>
+        <translation>Cannot start Vistarel:
+</translation>
+    </message>
+    <message>
+        <source>Het programma is niet gevonden.</source>
+        <translation>The program was not found.</translation>
+    </message>
+    <message>
+        <source>Dit bestand is geen programma.</source>
+        <translation>This file is not a program.</translation>
+    </message>
+    <message>
+        <source>Kan geen tijdelijke map maken: </source>
+        <translation>Cannot make a temporary folder: </translation>
+    </message>
+    <message>
+        <source>Kan de legging niet doorgeven: </source>
+        <translation>Cannot pass the spread on: </translation>
+    </message>
+    <message>
+        <source>Het programma start niet.</source>
+        <translation>The program does not start.</translation>
+    </message>
+</context>
+<context>
     <name>TArrivals</name>
     <message>
         <source>Kan het bestand niet lezen:
@@ -581,403 +610,6 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source>Open het Kladblok</source>
         <translation>Open the text editor</translation>
-    </message>
-</context>
-<context>
-    <name>TPageExporter</name>
-    <message>
-        <source>De weergave kon de pagina niet afdrukken.</source>
-        <translation>The display could not print the page.</translation>
-    </message>
-    <message>
-        <source>Er was niet genoeg geheugen om het plaatje samen te stellen.</source>
-        <translation>There was not enough memory to put the picture together.</translation>
-    </message>
-    <message>
-        <source>Opslaan als PDF…</source>
-        <translation>Save as PDF…</translation>
-    </message>
-    <message>
-        <source>Hele pagina als plaatje…</source>
-        <translation>Whole page as a picture…</translation>
-    </message>
-    <message>
-        <source>Afdrukken…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Kan de PDF niet bewaren</source>
-        <translation>Cannot save the PDF</translation>
-    </message>
-    <message>
-        <source>Kan de afbeelding niet bewaren</source>
-        <translation>Cannot save the picture</translation>
-    </message>
-    <message>
-        <source>De weergave kon de pagina niet tekenen.</source>
-        <translation>The display could not draw the page.</translation>
-    </message>
-    <message>
-        <source>De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.</source>
-        <translation>The page is %1 pixels high; the picture shows its top %2.</translation>
-    </message>
-    <message>
-        <source>De pagina is %1 beeldpunten breed; het plaatje toont de linker %2.</source>
-        <translation>The page is %1 pixels wide; the picture shows its left %2.</translation>
-    </message>
-    <message>
-        <source>Het afdrukken is mislukt.</source>
-        <translation>Printing failed.</translation>
-    </message>
-</context>
-<context>
-    <name>TPageKeeper</name>
-    <message>
-        <source>Vorige pagina terughalen</source>
-        <translation>Bring back previous page</translation>
-    </message>
-    <message>
-        <source>Kan de vorige pagina niet terughalen:
-</source>
-        <translation>Cannot bring back the previous page:
-</translation>
-    </message>
-</context>
-<context>
-    <name>TViewerDocument</name>
-    <message>
-        <source>Kan het bestand niet lezen</source>
-        <translation>Cannot read the file</translation>
-    </message>
-    <message>
-        <source>Het bestand bevat geen tekst.</source>
-        <translation>The file holds no text.</translation>
-    </message>
-    <message>
-        <source>Kan het helpbestand niet hernoemen</source>
-        <translation>Cannot rename the help file</translation>
-    </message>
-    <message>
-        <source>Kan het bestand niet bewaren</source>
-        <translation>Cannot save the file</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerService</name>
-    <message>
-        <source>Vistarel neemt %1 niet over: het is geen legging die een generator doorgaf. Het bestand blijft staan.</source>
-        <translation>Vistarel does not take %1: it is no spread that a generator handed over. The file stays where it is.</translation>
-    </message>
-</context>
-<context>
-    <name>Vistarel</name>
-    <message>
-        <source>Vistarel: geen beeldscherm om het venster op te openen: zet DISPLAY of WAYLAND_DISPLAY, of QT_QPA_PLATFORM=offscreen; --pdf en --png exporteren een pagina zonder beeldscherm</source>
-        <translation>Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one</translation>
-    </message>
-    <message>
-        <source>: kan geen map schrijven waarvan de naam geen UTF-8 is</source>
-        <translation>: cannot write a folder whose name is not UTF-8</translation>
-    </message>
-    <message>
-        <source>Vistarel: de pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.</source>
-        <translation>Vistarel: the page is %1 pixels high; the picture holds its top %2.</translation>
-    </message>
-    <message>
-        <source>Vistarel: de pagina is %1 beeldpunten breed; het plaatje toont de linker %2.</source>
-        <translation>Vistarel: the page is %1 pixels wide; the picture holds its left %2.</translation>
-    </message>
-    <message>
-        <source>: kan geen bestand schrijven waarvan de naam geen UTF-8 is</source>
-        <translation>: cannot write a file whose name is not UTF-8</translation>
-    </message>
-    <message>
-        <source>--cards &apos;%1&apos; is geen map</source>
-        <translation>--cards &apos;%1&apos; is no folder</translation>
-    </message>
-    <message>
-        <source>%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:</source>
-        <translation>%1 of %2 pictures not found in the page&apos;s folder or the card folder %3:</translation>
-    </message>
-    <message>
-        <source>(geen)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>%1 van %2 plaatjes niet gekopieerd naar de map voor de website:</source>
-        <translation>%1 of %2 pictures not copied into the folder for the website:</translation>
-    </message>
-    <message>
-        <source>%1 van %2 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel; de webserver kan ze niet lezen:</source>
-        <translation>%1 of %2 pictures copied readable by their owner only, like the original; the web server cannot read them:</translation>
-    </message>
-    <message>
-        <source>De map %1 bestaat niet.</source>
-        <translation>The folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>Kan de map voor de website niet klaarzetten: %1: %2</source>
-        <translation>Cannot prepare the folder for the website: %1: %2</translation>
-    </message>
-    <message>
-        <source>De weergave kon de pagina niet tekenen.</source>
-        <translation>The display could not draw the page.</translation>
-    </message>
-    <message>
-        <source>De weergave gaf na %1 seconden nog geen pagina.</source>
-        <translation>The display gave no page after %1 seconds.</translation>
-    </message>
-    <message>
-        <source>De weergave kan dit document niet tonen.</source>
-        <translation>The display cannot show this document.</translation>
-    </message>
-    <message>
-        <source>De weergave kon het document niet laden.</source>
-        <translation>The display could not load the document.</translation>
-    </message>
-    <message>
-        <source>Kan de PDF niet bewaren: </source>
-        <translation>Cannot save the PDF: </translation>
-    </message>
-    <message>
-        <source>Kan de afbeelding niet bewaren: </source>
-        <translation>Cannot save the picture: </translation>
-    </message>
-    <message>
-        <source>Kan niet schrijven naar %1: %2</source>
-        <translation>Cannot write to %1: %2</translation>
-    </message>
-    <message>
-        <source>--cards %1: de kaartenmap bestaat niet.</source>
-        <translation>--cards %1: the card folder does not exist.</translation>
-    </message>
-    <message>
-        <source>Vistarel: %1 van %2 kaarten niet gevonden:</source>
-        <translation>Vistarel: %1 of %2 cards not found:</translation>
-    </message>
-    <message>
-        <source>Vistarel: %1 wordt genoemd door %2; geen van hen wordt genomen</source>
-        <translation>Vistarel: %1 is named by %2; none of them is taken</translation>
-    </message>
-    <message>
-        <source> en </source>
-        <translation> and </translation>
-    </message>
-    <message>
-        <source>Vistarel: %1 bestanden noemen geen kaart:</source>
-        <translation>Vistarel: %1 files name no card:</translation>
-    </message>
-    <message>
-        <source>Gebruik: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] [--cards DIR] [--replace]</source>
-        <translation>Usage: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] [--cards DIR] [--replace]</translation>
-    </message>
-    <message>
-        <source>Vistarel: --import-cards %1 is geen map</source>
-        <translation>Vistarel: --import-cards %1 is no folder</translation>
-    </message>
-    <message>
-        <source>Vistarel: geen plaatje in %1 noemt een kaart van het spel %2</source>
-        <translation>Vistarel: no picture in %1 names a card of the deck %2</translation>
-    </message>
-    <message>
-        <source>Vistarel: de set %1 bestaat; --replace vervangt hem</source>
-        <translation>Vistarel: the set %1 exists; --replace replaces it</translation>
-    </message>
-    <message>
-        <source>Vistarel: %1 kaarten geschreven naar %2</source>
-        <translation>Vistarel: %1 cards written to %2</translation>
-    </message>
-    <message>
-        <source>Vistarel: geen achterkant bij de plaatjes: die van het demospel komt ervoor in de plaats</source>
-        <translation>Vistarel: no back among the pictures: the demo deck&apos;s back stands in</translation>
-    </message>
-    <message>
-        <source>Gebruik: Vistarel --pdf OUT.pdf [--cards DIR] FILE
-         Vistarel --png OUT.png [--width N] [--cards DIR] FILE
-         Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]
-                  [--meanings] [--cards DIR] FILE
-</source>
-        <translation>Usage: Vistarel --pdf OUT.pdf [--cards DIR] FILE
-       Vistarel --png OUT.png [--width N] [--cards DIR] FILE
-       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]
-                [--meanings] [--cards DIR] FILE
-</translation>
-    </message>
-    <message>
-        <source>--width &apos;%1&apos; is geen aantal beeldpunten van %2 tot %3</source>
-        <translation>--width &apos;%1&apos; is not a number of pixels from %2 to %3</translation>
-    </message>
-    <message>
-        <source>kies één van --pdf, --png en --publish</source>
-        <translation>choose one of --pdf, --png and --publish</translation>
-    </message>
-    <message>
-        <source>de naam van het uitvoerbestand is leeg</source>
-        <translation>the output file name is empty</translation>
-    </message>
-    <message>
-        <source>--width is voor --png; een PDF neemt de breedte van zijn papier</source>
-        <translation>--width is for --png; a PDF takes the width of its paper</translation>
-    </message>
-    <message>
-        <source>--width is voor --png</source>
-        <translation>--width is for --png</translation>
-    </message>
-    <message>
-        <source>%1 is voor --publish</source>
-        <translation>%1 is for --publish</translation>
-    </message>
-    <message>
-        <source>--meanings is voor --publish</source>
-        <translation>--meanings is for --publish</translation>
-    </message>
-    <message>
-        <source>noem het bestand om te exporteren</source>
-        <translation>name the file to export</translation>
-    </message>
-    <message>
-        <source>noem één bestand om te exporteren, geen %1</source>
-        <translation>name one file to export, not %1</translation>
-    </message>
-    <message>
-        <source>--meanings twee keer gegeven</source>
-        <translation>--meanings given twice</translation>
-    </message>
-    <message>
-        <source>onbekende optie &apos;%1&apos;</source>
-        <translation>unknown option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1 heeft een waarde nodig</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
-        <source>--pdf, --png en --publish sluiten elkaar uit, en elk wordt één keer gegeven</source>
-        <translation>--pdf, --png and --publish exclude each other, and each is given once</translation>
-    </message>
-    <message>
-        <source>%1 twee keer gegeven</source>
-        <translation>%1 given twice</translation>
-    </message>
-    <message>
-        <source>de naam van de pagina is leeg</source>
-        <translation>the page&apos;s name is empty</translation>
-    </message>
-    <message>
-        <source>de naam van de kaartenmap is leeg</source>
-        <translation>the card folder&apos;s name is empty</translation>
-    </message>
-    <message>
-        <source>--height &apos;%1&apos; is geen aantal beeldpunten van %2 tot %3</source>
-        <translation>--height &apos;%1&apos; is not a number of pixels from %2 to %3</translation>
-    </message>
-    <message>
-        <source>noem het spel met --deck len, --deck tar of --deck spk</source>
-        <translation>name the deck with --deck len, --deck tar or --deck spk</translation>
-    </message>
-    <message>
-        <source>--deck %1 is geen van len, tar en spk</source>
-        <translation>--deck %1 is none of len, tar and spk</translation>
-    </message>
-    <message>
-        <source>--set %1 is geen set van het spel %2: %3</source>
-        <translation>--set %1 is no set of the deck %2: %3</translation>
-    </message>
-    <message>
-        <source>de naam van de map met plaatjes is leeg</source>
-        <translation>the folder of pictures&apos; name is empty</translation>
-    </message>
-    <message>
-        <source>onbekende optie &apos;%1&apos; voor --import-cards</source>
-        <translation>unknown option &apos;%1&apos; for --import-cards</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is geen optie van --import-cards</source>
-        <translation>&apos;%1&apos; is no option of --import-cards</translation>
-    </message>
-    <message>
-        <source>--replace neemt geen waarde</source>
-        <translation>--replace takes no value</translation>
-    </message>
-</context>
-<context>
-    <name>WebsiteFolder</name>
-    <message>
-        <source>geen plaatje</source>
-        <translation>not a picture</translation>
-    </message>
-    <message>
-        <source>buiten de map van de pagina, de kaartenmap en het demodeck</source>
-        <translation>outside the page&apos;s folder, the card folder and the demo deck</translation>
-    </message>
-    <message>
-        <source>geen gewoon bestand</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>groter dan %1 MB</source>
-        <translation>larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>Er is geen ruimte meer op de schijf.</source>
-        <translation>There is no space left on the disk.</translation>
-    </message>
-    <message>
-        <source>Er is geen map genoemd.</source>
-        <translation>No folder was named.</translation>
-    </message>
-    <message>
-        <source>Er staat al iets met die naam dat geen map is.</source>
-        <translation>Something of that name exists already that is not a folder.</translation>
-    </message>
-    <message>
-        <source>De map is niet leeg: kies een nieuwe of een lege map.</source>
-        <translation>The folder is not empty: choose a new or an empty folder.</translation>
-    </message>
-    <message>
-        <source>De map %1 bestaat niet.</source>
-        <translation>The folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>De pagina heeft geen naam.</source>
-        <translation>The page has no name.</translation>
-    </message>
-    <message>
-        <source>De naam van de pagina is een bestandsnaam, zonder map.</source>
-        <translation>The name of the page is a file name, without a folder.</translation>
-    </message>
-    <message>
-        <source>%1 is de naam van het voorbeeldplaatje.</source>
-        <translation>%1 is the name of the preview picture.</translation>
-    </message>
-</context>
-<context>
-    <name>ShowInViewer</name>
-    <message>
-        <source>Kan Vistarel niet starten:
-</source>
-        <translation>Cannot start Vistarel:
-</translation>
-    </message>
-    <message>
-        <source>Het programma is niet gevonden.</source>
-        <translation>The program was not found.</translation>
-    </message>
-    <message>
-        <source>Dit bestand is geen programma.</source>
-        <translation>This file is not a program.</translation>
-    </message>
-    <message>
-        <source>Kan geen tijdelijke map maken: </source>
-        <translation>Cannot make a temporary folder: </translation>
-    </message>
-    <message>
-        <source>Kan de legging niet doorgeven: </source>
-        <translation>Cannot pass the spread on: </translation>
-    </message>
-    <message>
-        <source>Het programma start niet.</source>
-        <translation>The program does not start.</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1007,81 @@ The text is there: saving, copying and appending go on as usual.</translation>
     </message>
 </context>
 <context>
+    <name>TPageExporter</name>
+    <message>
+        <source>De weergave kon de pagina niet afdrukken.</source>
+        <translation>The display could not print the page.</translation>
+    </message>
+    <message>
+        <source>Opslaan als PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Hele pagina als plaatje…</source>
+        <translation>Whole page as a picture…</translation>
+    </message>
+    <message>
+        <source>Afdrukken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Kan de PDF niet bewaren</source>
+        <translation>Cannot save the PDF</translation>
+    </message>
+    <message>
+        <source>Kan de afbeelding niet bewaren</source>
+        <translation>Cannot save the picture</translation>
+    </message>
+    <message>
+        <source>De weergave kon de pagina niet tekenen.</source>
+        <translation>The display could not draw the page.</translation>
+    </message>
+    <message>
+        <source>De pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.</source>
+        <translation>The page is %1 pixels high; the picture shows its top %2.</translation>
+    </message>
+    <message>
+        <source>De pagina is %1 beeldpunten breed; het plaatje toont de linker %2.</source>
+        <translation>The page is %1 pixels wide; the picture shows its left %2.</translation>
+    </message>
+    <message>
+        <source>Het afdrukken is mislukt.</source>
+        <translation>Printing failed.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageKeeper</name>
+    <message>
+        <source>Vorige pagina terughalen</source>
+        <translation>Bring back previous page</translation>
+    </message>
+    <message>
+        <source>Kan de vorige pagina niet terughalen:
+</source>
+        <translation>Cannot bring back the previous page:
+</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerDocument</name>
+    <message>
+        <source>Kan het bestand niet lezen</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Het bestand bevat geen tekst.</source>
+        <translation>The file holds no text.</translation>
+    </message>
+    <message>
+        <source>Kan het helpbestand niet hernoemen</source>
+        <translation>Cannot rename the help file</translation>
+    </message>
+    <message>
+        <source>Kan het bestand niet bewaren</source>
+        <translation>Cannot save the file</translation>
+    </message>
+</context>
+<context>
     <name>TWindowProfile</name>
     <message>
         <source>Kaarten + Namen</source>
@@ -1583,6 +1290,283 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source> Maak keuze voor Code: </source>
         <translation> Choose the Code: </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerService</name>
+    <message>
+        <source>Vistarel neemt %1 niet over: het is geen legging die een generator doorgaf. Het bestand blijft staan.</source>
+        <translation>Vistarel does not take %1: it is no spread that a generator handed over. The file stays where it is.</translation>
+    </message>
+</context>
+<context>
+    <name>Vistarel</name>
+    <message>
+        <source>Vistarel: geen beeldscherm om het venster op te openen: zet DISPLAY of WAYLAND_DISPLAY, of QT_QPA_PLATFORM=offscreen; --pdf en --png exporteren een pagina zonder beeldscherm</source>
+        <translation>Vistarel: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen; --pdf and --png export a page without one</translation>
+    </message>
+    <message>
+        <source>: kan geen map schrijven waarvan de naam geen UTF-8 is</source>
+        <translation>: cannot write a folder whose name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>Vistarel: de pagina is %1 beeldpunten hoog; het plaatje toont de bovenste %2.</source>
+        <translation>Vistarel: the page is %1 pixels high; the picture holds its top %2.</translation>
+    </message>
+    <message>
+        <source>Vistarel: de pagina is %1 beeldpunten breed; het plaatje toont de linker %2.</source>
+        <translation>Vistarel: the page is %1 pixels wide; the picture holds its left %2.</translation>
+    </message>
+    <message>
+        <source>: kan geen bestand schrijven waarvan de naam geen UTF-8 is</source>
+        <translation>: cannot write a file whose name is not UTF-8</translation>
+    </message>
+    <message>
+        <source>--cards &apos;%1&apos; is geen map</source>
+        <translation>--cards &apos;%1&apos; is no folder</translation>
+    </message>
+    <message>
+        <source>%1 van %2 plaatjes niet gevonden in de map van de pagina of de kaartenmap %3:</source>
+        <translation>%1 of %2 pictures not found in the page&apos;s folder or the card folder %3:</translation>
+    </message>
+    <message>
+        <source>(geen)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 van %2 plaatjes niet gekopieerd naar de map voor de website:</source>
+        <translation>%1 of %2 pictures not copied into the folder for the website:</translation>
+    </message>
+    <message>
+        <source>%1 van %2 plaatjes alleen voor de eigenaar leesbaar gekopieerd, zoals het origineel; de webserver kan ze niet lezen:</source>
+        <translation>%1 of %2 pictures copied readable by their owner only, like the original; the web server cannot read them:</translation>
+    </message>
+    <message>
+        <source>De map %1 bestaat niet.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Kan de map voor de website niet klaarzetten: %1: %2</source>
+        <translation>Cannot prepare the folder for the website: %1: %2</translation>
+    </message>
+    <message>
+        <source>De weergave kon de pagina niet tekenen.</source>
+        <translation>The display could not draw the page.</translation>
+    </message>
+    <message>
+        <source>De weergave gaf na %1 seconden nog geen pagina.</source>
+        <translation>The display gave no page after %1 seconds.</translation>
+    </message>
+    <message>
+        <source>De weergave kan dit document niet tonen.</source>
+        <translation>The display cannot show this document.</translation>
+    </message>
+    <message>
+        <source>De weergave kon het document niet laden.</source>
+        <translation>The display could not load the document.</translation>
+    </message>
+    <message>
+        <source>Kan de PDF niet bewaren: </source>
+        <translation>Cannot save the PDF: </translation>
+    </message>
+    <message>
+        <source>Kan de afbeelding niet bewaren: </source>
+        <translation>Cannot save the picture: </translation>
+    </message>
+    <message>
+        <source>Kan niet schrijven naar %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>--cards %1: de kaartenmap bestaat niet.</source>
+        <translation>--cards %1: the card folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Vistarel: %1 van %2 kaarten niet gevonden:</source>
+        <translation>Vistarel: %1 of %2 cards not found:</translation>
+    </message>
+    <message>
+        <source>Vistarel: %1 wordt genoemd door %2; geen van hen wordt genomen</source>
+        <translation>Vistarel: %1 is named by %2; none of them is taken</translation>
+    </message>
+    <message>
+        <source> en </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Vistarel: %1 bestanden noemen geen kaart:</source>
+        <translation>Vistarel: %1 files name no card:</translation>
+    </message>
+    <message>
+        <source>Vistarel: --import-cards %1 is geen map</source>
+        <translation>Vistarel: --import-cards %1 is no folder</translation>
+    </message>
+    <message>
+        <source>Vistarel: geen plaatje in %1 noemt een kaart van het spel %2</source>
+        <translation>Vistarel: no picture in %1 names a card of the deck %2</translation>
+    </message>
+    <message>
+        <source>Vistarel: de set %1 bestaat; --replace vervangt hem</source>
+        <translation>Vistarel: the set %1 exists; --replace replaces it</translation>
+    </message>
+    <message>
+        <source>Vistarel: %1 kaarten geschreven naar %2</source>
+        <translation>Vistarel: %1 cards written to %2</translation>
+    </message>
+    <message>
+        <source>Vistarel: geen achterkant bij de plaatjes: die van het demospel komt ervoor in de plaats</source>
+        <translation>Vistarel: no back among the pictures: the demo deck&apos;s back stands in</translation>
+    </message>
+    <message>
+        <source>--width &apos;%1&apos; is geen aantal beeldpunten van %2 tot %3</source>
+        <translation>--width &apos;%1&apos; is not a number of pixels from %2 to %3</translation>
+    </message>
+    <message>
+        <source>kies één van --pdf, --png en --publish</source>
+        <translation>choose one of --pdf, --png and --publish</translation>
+    </message>
+    <message>
+        <source>de naam van het uitvoerbestand is leeg</source>
+        <translation>the output file name is empty</translation>
+    </message>
+    <message>
+        <source>--width is voor --png; een PDF neemt de breedte van zijn papier</source>
+        <translation>--width is for --png; a PDF takes the width of its paper</translation>
+    </message>
+    <message>
+        <source>--width is voor --png</source>
+        <translation>--width is for --png</translation>
+    </message>
+    <message>
+        <source>%1 is voor --publish</source>
+        <translation>%1 is for --publish</translation>
+    </message>
+    <message>
+        <source>--meanings is voor --publish</source>
+        <translation>--meanings is for --publish</translation>
+    </message>
+    <message>
+        <source>noem het bestand om te exporteren</source>
+        <translation>name the file to export</translation>
+    </message>
+    <message>
+        <source>noem één bestand om te exporteren, geen %1</source>
+        <translation>name one file to export, not %1</translation>
+    </message>
+    <message>
+        <source>--meanings twee keer gegeven</source>
+        <translation>--meanings given twice</translation>
+    </message>
+    <message>
+        <source>onbekende optie &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 heeft een waarde nodig</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--pdf, --png en --publish sluiten elkaar uit, en elk wordt één keer gegeven</source>
+        <translation>--pdf, --png and --publish exclude each other, and each is given once</translation>
+    </message>
+    <message>
+        <source>%1 twee keer gegeven</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <source>de naam van de pagina is leeg</source>
+        <translation>the page&apos;s name is empty</translation>
+    </message>
+    <message>
+        <source>de naam van de kaartenmap is leeg</source>
+        <translation>the card folder&apos;s name is empty</translation>
+    </message>
+    <message>
+        <source>--height &apos;%1&apos; is geen aantal beeldpunten van %2 tot %3</source>
+        <translation>--height &apos;%1&apos; is not a number of pixels from %2 to %3</translation>
+    </message>
+    <message>
+        <source>noem het spel met --deck len, --deck tar of --deck spk</source>
+        <translation>name the deck with --deck len, --deck tar or --deck spk</translation>
+    </message>
+    <message>
+        <source>--deck %1 is geen van len, tar en spk</source>
+        <translation>--deck %1 is none of len, tar and spk</translation>
+    </message>
+    <message>
+        <source>--set %1 is geen set van het spel %2: %3</source>
+        <translation>--set %1 is no set of the deck %2: %3</translation>
+    </message>
+    <message>
+        <source>de naam van de map met plaatjes is leeg</source>
+        <translation>the folder of pictures&apos; name is empty</translation>
+    </message>
+    <message>
+        <source>onbekende optie &apos;%1&apos; voor --import-cards</source>
+        <translation>unknown option &apos;%1&apos; for --import-cards</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is geen optie van --import-cards</source>
+        <translation>&apos;%1&apos; is no option of --import-cards</translation>
+    </message>
+    <message>
+        <source>--replace neemt geen waarde</source>
+        <translation>--replace takes no value</translation>
+    </message>
+    <message>
+        <source>Gebruik:</source>
+        <translation>Usage:</translation>
+    </message>
+</context>
+<context>
+    <name>WebsiteFolder</name>
+    <message>
+        <source>geen plaatje</source>
+        <translation>not a picture</translation>
+    </message>
+    <message>
+        <source>buiten de map van de pagina, de kaartenmap en het demodeck</source>
+        <translation>outside the page&apos;s folder, the card folder and the demo deck</translation>
+    </message>
+    <message>
+        <source>geen gewoon bestand</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>groter dan %1 MB</source>
+        <translation>larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Er is geen ruimte meer op de schijf.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Er is geen map genoemd.</source>
+        <translation>No folder was named.</translation>
+    </message>
+    <message>
+        <source>Er staat al iets met die naam dat geen map is.</source>
+        <translation>Something of that name exists already that is not a folder.</translation>
+    </message>
+    <message>
+        <source>De map is niet leeg: kies een nieuwe of een lege map.</source>
+        <translation>The folder is not empty: choose a new or an empty folder.</translation>
+    </message>
+    <message>
+        <source>De map %1 bestaat niet.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>De pagina heeft geen naam.</source>
+        <translation>The page has no name.</translation>
+    </message>
+    <message>
+        <source>De naam van de pagina is een bestandsnaam, zonder map.</source>
+        <translation>The name of the page is a file name, without a folder.</translation>
+    </message>
+    <message>
+        <source>%1 is de naam van het voorbeeldplaatje.</source>
+        <translation>%1 is the name of the preview picture.</translation>
     </message>
 </context>
 </TS>

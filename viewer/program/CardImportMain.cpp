@@ -6,6 +6,7 @@
 #include "viewer/cards/CardImport.h"
 #include "viewer/program/VistarelOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
