@@ -675,10 +675,20 @@ void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
     TDemoFolder folder;
     const TRun help = RunVistarel({"--help"}, folder.Path());
     QCOMPARE(help.ExitCode, 0);
-    const TRun exportMistake = RunVistarel({"--png", "old.png", "--width", "1", "page.htm"}, folder.Path());
-    QCOMPARE(exportMistake.ExitCode, 2);
+    // In the run's language: the lead word's length sets the indent of the lines under it.
+    const QStringList exportMistake = {"--png", "old.png", "--width", "1", "page.htm"};
+    const TRun dutchExport = RunVistarel(exportMistake, folder.Path());
+    QCOMPARE(dutchExport.ExitCode, 2);
     QCOMPARE(
-        exportMistake.Errors.section(u'\n', 1),
+        dutchExport.Errors.section(u'\n', 1),
+        QStringLiteral("Gebruik: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
+                       "         Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
+                       "         Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
+                       "                  [--meanings] [--cards DIR] FILE\n"));
+    const TRun englishExport = RunVistarel(exportMistake, folder.Path(), {"LANG=en_US.UTF-8"});
+    QCOMPARE(englishExport.ExitCode, 2);
+    QCOMPARE(
+        englishExport.Errors.section(u'\n', 1),
         QStringLiteral("Usage: Vistarel --pdf OUT.pdf [--cards DIR] FILE\n"
                        "       Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                        "       Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
@@ -687,7 +697,7 @@ void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
     QCOMPARE(importMistake.ExitCode, 2);
     QCOMPARE(
         importMistake.Errors.section(u'\n', 1),
-        QStringLiteral("Usage: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
+        QStringLiteral("Gebruik: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
                        "[--cards DIR] [--replace]\n"));
     QVERIFY(help.Output.startsWith(
         QStringLiteral("Usage:\n"
