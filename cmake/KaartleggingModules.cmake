@@ -79,6 +79,11 @@ function(kaartlegging_test_program name headers)
     if(headers STREQUAL "unity")
         kaartlegging_test_target(${name} none)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+        # A source of a unity build is included into another, which GCC then takes for a header: its
+        # file-local fixtures under GoogleTest's test classes would be warned about in every test.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+        endif()
     elseif(headers MATCHES "^qtest" AND compiled GREATER_EQUAL kaartlegging_window_precompile_from)
         kaartlegging_test_target(${name} ${headers})
     else()

@@ -67,14 +67,18 @@ TEST_P(ProgramSettingsMove, MovesTheEarlierFileOnceAndNeverOverNewerSettings) {
     const QString earlier = config.filePath(QStringLiteral("Kaartlegging/Ludaven.conf"));
     const QString current = config.filePath(QStringLiteral("kaartlegging/Ludaven.conf"));
     const QString neighbour = config.filePath(QStringLiteral("Kaartlegging/Miravox.conf"));
-    if (given.Earlier)
+    if (given.Earlier) {
         ASSERT_TRUE(WriteSettings(earlier, given.Earlier));
-    if (given.Current)
+    }
+    if (given.Current) {
         ASSERT_TRUE(WriteSettings(current, given.Current));
-    if (given.EarlierNeighbour)
+    }
+    if (given.EarlierNeighbour) {
         ASSERT_TRUE(WriteSettings(neighbour, "/srv/ander"));
-    if (given.CurrentBlocked)
+    }
+    if (given.CurrentBlocked) {
         ASSERT_TRUE(WriteSettings(config.filePath(QStringLiteral("kaartlegging")), "/srv/blok"));
+    }
 
     {
         const std::unique_ptr<QSettings> settings = ProgramSettings(kProgram);
@@ -86,10 +90,12 @@ TEST_P(ProgramSettingsMove, MovesTheEarlierFileOnceAndNeverOverNewerSettings) {
     // The earlier folder goes with its last file, and not before.
     EXPECT_EQ(QFileInfo::exists(config.filePath(QStringLiteral("Kaartlegging"))),
               given.EarlierStays || given.EarlierNeighbour);
-    if (given.EarlierNeighbour)
+    if (given.EarlierNeighbour) {
         EXPECT_TRUE(QFileInfo::exists(neighbour));
-    if (given.Earlier && !given.Current && !given.CurrentBlocked)
+    }
+    if (given.Earlier && !given.Current && !given.CurrentBlocked) {
         EXPECT_TRUE(QFileInfo(current).isFile());
+    }
     if (!given.Earlier && !given.Current) {
         // Opening settings that hold nothing makes nothing.
         EXPECT_EQ(config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());

@@ -157,8 +157,9 @@ TEST(PngFile, TheBytesGiveThePictureBack) {
         EXPECT_FALSE(back.hasAlphaChannel());
         // Every pixel's colour, exactly; an opaque picture as it was.
         EXPECT_TRUE(back.convertToFormat(rgb888) == picture.convertToFormat(rgb888));
-        if (!c.Alpha)
+        if (!c.Alpha) {
             EXPECT_TRUE(back.convertToFormat(picture.format()) == picture);
+        }
     }
     EXPECT_TRUE(PngBytes(QImage()).isEmpty());
 }

@@ -98,8 +98,9 @@ TEST(OwnMeanings, TheWrittenFileReadsBackAsTheRegistrysMeanings) {
         ASSERT_EQ(own.Upright.size(), deck.CardCount());
         for (int number = 1; number <= deck.CardCount(); ++number) {
             EXPECT_EQ(own.Upright.value(number), CardMeaning(deck, number, false));
-            if (own.Reversed.contains(number))
+            if (own.Reversed.contains(number)) {
                 EXPECT_EQ(own.Reversed.value(number), CardMeaning(deck, number, true));
+            }
         }
         EXPECT_EQ(own.Reversed.size(), deck.Folder == u"tar" ? deck.CardCount() : 0);
     }
@@ -228,7 +229,8 @@ TEST(CardMeaningTitles, TheViewersRulesTreatAReversedCardAsAnUprightOne) {
     EXPECT_EQ(BacksToSpacesText(reversed), turned(BacksToSpacesText(upright)));
     // The switch to taro2 reaches the reversed card.
     for (const TPictureSetSwitch& change : PictureSetSwitches())
-        if (change.Target == QStringLiteral("tar/taro2/"))
+        if (change.Target == QStringLiteral("tar/taro2/")) {
             EXPECT_TRUE(SwitchedPictureSetText(reversed, change)
                             .startsWith(QStringLiteral("<img src=\"tar/taro2/13.jpg\" style=")));
+        }
 }
