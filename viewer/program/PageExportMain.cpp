@@ -401,7 +401,8 @@ void WritePictureWhenDrawn(TDisplayView& view, const QString& output, const TFai
 }
 
 // --pdf and --png: the page drawn by the window's display, as at a start with FILE.
-int DrawPage(QApplication& app, const TExportRequest& request, const QString& cardFolder) {
+int DrawPage(QApplication& app, const TExportRequest& request, const QString& cardFolder,
+             const QString& demoDeck) {
     // The window's display and document, as at a start with FILE: the same page setup and the same
     // rewrites of the text, at the display's start size (the whole-page picture takes its width).
     TDisplayView view;
@@ -413,7 +414,7 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
         view.SetScrollBars(TDisplayView::TScrollBars::None);
     view.SetDefaultBackground(ColourScheme(1).Background);
     view.SetCardFolder(cardFolder);
-    view.SetDemoDeck(VistarelDemoDeck());
+    view.SetDemoDeck(demoDeck);
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
@@ -495,5 +496,5 @@ int PageExportMain(int argc, char** argv, const TVistarelArguments& arguments) {
     if (request.Format == TExportRequest::TFormat::Publish)
         return PublishPage(request, cardFolder, demoDeck);
     TDisplayView::RemoveLeftoverPageFolders();
-    return DrawPage(app, request, cardFolder);
+    return DrawPage(app, request, cardFolder, demoDeck);
 }
