@@ -16,11 +16,11 @@ struct TSetEntry {
     quint32 DemoColour;
 };
 
-TDeck MakeDeck(const char* folder, const char* generatedSet, std::initializer_list<TSetEntry> sets,
-               QStringList cardNames) {
+TDeck MakeDeck(const char* folder, const char* caption, const char* generatedSet,
+               std::initializer_list<TSetEntry> sets, QStringList cardNames) {
     const QString deckFolder = QLatin1String(folder);
     auto folderOf = [&deckFolder](const char* name) { return deckFolder + u'/' + QLatin1String(name); };
-    TDeck deck{deckFolder, {}, -1, std::move(cardNames)};
+    TDeck deck{deckFolder, caption, {}, -1, std::move(cardNames)};
     for (const TSetEntry& entry : sets) {
         if (qstrcmp(entry.Name, generatedSet) == 0)
             deck.GeneratedSet = deck.Sets.size();
@@ -56,7 +56,7 @@ TDeck LenormandDeck() {
     for (const char* title : titles)
         names.append(QStringLiteral("%1) %2").arg(number++).arg(QLatin1String(title)));
     // The first two buttons are crossed: btKaart2 shows leno1 and btKaart1 leno2.
-    return MakeDeck("len", "leno1",
+    return MakeDeck("len", QT_TRANSLATE_NOOP("TDeck", "Lenormand"), "leno1",
                     {
                         {"leno1", "btKaart2", "LenCartaM", {"leno2", "leno3", "leno4"}, 0x00695C},
                         {"leno2", "btKaart1", "Lenor.Klein", {"leno1", "leno3", "leno4"}, 0xC75B00},
@@ -67,7 +67,7 @@ TDeck LenormandDeck() {
 }
 
 TDeck PlayingDeck() {
-    return MakeDeck("spk", "spka1",
+    return MakeDeck("spk", QT_TRANSLATE_NOOP("TDeck", "Speelkaarten"), "spka1",
                     {
                         {"spka1", "btSpeel1", "SpeelKrt 1", {"spka2"}, 0x37474F},
                         {"spka2", "btSpeel2", "SpeelKrt 2", {"spka1"}, 0xAD1457},
@@ -93,7 +93,7 @@ TDeck TarotDeck() {
     names += SuitCards({"Bekers", "Staven", "Munten", "Zwaarden"},
                        {"Aas", "Twee", "Drie", "Vier", "Vijf", "Zes", "Zeven", "Acht", "Negen", "Tien",
                         "Page", "Ridder", "Vrouw", "Heer"});
-    return MakeDeck("tar", "taro1",
+    return MakeDeck("tar", QT_TRANSLATE_NOOP("TDeck", "Tarot"), "taro1",
                     {
                         {"taro1", "btTar1", "RWS Tarot", {"taro2", "taro3", "taro4"}, 0x8B1A1A},
                         {"taro2", "btTar2", "Tarot Klein", {"taro1", "taro3", "taro4"}, 0x1F4E9A},
@@ -108,6 +108,13 @@ TDeck TarotDeck() {
 const QList<TDeck>& Decks() {
     static const QList<TDeck> decks = {LenormandDeck(), PlayingDeck(), TarotDeck()};
     return decks;
+}
+
+QStringList DeckFolders() {
+    QStringList folders;
+    for (const TDeck& deck : Decks())
+        folders.append(deck.Folder);
+    return folders;
 }
 
 const TDeck& DeckIn(QStringView folder) {

@@ -20,7 +20,8 @@ struct TPictureSet {
 };
 
 struct TDeck {
-    QString Folder;          // "len"
+    QString Folder;      // "len"
+    const char* Caption; // the deck's Dutch name, "Lenormand"; a window shows it translated, context "TDeck"
     QList<TPictureSet> Sets; // in the order of their buttons on the viewer, from top to bottom
     qsizetype GeneratedSet;  // index in Sets of the set whose pictures the deck's generator names
     QStringList CardNames;   // cards 1..N as the generator writes them: CardNames[0] is card 1
@@ -32,6 +33,9 @@ struct TDeck {
 
 // The decks in the order of their buttons on the viewer, from top to bottom.
 const QList<TDeck>& Decks();
+
+// The decks' folders in the order of Decks(): "len", "spk", "tar".
+QStringList DeckFolders();
 
 // The deck in `folder` ("tar", "len", "spk"); a folder without a deck is a fault of the caller and
 // stops the program.

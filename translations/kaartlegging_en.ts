@@ -319,6 +319,21 @@
     </message>
 </context>
 <context>
+    <name>TDeck</name>
+    <message>
+        <source>Lenormand</source>
+        <translation>Lenormand</translation>
+    </message>
+    <message>
+        <source>Speelkaarten</source>
+        <translation>Playing cards</translation>
+    </message>
+    <message>
+        <source>Tarot</source>
+        <translation>Tarot</translation>
+    </message>
+</context>
+<context>
     <name>TDialogUser</name>
     <message>
         <source>Open Html bestand</source>
@@ -643,10 +658,6 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <translation>Card pictures: the code names them as folder/set/number (len/leno1/01.jpg). Vistarel looks for them next to</translation>
     </message>
     <message>
-        <source>de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (tar, len, spk) die u</source>
-        <translation>the page and then in the card folder, a folder with the sets of every deck (tar, len, spk) that you</translation>
-    </message>
-    <message>
         <source>in Vistarel kiest met &quot;Kaartenmap kiezen…&quot;.</source>
         <translation>choose in Vistarel with &quot;Choose card folder…&quot;.</translation>
     </message>
@@ -873,6 +884,10 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source>    worden en zijn er nog meer mogelijkheden voor bewerkingen.</source>
         <translation>    and there are more ways to edit it.</translation>
+    </message>
+    <message>
+        <source>de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (%1) die u</source>
+        <translation>the page and then in the card folder, a folder with the sets of every deck (%1) that you</translation>
     </message>
 </context>
 <context>
@@ -1486,14 +1501,6 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <translation>--height &apos;%1&apos; is not a number of pixels from %2 to %3</translation>
     </message>
     <message>
-        <source>noem het spel met --deck len, --deck tar of --deck spk</source>
-        <translation>name the deck with --deck len, --deck tar or --deck spk</translation>
-    </message>
-    <message>
-        <source>--deck %1 is geen van len, tar en spk</source>
-        <translation>--deck %1 is none of len, tar and spk</translation>
-    </message>
-    <message>
         <source>--set %1 is geen set van het spel %2: %3</source>
         <translation>--set %1 is no set of the deck %2: %3</translation>
     </message>
@@ -1516,6 +1523,18 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source>Gebruik:</source>
         <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>noem het spel met %1</source>
+        <translation>name the deck with %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>--deck %1 is geen van %2</source>
+        <translation>--deck %1 is none of %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "cmake/KaartleggingVersion.h"
 #include "common/text/FileReading.h"
 #include "common/text/MessageText.h"
+#include "common/text/Wrapping.h"
+#include "decks/DeckRegistry.h"
 #include "generator/core/Assemble.h"
 #include "generator/core/CodeFileWriter.h"
 #include "generator/core/CommandLineOptions.h"
@@ -132,6 +134,24 @@ QString SpreadFileHelp(const TEdition& edition) {
         .arg(edition.MaxCardNumber());
 }
 
+// Where the viewer looks for the pictures the code names, with every deck's folder.
+QString CardPictureHelp() {
+    QStringList folders = DeckFolders();
+    for (QString& folder : folders)
+        folder += u'/';
+    return Wrapped(
+        QStringLiteral("The code names its pictures as deck/set/NN.jpg; Vistarel looks for them next "
+                       "to the page, then in the card folder, a folder holding the sets of every "
+                       "deck (") +
+            folders.join(QStringLiteral(", ")) +
+            QStringLiteral(") that is chosen in Vistarel with \"Kaartenmap kiezen…\". \"Eigen "
+                           "kaarten toevoegen…\" on Vistarel's display menu (or Vistarel "
+                           "--import-cards) fills it from a folder of your own pictures, whatever "
+                           "their names (01.jpg, 01 Ruiter.jpg, The Fool.png, AS.webp), each scaled "
+                           "and put in place as its card's number."),
+        83);
+}
+
 } // namespace
 
 QString CommandLineUsage(const TEdition& edition) {
@@ -181,16 +201,8 @@ QString CommandLineUsage(const TEdition& edition) {
                           "step to undo.\n"
                           "\n"
                           "Kinds:\n") +
-           KindList(edition) + SpreadFileHelp(edition) +
-           QStringLiteral(
-               "\n"
-               "Card pictures:\n"
-               "  The code names its pictures as deck/set/NN.jpg; Vistarel looks for them next to\n"
-               "  the page, then in the card folder, a folder holding the sets of every deck (tar/,\n"
-               "  len/, spk/) that is chosen in Vistarel with \"Kaartenmap kiezen…\". \"Eigen kaarten\n"
-               "  toevoegen…\" on Vistarel's display menu (or Vistarel --import-cards) fills it from\n"
-               "  a folder of your own pictures, whatever their names (01.jpg, 01 Ruiter.jpg, The\n"
-               "  Fool.png, AS.webp), each scaled and put in place as its card's number.\n");
+           KindList(edition) + SpreadFileHelp(edition) + QStringLiteral("\nCard pictures:\n") +
+           CardPictureHelp();
 }
 
 namespace {

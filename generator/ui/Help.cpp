@@ -1,5 +1,6 @@
 #include "generator/ui/Help.h"
 
+#include "decks/DeckRegistry.h"
 #include "generator/core/WindowKeys.h"
 #include "generator/ui/ControlBuilder.h"
 #include "generator/ui/WindowProfile.h"
@@ -11,6 +12,10 @@
 namespace {
 constexpr int kWindowFontPixels = 12;
 constexpr int kMemoFontPixels = 13;
+
+// The line of kAfterKeys that names the decks' folders, from the registry.
+const char* const kDeckFoldersLine = QT_TRANSLATE_NOOP(
+    "TFormHelp", "de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (%1) die u");
 
 // After the list of the keys: the grid's menu, and where the card pictures are looked for and how
 // the user's own come there.
@@ -32,9 +37,7 @@ const char* const kAfterKeys[] = {
     QT_TRANSLATE_NOOP(
         "TFormHelp",
         "Kaartplaatjes: de code noemt ze als map/set/nummer (len/leno1/01.jpg). Vistarel zoekt ze naast"),
-    QT_TRANSLATE_NOOP(
-        "TFormHelp",
-        "de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (tar, len, spk) die u"),
+    kDeckFoldersLine,
     QT_TRANSLATE_NOOP("TFormHelp", "in Vistarel kiest met \"Kaartenmap kiezen\u2026\"."),
     QT_TRANSLATE_NOOP(
         "TFormHelp",
@@ -64,7 +67,9 @@ QStringList HelpKeyLines(const QList<QAction*>& commands) {
     lines << KeyLine(KeyboardRouteKeys(),
                      TFormHelp::tr("het raster uit naar de andere knoppen, en weer terug"));
     for (const char* line : kAfterKeys)
-        lines << (*line ? TFormHelp::tr(line) : QString());
+        lines << (line == kDeckFoldersLine ? TFormHelp::tr(line).arg(DeckFolders().join(QStringLiteral(", ")))
+                  : *line                  ? TFormHelp::tr(line)
+                                           : QString());
     return lines;
 }
 

@@ -127,6 +127,26 @@ TEST(DeckRegistry, NumberedCardNamesCountFromOne) {
     EXPECT_GE(numberedDecks, 1) << "the Lenormand deck numbers its names";
 }
 
+TEST(DeckRegistry, DeckFoldersFollowTheDecks) {
+    const QStringList folders = DeckFolders();
+    ASSERT_EQ(folders.size(), Decks().size());
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(folders[i], Decks()[i].Folder);
+}
+
+// Each deck has a name of its own that the windows show: no folder, no other deck's.
+TEST(DeckRegistry, EveryDeckHasItsOwnCaption) {
+    QSet<QString> captions;
+    for (const TDeck& deck : Decks()) {
+        ASSERT_NE(deck.Caption, nullptr) << Printed(deck.Folder);
+        const QString caption = QString::fromUtf8(deck.Caption);
+        EXPECT_FALSE(caption.trimmed().isEmpty()) << Printed(deck.Folder);
+        EXPECT_NE(caption, deck.Folder);
+        EXPECT_FALSE(captions.contains(caption)) << Printed(caption);
+        captions.insert(caption);
+    }
+}
+
 TEST(DeckRegistry, DeckInFindsEachDeckByItsFolder) {
     for (const TDeck& deck : Decks())
         EXPECT_EQ(&DeckIn(deck.Folder), &deck) << Printed(deck.Folder);
@@ -161,23 +181,23 @@ TEST(DeckRegistry, SetsOfOneDeckHaveClearlyDifferentColours) {
 TEST(DeckRegistry, TheDecksAsTheProgramsShowThem) {
     QStringList shown;
     for (const TDeck& deck : Decks()) {
-        shown << QStringLiteral("%1: %2 cards, %3 to %4, generator writes %5")
-                     .arg(deck.Folder)
+        shown << QStringLiteral("%1 (%2): %3 cards, %4 to %5, generator writes %6")
+                     .arg(deck.Folder, QString::fromUtf8(deck.Caption))
                      .arg(deck.CardCount())
                      .arg(deck.CardName(1), deck.CardName(deck.CardCount()), deck.GeneratorSet().Folder);
         for (const TPictureSet& set : deck.Sets)
             shown << set.Button + u'|' + set.Caption + u'|' + set.Folder + u'|' + set.Sources.join(u' ');
     }
     EXPECT_EQ(shown.join(u'\n').toStdString(),
-              "len: 36 cards, 1) Ruiter to 36) Kruis, generator writes len/leno1\n"
+              "len (Lenormand): 36 cards, 1) Ruiter to 36) Kruis, generator writes len/leno1\n"
               "btKaart2|LenCartaM|len/leno1|len/leno2 len/leno3 len/leno4\n"
               "btKaart1|Lenor.Klein|len/leno2|len/leno1 len/leno3 len/leno4\n"
               "btKaart3|Lenorm. 3|len/leno3|len/leno2 len/leno1 len/leno4\n"
               "btKaart4|Lenorm. 4|len/leno4|len/leno2 len/leno1 len/leno3\n"
-              "spk: 52 cards, Harten 1 to Schoppen Hr., generator writes spk/spka1\n"
+              "spk (Speelkaarten): 52 cards, Harten 1 to Schoppen Hr., generator writes spk/spka1\n"
               "btSpeel1|SpeelKrt 1|spk/spka1|spk/spka2\n"
               "btSpeel2|SpeelKrt 2|spk/spka2|spk/spka1\n"
-              "tar: 78 cards, I De Magi\u00ebr to Zwaarden Heer, generator writes tar/taro1\n"
+              "tar (Tarot): 78 cards, I De Magi\u00ebr to Zwaarden Heer, generator writes tar/taro1\n"
               "btTar1|RWS Tarot|tar/taro1|tar/taro2 tar/taro3 tar/taro4\n"
               "btTar2|Tarot Klein|tar/taro2|tar/taro1 tar/taro3 tar/taro4\n"
               "btTar3|Tarot 3|tar/taro3|tar/taro1 tar/taro2 tar/taro4\n"

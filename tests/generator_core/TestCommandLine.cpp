@@ -4,6 +4,7 @@
 #include "tests/shared/TestFiles.h"
 
 #include "cmake/KaartleggingVersion.h"
+#include "decks/DeckRegistry.h"
 #include "editions/lenormand/LenormandEdition.h"
 #include "editions/playing/PlayingEdition.h"
 #include "editions/tarot/TarotEdition.h"
@@ -199,6 +200,26 @@ TEST(CommandLine, BadArgumentsAndInformation) {
     EXPECT_EQ(RunMode(TarotEdition(), {"--version"}).Out,
               QByteArray("Miravox 5.0\nKaartlegging " KAARTLEGGING_VERSION "\n"));
     EXPECT_TRUE(RunMode(TarotEdition(), {"--help"}).Out.contains("twelve-houses"));
+}
+
+// Where the viewer finds the pictures: the card folder holds every deck of the registry, named in
+// its order, in the help's lines of at most 83 characters.
+TEST(CommandLine, TheHelpNamesEveryDecksFolder) {
+    QStringList folders;
+    for (const TDeck& deck : Decks())
+        folders << deck.Folder + u'/';
+    const QString help = CommandLineUsage(LenormandEdition());
+    const qsizetype pictures = help.indexOf(QStringLiteral("\nCard pictures:\n"));
+    ASSERT_GT(pictures, 0);
+    const QString part = help.mid(pictures + 1);
+    EXPECT_TRUE(part.simplified().contains(QStringLiteral("a folder holding the sets of every deck (") +
+                                           folders.join(QStringLiteral(", ")) + QStringLiteral(") that is")))
+        << part.toStdString();
+    for (const QString& line : part.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+        EXPECT_LE(line.size(), 83) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("  ")) && !line.startsWith(QStringLiteral("   ")))
+            << line.toStdString();
+    }
 }
 
 namespace {

@@ -253,7 +253,7 @@ private Q_SLOTS:
             "en zet (omgekeerd) achter haar naam.",
             "",
             "Kaartplaatjes: de code noemt ze als map/set/nummer (len/leno1/01.jpg). Vistarel zoekt ze naast",
-            "de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (tar, len, spk) die u",
+            "de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (len, spk, tar) die u",
             "in Vistarel kiest met \"Kaartenmap kiezen\u2026\".",
             "\"Eigen kaarten toevoegen\u2026\" in het menu onder de rechtermuisknop in het beeld van "
             "Vistarel",

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -71,6 +72,9 @@ QStringList ShownTexts(QWidget* root) {
         if (auto* list = qobject_cast<QListWidget*>(widget))
             for (int row = 0; row < list->count(); ++row)
                 texts << list->item(row)->text() << list->item(row)->toolTip();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int row = 0; row < box->count(); ++row)
+                texts << box->itemText(row);
     }
     for (QAction* action : root->findChildren<QAction*>())
         texts << action->text();
@@ -158,6 +162,8 @@ void TestEnglishTexts::theCardImportDialogIsEnglish() {
     const QStringList shown = ShownTexts(&dialog);
     QVERIFY2(shown.contains(QStringLiteral("Add your own cards")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Card height:")), qPrintable(shown.join(u'|')));
+    // The decks are offered by their names, which are data of the deck registry.
+    QVERIFY2(shown.contains(QStringLiteral("Playing cards")), qPrintable(shown.join(u'|')));
     const QStringList dutch = DutchAmong(shown);
     QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
 }

@@ -1,5 +1,7 @@
 #include "tests/viewer_ui/TestHelpPage.h"
 
+#include "common/text/Enumeration.h"
+#include "decks/DeckRegistry.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "viewer/core/ViewerDocument.h"
@@ -50,4 +52,37 @@ void TestHelpPage::helpPageNamesEveryKeyOfTheWindow() {
     QVERIFY(keys >= 5);
     // No key that the window does not have.
     QCOMPARE(part.count(QStringLiteral("<tr>")), keys);
+}
+
+// The build writes the decks of the registry into the page: every deck's folder where the page says
+// which folders to put beside a page or in the card folder, and a row a deck with its name and the
+// folders of its first and last set.
+void TestHelpPage::helpPageNamesEveryDeckAndItsSets() {
+    QFile file(QDir(BuildPaths::ViewerFolder()).filePath(ViewerTexts::kHelpFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    QVERIFY(!help.contains(u'@'));
+    QStringList folders;
+    for (const TDeck& deck : Decks())
+        folders << QStringLiteral("<code>%1</code>").arg(deck.Folder);
+    const QString named = QStringLiteral("de mappen ") + Enumerated(folders, u" en ");
+    QCOMPARE(help.count(named), 2);
+    for (const TDeck& deck : Decks()) {
+        const QString first = QStringLiteral("<code>%1/</code>").arg(deck.Sets.constFirst().Folder);
+        const QString last = QStringLiteral("<code>%1/</code>").arg(deck.Sets.constLast().Folder);
+        const QString sets = deck.Sets.size() == 1   ? first
+                             : deck.Sets.size() == 2 ? first + QStringLiteral(" en ") + last
+                                                     : first + QStringLiteral(" tot en met ") + last;
+        QVERIFY2(help.contains(QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                                   .arg(QString::fromUtf8(deck.Caption), sets)),
+                 qPrintable(deck.Folder));
+    }
+    // The rows follow the registry's order, the viewer's buttons from the top down.
+    qsizetype previous = -1;
+    for (const TDeck& deck : Decks()) {
+        const qsizetype row =
+            help.indexOf(QStringLiteral("<tr><td>%1</td>").arg(QString::fromUtf8(deck.Caption)));
+        QVERIFY(row > previous);
+        previous = row;
+    }
 }

@@ -7,4 +7,5 @@ class TestHelpPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void helpPageNamesEveryKeyOfTheWindow();
+    void helpPageNamesEveryDeckAndItsSets();
 };

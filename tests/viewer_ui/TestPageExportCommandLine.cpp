@@ -1,6 +1,8 @@
 // Vistarel --pdf and --png, run as the user runs them: a process without a display, on spread pages
 // that the generators write for the demo deck. Besides, the reading of the options and the paper size.
 
+#include "common/text/Enumeration.h"
+#include "decks/DeckRegistry.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/shared/TestFiles.h"
 #include "tests/shared/TestParts.h"
@@ -13,6 +15,7 @@
 #include "viewer/program/PageExportMain.h"
 #include "viewer/program/VistarelArguments.h"
 #include "viewer/program/VistarelMain.h"
+#include "viewer/program/VistarelOptions.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -190,6 +193,7 @@ private Q_SLOTS:
     void nothingLoadsFromTheNetworkAndNoScriptRuns_data();
     void nothingLoadsFromTheNetworkAndNoScriptRuns();
     void aWrongArgumentRepeatsTheHelpsCommandLines();
+    void theHelpAndTheImportsMistakesNameEveryDeck();
     void failuresExitTwoAndLeaveTheOldFile_data();
     void failuresExitTwoAndLeaveTheOldFile();
     void anExistingFileIsReplacedWhole();
@@ -697,7 +701,7 @@ void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
     QCOMPARE(importMistake.ExitCode, 2);
     QCOMPARE(
         importMistake.Errors.section(u'\n', 1),
-        QStringLiteral("Gebruik: Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] "
+        QStringLiteral("Gebruik: Vistarel --import-cards SRC --deck len|spk|tar [--set NAME] [--height PX] "
                        "[--cards DIR] [--replace]\n"));
     QVERIFY(help.Output.startsWith(
         QStringLiteral("Usage:\n"
@@ -707,9 +711,55 @@ void TestPageExportCommandLine::aWrongArgumentRepeatsTheHelpsCommandLines() {
                        "  Vistarel --png OUT.png [--width N] [--cards DIR] FILE\n"
                        "  Vistarel --publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]\n"
                        "                   [--meanings] [--cards DIR] FILE\n"
-                       "  Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]\n"
+                       "  Vistarel --import-cards SRC --deck len|spk|tar [--set NAME] [--height PX]\n"
                        "     [--cards DIR] [--replace]\n"
                        "  Vistarel --help | --version\n\n")));
+}
+
+// The decks come from the deck registry: --help and the import's mistakes name each of them, in the
+// registry's order.
+void TestPageExportCommandLine::theHelpAndTheImportsMistakesNameEveryDeck() {
+    QStringList folders, slashed, deckOptions, generated;
+    for (const TDeck& deck : Decks()) {
+        folders << deck.Folder;
+        slashed << deck.Folder + u'/';
+        deckOptions << QStringLiteral("--deck ") + deck.Folder;
+        generated << deck.GeneratorSet().Folder.section(u'/', 1);
+    }
+    QVERIFY(folders.size() >= 2);
+    const QString help = VistarelUsage();
+    const QString flat = help.simplified();
+    QVERIFY2(help.contains(QStringLiteral("--import-cards SRC --deck ") + folders.join(u'|') + u' '),
+             qPrintable(help));
+    QVERIFY2(flat.contains(QStringLiteral("where the picture sets (") + slashed.join(QStringLiteral(", ")) +
+                           QStringLiteral(") are looked for")),
+             qPrintable(help));
+    QVERIFY2(flat.contains(QStringLiteral("picture sets of every deck (") +
+                           slashed.join(QStringLiteral(", ")) + QStringLiteral("), and is")),
+             qPrintable(help));
+    QVERIFY2(flat.contains(QStringLiteral("the set to write (") + Enumerated(generated, u" or ") +
+                           QStringLiteral(" unless given)")),
+             qPrintable(help));
+    for (const TDeck& deck : Decks())
+        QVERIFY2(flat.contains(deck.GeneratorSet().Folder + QStringLiteral("/01.jpg to ")),
+                 qPrintable(deck.Folder));
+    // The options keep their column: the --cards paragraph is wrapped under the option's name.
+    const qsizetype cards = help.indexOf(QStringLiteral("\n  --cards DIR the card folder for this run:"));
+    QVERIFY(cards > 0);
+    for (const QString& line :
+         help.mid(cards + 1).section(QStringLiteral("\n  --new-window"), 0, 0).split(u'\n'))
+        QVERIFY2(line.size() <= 83 && (line.startsWith(QStringLiteral("  --cards DIR ")) ||
+                                       line.startsWith(QString(14, u' '))),
+                 qPrintable(line));
+
+    const QString noDeck = ReadVistarelArguments({"--import-cards", "src"}).ImportMistake;
+    QCOMPARE(noDeck, QStringLiteral("noem het spel met ") + Enumerated(deckOptions, u" of "));
+    const QString unknownDeck =
+        ReadVistarelArguments({"--import-cards", "src", "--deck", "kipper"}).ImportMistake;
+    QCOMPARE(unknownDeck, QStringLiteral("--deck 'kipper' is geen van ") + Enumerated(folders, u" en "));
+    for (const QString& folder : folders)
+        QVERIFY(ReadVistarelArguments({"--import-cards", "src", "--deck", folder.toUtf8()})
+                    .ImportMistake.isEmpty());
 }
 
 void TestPageExportCommandLine::failuresExitTwoAndLeaveTheOldFile_data() {
@@ -1729,11 +1779,11 @@ void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage_data() {
     QTest::newRow("export, en_US") << exportMistake << "en_US.UTF-8"
                                    << "Vistarel: unknown option '--widht'\nUsage: Vistarel --pdf OUT.pdf";
     QTest::newRow("import, C") << importMistake << "C.UTF-8"
-                               << "Vistarel: --deck 'kipper' is geen van len, tar en spk\nGebruik: Vistarel "
+                               << "Vistarel: --deck 'kipper' is geen van len, spk en tar\nGebruik: Vistarel "
                                   "--import-cards SRC";
     QTest::newRow("import, en_US")
         << importMistake << "en_US.UTF-8"
-        << "Vistarel: --deck 'kipper' is none of len, tar and spk\nUsage: Vistarel "
+        << "Vistarel: --deck 'kipper' is none of len, spk and tar\nUsage: Vistarel "
            "--import-cards SRC";
     QTest::newRow("window, C") << noCardFolder << "C.UTF-8"
                                << "Vistarel: --cards 'nowhere' is geen map\n";

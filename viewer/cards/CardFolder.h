@@ -1,5 +1,5 @@
 #pragma once
-// The card folder: where the user keeps the picture sets ("tar", "len", "spk") that pages name. It is
+// The card folder: where the user keeps the picture sets ("len/leno1") that pages name. It is
 // chosen once and remembered (QSettings); `--cards DIR` names one for a single run. Until the user
 // chooses one, the demo deck that came with the suite stands in for it.
 

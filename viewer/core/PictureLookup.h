@@ -1,8 +1,9 @@
 #pragma once
 // Where a page's pictures are looked for, in this order: the page's own folder (an opened file's
-// folder, else the working folder), then the card folder, where the user keeps the picture sets
-// ("tar", "len", "spk"), then the demo deck that came with the program, which stands in for every
-// picture the card folder lacks (a user with only Lenormand pictures still sees the tarot spreads).
+// folder, else the working folder), then the card folder, where the user keeps the picture sets in a
+// folder a deck ("len/leno1"), then the demo deck that came with the program, which stands in for
+// every picture the card folder lacks (a user with only Lenormand pictures still sees the tarot
+// spreads).
 // These three are the only places a page may load from.
 
 #include <QString>

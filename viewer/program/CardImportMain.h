@@ -1,6 +1,7 @@
 #pragma once
 // The import of card pictures from the command line, without a window:
-//   Vistarel --import-cards SRC --deck len|tar|spk [--set NAME] [--height PX] [--cards DIR] [--replace]
+//   Vistarel --import-cards SRC --deck FOLDER [--set NAME] [--height PX] [--cards DIR] [--replace]
+// FOLDER is a deck's folder in the deck registry.
 // The pictures of SRC are taken to their cards by their names and written as the set NAME (the one
 // the deck's generator names, unless given) of the card folder (--cards, else the chosen one, else
 // "Kaartlegging" in the user's pictures folder, which then becomes the chosen one), PX pixels high

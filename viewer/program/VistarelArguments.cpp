@@ -1,6 +1,7 @@
 #include "viewer/program/VistarelArguments.h"
 
 #include "common/desktop/Translations.h"
+#include "common/text/Enumeration.h"
 #include "common/text/MessageText.h"
 #include "decks/DeckRegistry.h"
 #include "viewer/cards/CardImportLimits.h"
@@ -289,14 +290,17 @@ QString ReadHeight(const QByteArray& value, TImportArguments& request) {
 }
 
 QString CheckImport(const TImportArguments& request) {
-    if (request.Deck.isEmpty())
-        return CommandLineText("Vistarel", "noem het spel met --deck len, --deck tar of --deck spk");
-    bool known = false;
-    for (const TDeck& deck : Decks())
-        known = known || deck.Folder == request.Deck;
-    if (!known)
-        return CommandLineText("Vistarel", "--deck %1 is geen van len, tar en spk")
-            .arg(QuotedText(request.Deck));
+    const QStringList folders = DeckFolders();
+    if (request.Deck.isEmpty()) {
+        QStringList options;
+        for (const QString& folder : folders)
+            options.append(QStringLiteral("--deck ") + folder);
+        return CommandLineText("Vistarel", "noem het spel met %1")
+            .arg(Enumerated(options, CommandLineText("Vistarel", " of ")));
+    }
+    if (!folders.contains(request.Deck))
+        return CommandLineText("Vistarel", "--deck %1 is geen van %2")
+            .arg(QuotedText(request.Deck), Enumerated(folders, CommandLineText("Vistarel", " en ")));
     if (!request.Set.isEmpty()) {
         QStringList sets;
         for (const TPictureSet& set : DeckIn(request.Deck).Sets)

@@ -35,7 +35,7 @@ struct TExportRequest {
 struct TImportArguments {
     QString Source; // the folder of pictures
     QByteArray SourceName;
-    QString Deck;              // "len", "tar", "spk"
+    QString Deck;              // the deck's folder: "len"
     QString Set;               // the set's last part; empty for the set the deck's generator names
     std::optional<int> Height; // --height; none: the remembered one
     QString Cards;             // --cards; empty: the chosen card folder

@@ -3,6 +3,7 @@
 #include "cmake/KaartleggingVersion.h"
 #include "common/desktop/Translations.h"
 #include "common/text/Enumeration.h"
+#include "common/text/Wrapping.h"
 #include "decks/DeckRegistry.h"
 #include "decks/EditionList.h"
 
@@ -34,24 +35,10 @@ void Print(FILE* stream, const QString& text) {
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// `text` in lines of at most `width` characters, each after two blanks, broken at blanks.
-QString Wrapped(const QString& text, qsizetype width) {
-    QString result, line;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && 2 + line.size() + 1 + word.size() > width) {
-            result += QStringLiteral("  ") + line + u'\n';
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    return line.isEmpty() ? result : result + QStringLiteral("  ") + line + u'\n';
-}
-
 // The pictures a spread names and the sets the buttons switch to, deck by deck, from the registry.
 QString SpreadFileHelp() {
     QStringList generated, others;
-    for (const QStringView folder : {u"tar", u"len", u"spk"}) {
-        const TDeck& deck = DeckIn(folder);
+    for (const TDeck& deck : Decks()) {
         generated.append(QStringLiteral("%1/01.jpg to %2.jpg")
                              .arg(deck.GeneratorSet().Folder)
                              .arg(deck.CardCount(), 2, 10, QLatin1Char('0')));
@@ -74,6 +61,34 @@ QString SpreadFileHelp() {
         80);
 }
 
+// The decks' folders as the help names them: "len/, spk/, tar/".
+QString FolderList() {
+    QStringList folders = DeckFolders();
+    for (QString& folder : folders)
+        folder += u'/';
+    return folders.join(QStringLiteral(", "));
+}
+
+// The sets an import writes unless told: each deck's generator's, "leno1, spka1 or taro1".
+QString GeneratorSetList() {
+    QStringList sets;
+    for (const TDeck& deck : Decks())
+        sets.append(deck.GeneratorSet().Folder.mid(deck.Folder.size() + 1));
+    return Enumerated(sets, u" or ");
+}
+
+// The help of --cards, under its name and then at the options' indent.
+QString CardsOptionHelp() {
+    const QString option = QStringLiteral("  --cards DIR ");
+    return option +
+           Wrapped(QStringLiteral("the card folder for this run: where the picture sets (") + FolderList() +
+                       QStringLiteral(") are looked for when the page's folder lacks them. Without "
+                                      "it, the folder chosen with \"Kaartenmap kiezen…\" on the "
+                                      "display's menu, else the demo deck that came with Vistarel"),
+                   83, option.size())
+               .mid(option.size());
+}
+
 // How many generators Vistarel starts, as the help says it: "three".
 QString CountWord(qsizetype count) {
     static const char* const kWords[] = {"no",   "one", "two",   "three", "four",
@@ -86,7 +101,7 @@ QString CountWord(qsizetype count) {
 enum class TUsageMode { Window, Export, Import };
 struct TSynopsis {
     TUsageMode Mode;
-    const char* Options; // after "Vistarel "
+    const char* Options; // after "Vistarel "; {decks} stands for the decks' folders, as "len|spk|tar"
     const char* More;    // the options that follow on a line of their own; null for none
     int HelpIndent;      // where --help starts that line
 };
@@ -97,10 +112,15 @@ const TSynopsis kSynopses[] = {
     {TUsageMode::Export, "--png OUT.png [--width N] [--cards DIR] FILE", nullptr, 0},
     {TUsageMode::Export, "--publish DIR [--title TEXT] [--page-name NAME] [--site-url URL]",
      "[--meanings] [--cards DIR] FILE", 19},
-    {TUsageMode::Import, "--import-cards SRC --deck len|tar|spk [--set NAME] [--height PX]",
+    {TUsageMode::Import, "--import-cards SRC --deck {decks} [--set NAME] [--height PX]",
      "[--cards DIR] [--replace]", 5},
     {TUsageMode::Window, "--help | --version", nullptr, 0},
 };
+
+// A synopsis's options with the registry's decks in place of {decks}.
+QString OptionsOf(const TSynopsis& synopsis) {
+    return QString::fromLatin1(synopsis.Options).replace(QStringLiteral("{decks}"), DeckFolders().join(u'|'));
+}
 } // namespace
 
 QString ExportUsage() {
@@ -112,8 +132,8 @@ QString ExportUsage() {
     for (const TSynopsis& synopsis : kSynopses) {
         if (synopsis.Mode != TUsageMode::Export)
             continue;
-        usage += (usage.isEmpty() ? start : QString(start.size(), u' ')) + program +
-                 QLatin1String(synopsis.Options) + u'\n';
+        usage +=
+            (usage.isEmpty() ? start : QString(start.size(), u' ')) + program + OptionsOf(synopsis) + u'\n';
         if (synopsis.More)
             usage += QString(start.size() + program.size(), u' ') + QLatin1String(synopsis.More) + u'\n';
     }
@@ -124,14 +144,14 @@ QString ImportUsage() {
     for (const TSynopsis& synopsis : kSynopses)
         if (synopsis.Mode == TUsageMode::Import)
             return CommandLineText("Vistarel", "Gebruik:") + QStringLiteral(" Vistarel ") +
-                   QLatin1String(synopsis.Options) + u' ' + QLatin1String(synopsis.More);
+                   OptionsOf(synopsis) + u' ' + QLatin1String(synopsis.More);
     return {};
 }
 
 QString VistarelUsage() {
     QString synopses = QStringLiteral("Usage:\n");
     for (const TSynopsis& synopsis : kSynopses) {
-        synopses += QStringLiteral("  Vistarel ") + QLatin1String(synopsis.Options) + u'\n';
+        synopses += QStringLiteral("  Vistarel ") + OptionsOf(synopsis) + u'\n';
         if (synopsis.More)
             synopses += QString(synopsis.HelpIndent, u' ') + QLatin1String(synopsis.More) + u'\n';
     }
@@ -148,11 +168,9 @@ QString VistarelUsage() {
                " generators, which lie in Vistarel's own folder.\n"
                "\n"
                "  FILE        a spread page (.htm, .html, .txt) to show at start; its card pictures\n"
-               "              are looked up in the file's folder, then in the card folder\n"
-               "  --cards DIR the card folder for this run: where the picture sets (tar/, len/,\n"
-               "              spk/) are looked for when the page's folder lacks them. Without it,\n"
-               "              the folder chosen with \"Kaartenmap kiezen…\" on the display's menu,\n"
-               "              else the demo deck that came with Vistarel\n"
+               "              are looked up in the file's folder, then in the card folder\n") +
+           CardsOptionHelp() +
+           QStringLiteral(
                "  --new-window\n"
                "              open a window of its own; without it, FILE opens in the Vistarel that\n"
                "              already runs in the session (over D-Bus), which comes to the front,\n"
@@ -189,17 +207,22 @@ QString VistarelUsage() {
                "              not for tar), the card's Dutch name (Ruiter, XIII De Dood, Harten Vr.),\n"
                "              its English name (Rider, The Fool, Queen of Coins, ace_of_spades, AS,\n"
                "              10H) or the back (00, 0 but for tar, back, achterkant, rug)\n"
-               "  --set NAME  the set to write (leno1, taro1 or spka1 unless given)\n"
-               "  --height PX the card height, 40 to 2000 pixels; without it the last import's,\n"
-               "              150 at first. A deck without a back gets the demo deck's\n"
-               "  --replace   replace the set when the card folder has it already\n"
-               "  --help      print this help and end\n"
-               "  --version   print the version and end\n"
-               "\n"
-               "Other arguments that start with -- are options of the display (Qt WebEngine).\n"
-               "\n"
-               "Card folder:\n"
-               "  The card folder holds the picture sets of every deck (tar/, len/, spk/), and is\n"
+               "  --set NAME  the set to write (") +
+           GeneratorSetList() +
+           QStringLiteral(" unless given)\n"
+                          "  --height PX the card height, 40 to 2000 pixels; without it the last import's,\n"
+                          "              150 at first. A deck without a back gets the demo deck's\n"
+                          "  --replace   replace the set when the card folder has it already\n"
+                          "  --help      print this help and end\n"
+                          "  --version   print the version and end\n"
+                          "\n"
+                          "Other arguments that start with -- are options of the display (Qt WebEngine).\n"
+                          "\n"
+                          "Card folder:\n"
+                          "  The card folder holds the picture sets of every deck (") +
+           FolderList() +
+           QStringLiteral(
+               "), and is\n"
                "  where Vistarel looks for a page's pictures that the page's folder lacks; it is\n"
                "  chosen with \"Kaartenmap kiezen…\" on the display's menu. \"Eigen kaarten\n"
                "  toevoegen…\" on the same menu, or --import-cards, fills it from a folder of your\n"

@@ -24,17 +24,6 @@ namespace {
 constexpr int kThumbHeight = 72;
 constexpr int kThumbWidth = 48;
 
-// The decks as the dialog offers them, in the registry's order.
-QString DeckCaption(const TDeck& deck) {
-    if (deck.Folder == u"len")
-        return QStringLiteral("Lenormand");
-    if (deck.Folder == u"tar")
-        return QStringLiteral("Tarot");
-    if (deck.Folder == u"spk")
-        return QStringLiteral("Speelkaarten");
-    return deck.Folder;
-}
-
 QPixmap Thumbnail(const QString& path) {
     QPixmap thumb(kThumbWidth, kThumbHeight);
     thumb.fill(Qt::transparent);
@@ -74,7 +63,7 @@ TCardImportDialog::TCardImportDialog(const TCardImportSetup& setup, IFormUser& u
     cbDeck->setObjectName(QStringLiteral("cbDeck"));
     const TDeck& likeliest = LikeliestDeck(setup.Source);
     for (const TDeck& deck : Decks()) {
-        cbDeck->addItem(DeckCaption(deck), deck.Folder);
+        cbDeck->addItem(QCoreApplication::translate("TDeck", deck.Caption), deck.Folder);
         if (&deck == &likeliest)
             cbDeck->setCurrentIndex(cbDeck->count() - 1);
     }
