@@ -7,8 +7,9 @@
 #       a static library over Qt Core only
 #   kaartlegging_window_library(NAME [WIDGETS|WEBENGINE] SOURCES ... [LINKS ...] ...)
 #       a static library over Qt's GUI modules; WIDGETS or WEBENGINE say which its sources include
-#   kaartlegging_gtest(NAME SOURCES ... [LINKS ...] [OWN_MAIN] [DISCOVER ...])
-#       a GoogleTest program, its tests found by gtest_discover_tests (DISCOVER: its further arguments)
+#   kaartlegging_gtest(NAME SOURCES ... [LINKS ...] [OWN_MAIN] [DISCOVER ...] [ENVIRONMENT_MODIFICATION ...])
+#       a GoogleTest program, its tests found by gtest_discover_tests (DISCOVER: its further arguments),
+#       each run with the environment changed as ENVIRONMENT_MODIFICATION's entries say ("DISPLAY=unset:")
 #   kaartlegging_qtest(NAME SOURCES ... [LINKS ...] [TEST name] [run options])
 #       a QtTest program and its run in ctest, named TEST (by default NAME), as kaartlegging_qtest_run
 #       registers it; NO_TEST leaves the runs to the caller.
@@ -92,7 +93,7 @@ function(kaartlegging_test_program name headers)
 endfunction()
 
 function(kaartlegging_gtest name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LINKS;DISCOVER")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LINKS;DISCOVER;ENVIRONMENT_MODIFICATION")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "${name}: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -103,6 +104,16 @@ function(kaartlegging_gtest name)
         target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gtest_main)
     endif()
     gtest_discover_tests(${name} ${arg_DISCOVER})
+    if(arg_ENVIRONMENT_MODIFICATION)
+        # gtest_discover_tests' PROPERTIES would split a list into properties of their own, so the list
+        # is set on the found tests (${name}_TESTS) by a file ctest reads after the one that found them.
+        set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+        file(WRITE ${file} "if(DEFINED ${name}_TESTS)\n"
+                           "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION\n"
+                           "                         [==[${arg_ENVIRONMENT_MODIFICATION}]==])\n"
+                           "endif()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+    endif()
 endfunction()
 
 set(kaartlegging_run_options SESSION_BUS NO_DISPLAY WEBENGINE OWN_FOLDERS)
