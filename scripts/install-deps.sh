@@ -18,7 +18,7 @@ packages=(
   libxcb1-dev
   hyperfine imagemagick
   fonts-dejavu-core fonts-liberation2
-  xdg-utils locales
+  locales
   chromium default-jre-headless
   lintian appstream desktop-file-utils help2man man-db dpkg-dev file
 )
