@@ -275,24 +275,35 @@ namespace {
 
 using TFail = std::function<void(const QString& what, const QString& reason)>;
 
+// Opens the command line's page `file` (its name, or its name's bytes) in `document`, then takes the
+// output's name: the output is written by its name as text, and a name that does not come back from
+// it would name another file or folder, which `notUtf8` says. False, with the fault said on standard
+// error, when either fails.
+template <typename TFileName>
+bool OpenedForOutput(TViewerDocument& document, const TQuietWindow& window, const TFileName& file,
+                     const TExportRequest& request, const QString& notUtf8) {
+    document.OpenCommandLine(file);
+    if (!window.Errors.isEmpty()) {
+        PrintError(window.Errors.constFirst());
+        return false;
+    }
+    if (QFile::encodeName(request.Output) != request.OutputName) {
+        PrintError(ShownBytes(request.OutputName) + notUtf8);
+        return false;
+    }
+    return true;
+}
+
 // --publish: the folder for the website, with the page's picture drawn by a display of its own.
 int PublishPage(const TExportRequest& request, const QString& cardFolder, const QString& demoDeck) {
     TNoDisplay noDisplay;
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(noDisplay, window, files, window, window, QDir::currentPath());
-    document.OpenCommandLine(request.Input);
-    if (!window.Errors.isEmpty()) {
-        PrintError(window.Errors.constFirst());
+    if (!OpenedForOutput(document, window, request.Input, request,
+                         QCoreApplication::translate(
+                             "Vistarel", ": kan geen map schrijven waarvan de naam geen UTF-8 is")))
         return 2;
-    }
-    // As --pdf and --png: a folder by a name that does not come back from its text would be another one.
-    if (QFile::encodeName(request.Output) != request.OutputName) {
-        PrintError(ShownBytes(request.OutputName) +
-                   QCoreApplication::translate("Vistarel",
-                                               ": kan geen map schrijven waarvan de naam geen UTF-8 is"));
-        return 2;
-    }
     document.Activate(QString());
     QStringList meaningFaults;
     const TPublishedMeanings meanings{ReadCardMeaningBook(cardFolder, meaningFaults), request.Meanings};
@@ -418,19 +429,10 @@ int DrawPage(QApplication& app, const TExportRequest& request, const QString& ca
     TQuietWindow window;
     TDiskFiles files;
     TViewerDocument document(view, window, files, window, window, QDir::currentPath());
-    document.OpenCommandLine(StartFileOf(request.InputName));
-    if (!window.Errors.isEmpty()) {
-        PrintError(window.Errors.constFirst());
+    if (!OpenedForOutput(document, window, StartFileOf(request.InputName), request,
+                         QCoreApplication::translate(
+                             "Vistarel", ": kan geen bestand schrijven waarvan de naam geen UTF-8 is")))
         return 2;
-    }
-    // The file is written by its name as text: a name that does not come back from it would name another
-    // file.
-    if (QFile::encodeName(request.Output) != request.OutputName) {
-        PrintError(ShownBytes(request.OutputName) +
-                   QCoreApplication::translate("Vistarel",
-                                               ": kan geen bestand schrijven waarvan de naam geen UTF-8 is"));
-        return 2;
-    }
     const QString problem = OutputProblem(request.Output);
     if (!problem.isEmpty()) {
         PrintError(QCoreApplication::translate("Vistarel", "Kan niet schrijven naar %1: %2")
