@@ -3,12 +3,15 @@
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "viewer/core/KeptPage.h"
+#include "viewer/window/Arrivals.h"
 #include "viewer/window/CardImportDialog.h"
 #include "viewer/window/DialogUser.h"
 #include "viewer/window/MessageBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,6 +25,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace {
 
@@ -178,5 +183,74 @@ void TestEnglishTexts::theWebsiteDialogIsEnglish() {
     QVERIFY2(shown.contains(QStringLiteral("Prepare for website")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Meanings below the spread")), qPrintable(shown.join(u'|')));
     const QStringList dutch = DutchAmong(shown);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
+
+void TestEnglishTexts::theDocumentsRefusalsAreEnglish() {
+    QTemporaryDir folder;
+    TViewerSetup setup;
+    setup.WorkingFolder = folder.path();
+    setup.HelpFolder = folder.path();
+    setup.ProgramFolder = folder.path();
+    setup.SettingsFile = folder.filePath(QStringLiteral("settings.ini"));
+    TTestWindow window;
+    window.Create(setup);
+    TViewerDocument& document = window.Form->Document();
+    QFile page(folder.filePath(QStringLiteral("page.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<!DOCTYPE html><p>x</p>") > 0);
+    page.close();
+    const QString missing = folder.filePath(QStringLiteral("missing.htm"));
+    const QString shownFolder = QDir::toNativeSeparators(folder.path());
+    const struct {
+        const char* Name;
+        std::function<void()> Step;
+        const QStringList& Said;
+        QString Expected;
+    } cases[] = {
+        {"an empty clipboard pasted",
+         [&] {
+             QGuiApplication::clipboard()->clear();
+             document.Paste();
+         },
+         window.User.Messages, QStringLiteral("There is no text on the clipboard.")},
+        {"a whole page appended from the clipboard",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("<!DOCTYPE html><p>x</p>"));
+             document.AppendClipboard();
+         },
+         window.User.Messages, QStringLiteral("This is not a valid Clip")},
+        {"a whole page appended from a file",
+         [&] {
+             window.User.OpenNames = {page.fileName()};
+             document.AppendFile();
+         },
+         window.User.Messages, QStringLiteral("This is not a valid .htm file")},
+        {"a file that is not there", [&] { document.OpenFile(missing); }, window.User.Errors,
+         QStringLiteral("Cannot read the file:\n%1\n\nThe file does not exist.")
+             .arg(QDir::toNativeSeparators(missing))},
+        {"a folder opened", [&] { document.OpenFile(folder.path()); }, window.User.Errors,
+         QStringLiteral("Cannot read the file:\n%1\n\nThis is not a file.").arg(shownFolder)},
+        {"a save over a folder",
+         [&] {
+             window.User.SaveNames = {folder.path()};
+             document.Save();
+         },
+         window.User.Errors,
+         QStringLiteral("Cannot save the file:\n%1\n\nThis is not a regular file.").arg(shownFolder)},
+    };
+    for (const auto& c : cases) {
+        c.Step();
+        QVERIFY2(!c.Said.isEmpty(), c.Name);
+        QCOMPARE(c.Said.last(), c.Expected);
+    }
+
+    // A pasted page's caption, no kept page, and the count of refused messages.
+    QGuiApplication::clipboard()->setText(QStringLiteral("<p>x</p>"));
+    document.Paste();
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Playing cards"));
+    TKeptPage kept;
+    QCOMPARE(ReadKeptPage(folder.path(), kept), QStringLiteral("No previous page was kept."));
+    QCOMPARE(ArrivalTexts::Refused(QStringLiteral("No."), 3), QStringLiteral("No. (3 messages refused)"));
+    const QStringList dutch = DutchAmong(window.User.Messages + window.User.Errors);
     QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
 }

@@ -1735,6 +1735,16 @@ void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage_data() {
         << importMistake << "en_US.UTF-8"
         << "Vistarel: --deck 'kipper' is none of len, tar and spk\nUsage: Vistarel "
            "--import-cards SRC";
+    const QStringList missingPage{"--pdf", "page.pdf", "missing.htm"};
+    QTest::newRow("export's missing page, C")
+        << missingPage << "C.UTF-8"
+        << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+    QTest::newRow("export's missing page, nl_NL")
+        << missingPage << "nl_NL.UTF-8"
+        << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+    QTest::newRow("export's missing page, en_US")
+        << missingPage << "en_US.UTF-8"
+        << "Vistarel: Cannot read the file: missing.htm: The file does not exist.\n";
     QTest::newRow("window, C") << noCardFolder << "C.UTF-8"
                                << "Vistarel: --cards 'nowhere' is geen map\n";
     QTest::newRow("window, en_GB") << noCardFolder << "en_GB"
