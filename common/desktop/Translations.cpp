@@ -77,3 +77,7 @@ QString CommandLineText(const char* context, const char* sourceText) {
     const QString translated = catalogue->translate(context, sourceText);
     return translated.isNull() ? QString::fromUtf8(sourceText) : translated;
 }
+
+QString CommandLineQuoted(QStringView text) {
+    return QuotedText(text, LanguageOf(LocaleVariablesOfEnvironment()));
+}

@@ -44,3 +44,7 @@ TLanguage WindowLanguage();
 // application object exists, when QCoreApplication::translate has no catalogue to ask, so this
 // reads the suite's catalogue itself; lupdate takes it for QCoreApplication::translate.
 QString CommandLineText(const char* context, const char* sourceText);
+
+// What a user gave, quoted in a message of the command line (QuotedText) in the environment's
+// language: a text cut short says so in that language.
+QString CommandLineQuoted(QStringView text);

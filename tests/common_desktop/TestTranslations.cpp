@@ -166,3 +166,36 @@ TEST(Translations, TheReasonsOfReadingAndSavingFollowTheCatalogue) {
         EXPECT_STREQ(NameOf(WindowLanguage()), NameOf(c.Shown)) << language;
     }
 }
+
+// What a user gave, cut short in a message of Vistarel's command line, says so in the environment's
+// language: Dutch unless English.
+TEST(Translations, AQuotedTextIsCutInTheCommandLinesLanguage) {
+    const QString given(30, u'x');
+    const QString shown = QStringLiteral("'xxxxxxxxxxxxxxxxxxxxxxxx...'");
+    const struct {
+        const char* Lang;
+        QString Quoted;
+    } cases[] = {
+        {"nl_NL.UTF-8", shown + QStringLiteral(" (afgekapt, 30 tekens in totaal)")},
+        {"C.UTF-8", shown + QStringLiteral(" (afgekapt, 30 tekens in totaal)")},
+        {"en_US.UTF-8", shown + QStringLiteral(" (cut, 30 characters in all)")},
+    };
+    const std::pair<const char*, std::optional<QByteArray>> saved[] = {
+        {"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", {}}};
+    std::vector<std::optional<QByteArray>> before;
+    for (const auto& [name, unused] : saved)
+        before.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (const auto& c : cases) {
+        qunsetenv("LANGUAGE");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", c.Lang);
+        EXPECT_EQ(CommandLineQuoted(given), c.Quoted) << c.Lang;
+        EXPECT_EQ(CommandLineQuoted(QStringLiteral("kort")), QStringLiteral("'kort'")) << c.Lang;
+    }
+    for (size_t index = 0; index < before.size(); ++index)
+        if (before[index])
+            qputenv(saved[index].first, *before[index]);
+        else
+            qunsetenv(saved[index].first);
+}

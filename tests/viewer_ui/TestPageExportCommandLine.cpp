@@ -1735,6 +1735,14 @@ void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage_data() {
         << importMistake << "en_US.UTF-8"
         << "Vistarel: --deck 'kipper' is none of len, tar and spk\nUsage: Vistarel "
            "--import-cards SRC";
+    const QStringList longSet{"--import-cards", "src", "--deck", "len", "--set", QString(30, u'x')};
+    QTest::newRow("import's long set, C") << longSet << "C.UTF-8"
+                                          << "Vistarel: --set 'xxxxxxxxxxxxxxxxxxxxxxxx...' (afgekapt, 30 "
+                                             "tekens in totaal) is geen set van het "
+                                             "spel len: ";
+    QTest::newRow("import's long set, en_US") << longSet << "en_US.UTF-8"
+                                              << "Vistarel: --set 'xxxxxxxxxxxxxxxxxxxxxxxx...' (cut, 30 "
+                                                 "characters in all) is no set of the deck len: ";
     const QStringList missingPage{"--pdf", "page.pdf", "missing.htm"};
     QTest::newRow("export's missing page, C")
         << missingPage << "C.UTF-8"

@@ -303,7 +303,7 @@ QString CheckImport(const TImportArguments& request) {
             sets.append(set.Folder.mid(request.Deck.size() + 1));
         if (!sets.contains(request.Set))
             return CommandLineText("Vistarel", "--set %1 is geen set van het spel %2: %3")
-                .arg(QuotedText(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
+                .arg(CommandLineQuoted(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
     }
     if (request.Source.isEmpty())
         return CommandLineText("Vistarel", "de naam van de map met plaatjes is leeg");
