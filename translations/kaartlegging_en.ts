@@ -1472,6 +1472,10 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <source>Vistarel neemt %1 niet over: het is geen legging die een generator doorgaf. Het bestand blijft staan.</source>
         <translation>Vistarel does not take %1: it is no spread that a generator handed over. The file stays where it is.</translation>
     </message>
+    <message>
+        <source>Vistarel kan de doorgegeven legging %1 niet lezen: %2 Het bestand blijft staan.</source>
+        <translation>Vistarel cannot read the handed-over spread %1: %2 The file stays where it is.</translation>
+    </message>
 </context>
 <context>
     <name>Vistarel</name>

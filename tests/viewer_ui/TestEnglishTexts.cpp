@@ -1,9 +1,11 @@
 #include "tests/viewer_ui/TestEnglishTexts.h"
 
+#include "common/text/HandOver.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "viewer/core/KeptPage.h"
+#include "viewer/program/ViewerService.h"
 #include "viewer/window/Arrivals.h"
 #include "viewer/window/CardImportDialog.h"
 #include "viewer/window/DialogUser.h"
@@ -251,6 +253,21 @@ void TestEnglishTexts::theDocumentsRefusalsAreEnglish() {
     TKeptPage kept;
     QCOMPARE(ReadKeptPage(folder.path(), kept), QStringLiteral("No previous page was kept."));
     QCOMPARE(ArrivalTexts::Refused(QStringLiteral("No."), 3), QStringLiteral("No. (3 messages refused)"));
-    const QStringList dutch = DutchAmong(window.User.Messages + window.User.Errors);
+
+    // A hand-over the window cannot take says why in the message bar.
+    QTemporaryDir handOver(HandOverFolderTemplate());
+    const QString handedFile = handOver.filePath(QLatin1String(kHandOverFileName));
+    QFile handed(handedFile);
+    QVERIFY(handed.open(QIODevice::WriteOnly) && handed.resize(kMaxTextFileBytes + 1));
+    handed.close();
+    QVERIFY(QFile::setPermissions(handOver.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(handedFile, QFile::ReadOwner | QFile::WriteOwner));
+    QString failure;
+    QVERIFY(!TakeHandedCode(handedFile, failure, TLanguage::Dutch));
+    QCOMPARE(failure,
+             QStringLiteral("Vistarel cannot read the handed-over spread '%1': The file is larger than "
+                            "256 MB. The file stays where it is.")
+                 .arg(handedFile));
+    const QStringList dutch = DutchAmong(window.User.Messages + window.User.Errors + QStringList{failure});
     QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
 }
