@@ -392,6 +392,10 @@
         <source>Er was geen achterkant bij de plaatjes; die van het demospel staat in de set.</source>
         <translation>There was no back among the pictures; the demo deck&apos;s back is in the set.</translation>
     </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>TDialogUser</name>

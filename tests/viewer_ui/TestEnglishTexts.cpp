@@ -165,6 +165,7 @@ void TestEnglishTexts::theCardImportDialogIsEnglish() {
     const QStringList shown = ShownTexts(&dialog);
     QVERIFY2(shown.contains(QStringLiteral("Add your own cards")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Card height:")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Add")), qPrintable(shown.join(u'|')));
     const QStringList dutch = DutchAmong(shown);
     QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
 }
