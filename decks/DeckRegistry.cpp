@@ -11,7 +11,7 @@ namespace {
 struct TSetEntry {
     const char* Name;
     const char* Button;
-    const char* Caption;
+    const char* Caption; // Dutch, as designed; the viewer shows it through its catalogue
     std::initializer_list<const char*> Sources;
     quint32 DemoColour;
 };
@@ -58,10 +58,26 @@ TDeck LenormandDeck() {
     // The first two buttons are crossed: btKaart2 shows leno1 and btKaart1 leno2.
     return MakeDeck("len", QT_TRANSLATE_NOOP("TDeck", "Lenormand"), "leno1",
                     {
-                        {"leno1", "btKaart2", "LenCartaM", {"leno2", "leno3", "leno4"}, 0x00695C},
-                        {"leno2", "btKaart1", "Lenor.Klein", {"leno1", "leno3", "leno4"}, 0xC75B00},
-                        {"leno3", "btKaart3", "Lenorm. 3", {"leno2", "leno1", "leno4"}, 0x5D6B00},
-                        {"leno4", "btKaart4", "Lenorm. 4", {"leno2", "leno1", "leno3"}, 0x283593},
+                        {"leno1",
+                         "btKaart2",
+                         QT_TRANSLATE_NOOP("TForm1", "LenCartaM"),
+                         {"leno2", "leno3", "leno4"},
+                         0x00695C},
+                        {"leno2",
+                         "btKaart1",
+                         QT_TRANSLATE_NOOP("TForm1", "Lenor.Klein"),
+                         {"leno1", "leno3", "leno4"},
+                         0xC75B00},
+                        {"leno3",
+                         "btKaart3",
+                         QT_TRANSLATE_NOOP("TForm1", "Lenorm. 3"),
+                         {"leno2", "leno1", "leno4"},
+                         0x5D6B00},
+                        {"leno4",
+                         "btKaart4",
+                         QT_TRANSLATE_NOOP("TForm1", "Lenorm. 4"),
+                         {"leno2", "leno1", "leno3"},
+                         0x283593},
                     },
                     std::move(names));
 }
@@ -69,8 +85,8 @@ TDeck LenormandDeck() {
 TDeck PlayingDeck() {
     return MakeDeck("spk", QT_TRANSLATE_NOOP("TDeck", "Speelkaarten"), "spka1",
                     {
-                        {"spka1", "btSpeel1", "SpeelKrt 1", {"spka2"}, 0x37474F},
-                        {"spka2", "btSpeel2", "SpeelKrt 2", {"spka1"}, 0xAD1457},
+                        {"spka1", "btSpeel1", QT_TRANSLATE_NOOP("TForm1", "SpeelKrt 1"), {"spka2"}, 0x37474F},
+                        {"spka2", "btSpeel2", QT_TRANSLATE_NOOP("TForm1", "SpeelKrt 2"), {"spka1"}, 0xAD1457},
                     },
                     SuitCards({"Harten", "Klaver", "Ruiten", "Schoppen"},
                               {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Bo.", "Vr.", "Hr."}));
@@ -95,10 +111,26 @@ TDeck TarotDeck() {
                         "Page", "Ridder", "Vrouw", "Heer"});
     return MakeDeck("tar", QT_TRANSLATE_NOOP("TDeck", "Tarot"), "taro1",
                     {
-                        {"taro1", "btTar1", "RWS Tarot", {"taro2", "taro3", "taro4"}, 0x8B1A1A},
-                        {"taro2", "btTar2", "Tarot Klein", {"taro1", "taro3", "taro4"}, 0x1F4E9A},
-                        {"taro3", "btTar3", "Tarot 3", {"taro1", "taro2", "taro4"}, 0x2E7D32},
-                        {"taro4", "btTar4", "Tarot 4", {"taro1", "taro2", "taro3"}, 0x6A1B9A},
+                        {"taro1",
+                         "btTar1",
+                         QT_TRANSLATE_NOOP("TForm1", "RWS Tarot"),
+                         {"taro2", "taro3", "taro4"},
+                         0x8B1A1A},
+                        {"taro2",
+                         "btTar2",
+                         QT_TRANSLATE_NOOP("TForm1", "Tarot Klein"),
+                         {"taro1", "taro3", "taro4"},
+                         0x1F4E9A},
+                        {"taro3",
+                         "btTar3",
+                         QT_TRANSLATE_NOOP("TForm1", "Tarot 3"),
+                         {"taro1", "taro2", "taro4"},
+                         0x2E7D32},
+                        {"taro4",
+                         "btTar4",
+                         QT_TRANSLATE_NOOP("TForm1", "Tarot 4"),
+                         {"taro1", "taro2", "taro3"},
+                         0x6A1B9A},
                     },
                     std::move(names));
 }

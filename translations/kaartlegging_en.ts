@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>CardTitle</name>
+    <message>
+        <source>Kaartachterkant</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source> (omgekeerd)</source>
+        <translation> (reversed)</translation>
+    </message>
+</context>
+<context>
     <name>Companions</name>
     <message>
         <source>Kan het programma niet starten:
@@ -77,6 +88,17 @@
     <message>
         <source>Er is geen teksteditor gevonden.</source>
         <translation>No text editor was found.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Er is geen thuismap: HOME is niet gezet.</source>
+        <translation>There is no home folder: HOME is not set.</translation>
+    </message>
+    <message>
+        <source>De thuismap &quot;%1&quot; bestaat niet.</source>
+        <translation>The home folder &quot;%1&quot; does not exist.</translation>
     </message>
 </context>
 <context>
@@ -111,6 +133,17 @@
     </message>
 </context>
 <context>
+    <name>KeptGrid</name>
+    <message>
+        <source>De map kan niet gemaakt worden.</source>
+        <translation>The folder cannot be made.</translation>
+    </message>
+    <message>
+        <source>In de map kan niet geschreven worden: %1</source>
+        <translation>The folder cannot be written to: %1</translation>
+    </message>
+</context>
+<context>
     <name>KeptPage</name>
     <message>
         <source>Er is geen map voor gegevens.</source>
@@ -119,6 +152,14 @@
     <message>
         <source>De map %1 kan niet gemaakt worden.</source>
         <translation>The folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Er is geen vorige pagina bewaard.</source>
+        <translation>No previous page was kept.</translation>
+    </message>
+    <message>
+        <source>Het bestand is beschadigd.</source>
+        <translation>The file is damaged.</translation>
     </message>
 </context>
 <context>
@@ -192,6 +233,36 @@
     </message>
 </context>
 <context>
+    <name>ReadTexts</name>
+    <message>
+        <source>Het bestand bestaat niet.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Dit is geen bestand.</source>
+        <translation>This is not a file.</translation>
+    </message>
+    <message>
+        <source>Het bestand is groter dan %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTexts</name>
+    <message>
+        <source>Dit is geen gewoon bestand.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Het bestand is alleen-lezen.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>Het bestand is niet volledig geschreven.</source>
+        <translation>The file was not written completely.</translation>
+    </message>
+</context>
+<context>
     <name>ShowInViewer</name>
     <message>
         <source>Kan Vistarel niet starten:
@@ -227,6 +298,10 @@
 </source>
         <translation>Cannot read the file:
 </translation>
+    </message>
+    <message>
+        <source> (%1 berichten geweigerd)</source>
+        <translation> (%1 messages refused)</translation>
     </message>
 </context>
 <context>
@@ -317,6 +392,10 @@
         <source>Er was geen achterkant bij de plaatjes; die van het demospel staat in de set.</source>
         <translation>There was no back among the pictures; the demo deck&apos;s back is in the set.</translation>
     </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Add</translation>
+    </message>
 </context>
 <context>
     <name>TDeck</name>
@@ -398,6 +477,10 @@
     <message>
         <source>Adres van de site:</source>
         <translation>Address of the site:</translation>
+    </message>
+    <message>
+        <source>Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt</source>
+        <translation>Html Text (*.html)|*.html|Html Text (*.htm)|*.htm| Text (*.txt)|*.txt</translation>
     </message>
 </context>
 <context>
@@ -625,6 +708,46 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source>Open het Kladblok</source>
         <translation>Open the text editor</translation>
+    </message>
+    <message>
+        <source>LenCartaM</source>
+        <translation>LenCartaM</translation>
+    </message>
+    <message>
+        <source>Lenor.Klein</source>
+        <translation>Lenor.Small</translation>
+    </message>
+    <message>
+        <source>Lenorm. 3</source>
+        <translation>Lenorm. 3</translation>
+    </message>
+    <message>
+        <source>Lenorm. 4</source>
+        <translation>Lenorm. 4</translation>
+    </message>
+    <message>
+        <source>SpeelKrt 1</source>
+        <translation>Cards 1</translation>
+    </message>
+    <message>
+        <source>SpeelKrt 2</source>
+        <translation>Cards 2</translation>
+    </message>
+    <message>
+        <source>RWS Tarot</source>
+        <translation>RWS Tarot</translation>
+    </message>
+    <message>
+        <source>Tarot Klein</source>
+        <translation>Tarot Small</translation>
+    </message>
+    <message>
+        <source>Tarot 3</source>
+        <translation>Tarot 3</translation>
+    </message>
+    <message>
+        <source>Tarot 4</source>
+        <translation>Tarot 4</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1012,10 @@ The text is there: saving, copying and appending go on as usual.</translation>
         <source>de pagina en dan in de kaartenmap, een map met de sets van elk kaartspel (%1) die u</source>
         <translation>the page and then in the card folder, a folder with the sets of every deck (%1) that you</translation>
     </message>
+    <message>
+        <source>Afbeeldingen in de map %1 plaatsen genummerd 00-%2.</source>
+        <translation>Put the pictures in the folder %1, numbered 00-%2.</translation>
+    </message>
 </context>
 <context>
     <name>TMyForm</name>
@@ -1094,6 +1221,50 @@ The text is there: saving, copying and appending go on as usual.</translation>
     <message>
         <source>Kan het bestand niet bewaren</source>
         <translation>Cannot save the file</translation>
+    </message>
+    <message>
+        <source>HTML Viewer: LeNormand, Tarot &amp; Speelkaarten</source>
+        <translation>HTML Viewer: LeNormand, Tarot &amp; Playing cards</translation>
+    </message>
+    <message>
+        <source>Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*</source>
+        <translation>Html text (*.html / *.htm)|*.html;*.htm|Html text (*.htm)|*.htm|Text (*.txt)|*.txt|Everything (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*</source>
+        <translation>Html text (*.htm)|*.htm|Text (*.txt)|*.txt|Everything (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>RGB codes gevonden - geen kleur verandering.</source>
+        <translation>RGB codes found - no colour change.</translation>
+    </message>
+    <message>
+        <source>Vervang de 0-Kaarten (Backs) door spaties.<byte value="xd"/>Herstel door Reset-knop daarna PlakHtml-knop.</source>
+        <translation>Replace the 0 cards (backs) with spaces.<byte value="xd"/>Undo with the Reset+Clip button, then the Paste Html button.</translation>
+    </message>
+    <message>
+        <source>Dit Helpbestand bij elke start tonen?<byte value="xd"/>HELP bestand staat in de map:<byte value="xd"/>HELP-HtmlKaartlegging.html<byte value="xd"/></source>
+        <translation>Show this help file at every start?<byte value="xd"/>The HELP file is in the folder:<byte value="xd"/>HELP-HtmlKaartlegging.html<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Dit is geen geldig .htm bestand</source>
+        <translation>This is not a valid .htm file</translation>
+    </message>
+    <message>
+        <source>Dit is geen geldige Clip</source>
+        <translation>This is not a valid Clip</translation>
+    </message>
+    <message>
+        <source>Er staat geen tekst op het klembord.</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Extra Tekst Toevoegen</source>
+        <translation>Add Extra Text</translation>
+    </message>
+    <message>
+        <source>Max aantal letters = 256</source>
+        <translation>Max number of letters = 256</translation>
     </message>
 </context>
 <context>
@@ -1308,10 +1479,21 @@ The text is there: saving, copying and appending go on as usual.</translation>
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>Nederlands</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>ViewerService</name>
     <message>
         <source>Vistarel neemt %1 niet over: het is geen legging die een generator doorgaf. Het bestand blijft staan.</source>
         <translation>Vistarel does not take %1: it is no spread that a generator handed over. The file stays where it is.</translation>
+    </message>
+    <message>
+        <source>Vistarel kan de doorgegeven legging %1 niet lezen: %2 Het bestand blijft staan.</source>
+        <translation>Vistarel cannot read the handed-over spread %1: %2 The file stays where it is.</translation>
     </message>
 </context>
 <context>

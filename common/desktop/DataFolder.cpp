@@ -1,5 +1,6 @@
 #include "common/desktop/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,8 +11,10 @@ TDataFolder ProgramDataFolder() {
         QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) ==
         QDir::cleanPath(home + QStringLiteral("/.local/share"));
     if (inHome && qEnvironmentVariableIsEmpty("HOME"))
-        return {{}, QStringLiteral("Er is geen thuismap: HOME is niet gezet.")};
+        return {{}, QCoreApplication::translate("DataFolder", "Er is geen thuismap: HOME is niet gezet.")};
     if (inHome && !QFileInfo(home).isDir())
-        return {{}, QStringLiteral("De thuismap \"%1\" bestaat niet.").arg(QDir::toNativeSeparators(home))};
+        return {{},
+                QCoreApplication::translate("DataFolder", "De thuismap \"%1\" bestaat niet.")
+                    .arg(QDir::toNativeSeparators(home))};
     return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
 }

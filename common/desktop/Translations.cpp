@@ -60,6 +60,13 @@ TLanguage InstallTranslations(QCoreApplication& app, TQtTexts qtTexts) {
     return language;
 }
 
+TLanguage WindowLanguage() {
+    // The catalogue says its own language, as Qt's catalogues say their layout direction: the English
+    // one translates this word, and no other text of it stands in for its language.
+    return QCoreApplication::translate("Translations", "Nederlands") == u"English" ? TLanguage::English
+                                                                                   : TLanguage::Dutch;
+}
+
 QString CommandLineText(const char* context, const char* sourceText) {
     static const auto* const catalogue = [] {
         auto* translator = new QTranslator;
@@ -69,4 +76,8 @@ QString CommandLineText(const char* context, const char* sourceText) {
     }();
     const QString translated = catalogue->translate(context, sourceText);
     return translated.isNull() ? QString::fromUtf8(sourceText) : translated;
+}
+
+QString CommandLineQuoted(QStringView text) {
+    return QuotedText(text, LanguageOf(LocaleVariablesOfEnvironment()));
 }

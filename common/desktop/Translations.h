@@ -36,7 +36,15 @@ bool InstallTranslations(QCoreApplication& app, TLanguage language, TQtTexts qtT
 // The language of the environment, installed; what each program's start calls.
 TLanguage InstallTranslations(QCoreApplication& app, TQtTexts qtTexts = TQtTexts::Base);
 
+// The language of the texts the windows show: English while the suite's English catalogue is
+// installed, else Dutch. For a core that says a message in either language by itself.
+TLanguage WindowLanguage();
+
 // A text of the command line in the environment's language. The command line answers before the
 // application object exists, when QCoreApplication::translate has no catalogue to ask, so this
 // reads the suite's catalogue itself; lupdate takes it for QCoreApplication::translate.
 QString CommandLineText(const char* context, const char* sourceText);
+
+// What a user gave, quoted in a message of the command line (QuotedText) in the environment's
+// language: a text cut short says so in that language.
+QString CommandLineQuoted(QStringView text);

@@ -1,5 +1,6 @@
 #include "common/text/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -7,9 +8,15 @@
 #include <unistd.h>
 
 namespace SaveTexts {
-const QString kNotARegularFile = QStringLiteral("Dit is geen gewoon bestand.");
-const QString kReadOnly = QStringLiteral("Het bestand is alleen-lezen.");
-const QString kIncomplete = QStringLiteral("Het bestand is niet volledig geschreven.");
+QString NotARegularFile() {
+    return QCoreApplication::translate("SaveTexts", "Dit is geen gewoon bestand.");
+}
+QString ReadOnly() {
+    return QCoreApplication::translate("SaveTexts", "Het bestand is alleen-lezen.");
+}
+QString Incomplete() {
+    return QCoreApplication::translate("SaveTexts", "Het bestand is niet volledig geschreven.");
+}
 } // namespace SaveTexts
 
 namespace {
@@ -45,7 +52,7 @@ QString Unfinished(int descriptor, const QByteArray& bytes) {
     if (::fstat(descriptor, &status) != 0)
         return qt_error_string(errno);
     if (status.st_size != bytes.size())
-        return SaveTexts::kIncomplete;
+        return SaveTexts::Incomplete();
     return {};
 }
 
@@ -55,18 +62,18 @@ QString RefusedTarget(const QFileInfo& info) {
     // The new file is renamed over the target: only a regular file may be replaced so (never a
     // device, a FIFO or a folder), and a read-only file stays as it is, also for root.
     if (info.exists() && !info.isFile())
-        return SaveTexts::kNotARegularFile;
+        return SaveTexts::NotARegularFile();
     // A link that leads round in a loop resolves to no file at all: the save would put a new file
     // in the link's own place.
     if (info.isSymLink() && !info.exists()) {
         struct stat status {};
         if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0 && errno == ELOOP)
-            return SaveTexts::kNotARegularFile;
+            return SaveTexts::NotARegularFile();
     }
     if (info.exists() &&
         (!info.isWritable() ||
          !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
-        return SaveTexts::kReadOnly;
+        return SaveTexts::ReadOnly();
     return {};
 }
 

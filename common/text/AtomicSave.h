@@ -11,15 +11,17 @@
 #include <QFileInfo>
 #include <QString>
 
+// The reasons, in the language of the catalogue the program installed: Dutch, their source, when it
+// installed none, as the generators' command line does not.
 namespace SaveTexts {
-extern const QString kNotARegularFile; // "Dit is geen gewoon bestand."
-extern const QString kReadOnly;        // "Het bestand is alleen-lezen."
-extern const QString kIncomplete;      // "Het bestand is niet volledig geschreven."
+QString NotARegularFile(); // "Dit is geen gewoon bestand."
+QString ReadOnly();        // "Het bestand is alleen-lezen."
+QString Incomplete();      // "Het bestand is niet volledig geschreven."
 } // namespace SaveTexts
 
 // Why the file may not be replaced: it exists and is no regular file (a device, a FIFO, a folder, a
 // link to one of these, a link loop) or is read-only, also for root. Returns an empty string when it may,
-// else SaveTexts::kNotARegularFile or SaveTexts::kReadOnly.
+// else SaveTexts::NotARegularFile or SaveTexts::ReadOnly.
 QString RefusedTarget(const QFileInfo& info);
 
 // Replaces or creates the file with the bytes. A target that exists and is no regular file (a

@@ -1,14 +1,20 @@
 #include "common/text/FileReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
 
 namespace ReadTexts {
-const QString kMissing = QStringLiteral("Het bestand bestaat niet.");
-const QString kNotAFile = QStringLiteral("Dit is geen bestand.");
+QString Missing() {
+    return QCoreApplication::translate("ReadTexts", "Het bestand bestaat niet.");
+}
+QString NotAFile() {
+    return QCoreApplication::translate("ReadTexts", "Dit is geen bestand.");
+}
 QString TooLarge(qint64 maxBytes) {
-    return QStringLiteral("Het bestand is groter dan %1 MB.").arg(maxBytes / (1024 * 1024));
+    return QCoreApplication::translate("ReadTexts", "Het bestand is groter dan %1 MB.")
+        .arg(maxBytes / (1024 * 1024));
 }
 } // namespace ReadTexts
 
@@ -42,9 +48,9 @@ QString RefusedSource(const QByteArray& nativeName) {
     // stat follows links, as the open would: a link to a FIFO is a FIFO, a link loop is nothing.
     struct stat status {};
     if (nativeName.isEmpty() || ::stat(nativeName.constData(), &status) != 0)
-        return ReadTexts::kMissing;
+        return ReadTexts::Missing();
     if (!S_ISREG(status.st_mode))
-        return ReadTexts::kNotAFile;
+        return ReadTexts::NotAFile();
     return {};
 }
 

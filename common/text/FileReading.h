@@ -8,9 +8,11 @@
 // A text file larger than this is refused instead of read (a document of tens of megabytes is ordinary).
 constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
 
+// The reasons, in the language of the catalogue the program installed: Dutch, their source, when it
+// installed none, as the generators' command line does not.
 namespace ReadTexts {
-extern const QString kMissing;     // "Het bestand bestaat niet."
-extern const QString kNotAFile;    // "Dit is geen bestand."
+QString Missing();                 // "Het bestand bestaat niet."
+QString NotAFile();                // "Dit is geen bestand."
 QString TooLarge(qint64 maxBytes); // "Het bestand is groter dan N MB."
 } // namespace ReadTexts
 
@@ -24,7 +26,7 @@ qint64 Utf8Size(QStringView text);
 // The one rule for every file a user names to be read: only a regular file, or a link to one, is
 // opened. Anything else is refused before it is opened: opening a FIFO waits for a writer for good,
 // a device may never end, a folder holds no text. Returns an empty string when the file may be
-// opened, else ReadTexts::kMissing (nothing there that the system shows) or ReadTexts::kNotAFile.
+// opened, else ReadTexts::Missing (nothing there that the system shows) or ReadTexts::NotAFile.
 QString RefusedSource(const QString& fileName);
 // The same for a name given by its bytes, so that a name that is not UTF-8 is judged as its own file.
 QString RefusedSource(const QByteArray& nativeName);

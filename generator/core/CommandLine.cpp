@@ -315,7 +315,7 @@ int ReadGrid(const TRun& run, const QByteArray& grid, TSpreadReading& reading, T
     // A FIFO would keep the program waiting for a writer for good, and a device may never end:
     // what is no regular file is refused before it is opened (the rule of common/text). A folder
     // is said in the system's words.
-    if (!fromStdin && RefusedSource(grid) == ReadTexts::kNotAFile) {
+    if (!fromStdin && RefusedSource(grid) == ReadTexts::NotAFile()) {
         struct stat status {};
         const bool folder = ::stat(grid.constData(), &status) == 0 && S_ISDIR(status.st_mode);
         Print(run.Err,

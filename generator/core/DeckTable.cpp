@@ -3,6 +3,8 @@
 #include "decks/CardMeanings.h"
 #include "generator/core/SpreadGrid.h"
 
+#include <QCoreApplication>
+
 TDeckTable MakeDeckTable(const TDeck& deck) {
     const QString& folder = deck.GeneratorSet().Folder;
     TDeckTable table;
@@ -24,7 +26,7 @@ TDeckTable MakeDeckTable(const TDeck& deck) {
 }
 
 QString PictureFolderHelpText(const TDeck& deck) {
-    return QStringLiteral("Afbeeldingen in de map %1 plaatsen genummerd 00-%2.")
+    return QString::fromUtf8(kPictureFolderHelp)
         .arg(deck.GeneratorSet().Folder)
         .arg(deck.CardCount(), 2, 10, QLatin1Char('0'));
 }
@@ -36,7 +38,10 @@ QString CardTitle(const TDeckTable& deck, const QString& cellText) {
         return {};
     const QString number = QString::number(n) + QStringLiteral(") ");
     if (n == 0)
-        return number + QStringLiteral("Kaartachterkant");
-    const QString& name = card->Reversed ? deck.ReversedNames[n] : deck.CardNames[n];
-    return name.startsWith(number) ? name : number + name;
+        return number + QCoreApplication::translate("CardTitle", "Kaartachterkant");
+    // The name is the deck's, as the code writes it; the words around it are the window's.
+    const QString& name = deck.CardNames[n];
+    const QString reversed =
+        card->Reversed ? QCoreApplication::translate("CardTitle", " (omgekeerd)") : QString();
+    return (name.startsWith(number) ? name : number + name) + reversed;
 }

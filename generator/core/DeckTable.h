@@ -21,12 +21,16 @@ struct TDeckTable {
 // "<img src=\"...\" style=\"transform: rotate(180deg)\">".
 TDeckTable MakeDeckTable(const TDeck& deck);
 
-// The help text that tells where the deck's pictures go, "Afbeeldingen in de map " + the folder of the
-// set the generator writes + " plaatsen genummerd 00-" + the last card + "."; an edition indents it.
+// The help text that tells where the deck's pictures go: %1 the folder of the set the generator writes,
+// %2 the last card. The help window shows it in its language.
+inline constexpr char kPictureFolderHelp[] =
+    QT_TRANSLATE_NOOP("TFormHelp", "Afbeeldingen in de map %1 plaatsen genummerd 00-%2.");
+
+// kPictureFolderHelp of the deck, in Dutch as designed; an edition indents it.
 QString PictureFolderHelpText(const TDeck& deck);
 
 // What a cell holding a card shows when the pointer rests on it: "25) Ring", the number, ")" and the
 // card's name (the Lenormand names carry their number already); "0) Kaartachterkant" for the card
-// back; a reversed card's name is followed by " (omgekeerd)". Empty for an empty cell and for a text that
-// is no card of the deck.
+// back; a reversed card's name is followed by " (omgekeerd)". The words beside the name are in the
+// language of the installed catalogue. Empty for an empty cell and for a text that is no card of the deck.
 QString CardTitle(const TDeckTable& deck, const QString& cellText);

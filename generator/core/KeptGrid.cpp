@@ -4,6 +4,7 @@
 #include "generator/core/SpreadFile.h"
 #include "generator/core/SpreadFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,13 +27,14 @@ QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, co
 
 QString TryKeptGridFolder(const QString& folder) {
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        return QStringLiteral("De map kan niet gemaakt worden.");
+        return QCoreApplication::translate("KeptGrid", "De map kan niet gemaakt worden.");
     // A kept grid that is a folder or read-only would be refused at closing.
     if (const QString refusal = RefusedTarget(QFileInfo(KeptGridPath(folder))); !refusal.isEmpty())
         return refusal;
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vorige-legging-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("In de map kan niet geschreven worden: %1").arg(probe.errorString());
+        return QCoreApplication::translate("KeptGrid", "In de map kan niet geschreven worden: %1")
+            .arg(probe.errorString());
     return {};
 }
 
@@ -41,9 +43,9 @@ bool HasKeptGrid(const QString& folder) {
 }
 
 bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
-                  QString& error) {
+                  QString& error, TLanguage language) {
     error.clear();
     if (!HasKeptGrid(folder))
         return false;
-    return ReadSpreadFile(KeptGridPath(folder), maxCard, grid, notes, error);
+    return ReadSpreadFile(KeptGridPath(folder), maxCard, grid, notes, error, language);
 }

@@ -25,7 +25,7 @@ QString KeepGrid(const QString& folder, const TSpreadGrid& grid, int maxCard, co
 // Tries whether a grid can be kept in folder, when the window opens: at closing, a failure can no
 // longer be told. Makes the folder when missing, writes a file into it and takes it away again, and
 // checks that a kept grid there may be replaced. Returns an empty text when it can, else why not,
-// in Dutch for the window.
+// for the window, in the language of the installed catalogue.
 QString TryKeptGridFolder(const QString& folder);
 
 // Whether folder holds a kept grid.
@@ -33,6 +33,6 @@ bool HasKeptGrid(const QString& folder);
 
 // Reads the kept grid of folder into grid (checked and coloured) and its notes, the kind among
 // them. Returns false when there is none (error empty) or when it cannot be read (error says why,
-// in Dutch for the window, as ReadSpreadFile does).
+// for the window in `language`, as ReadSpreadFile does).
 bool ReadKeptGrid(const QString& folder, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
-                  QString& error);
+                  QString& error, TLanguage language = TLanguage::Dutch);

@@ -214,7 +214,7 @@ TSpreadRead ReadSpread(QIODevice& device, int maxCard, TSpreadGrid& grid, TSprea
 }
 
 bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
-                    QString& error) {
+                    QString& error, TLanguage language) {
     const QString shownName = QDir::toNativeSeparators(path);
     if (const QString refusal = RefusedSource(path); !refusal.isEmpty()) {
         error = QStringLiteral("%1: %2").arg(shownName, refusal);
@@ -233,7 +233,7 @@ bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpread
         error = QStringLiteral("%1: %2").arg(shownName, file.errorString());
         return false;
     case TSpreadRead::Wrong:
-        error = fault.At(shownName, TLanguage::Dutch);
+        error = fault.At(shownName, language);
         return false;
     }
     return false;

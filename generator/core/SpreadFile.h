@@ -94,9 +94,11 @@ TSpreadRead ReadSpread(QIODevice& device, int maxCard, TSpreadGrid& grid, TSprea
 // Reads the spread file named path, as the windows do: a file that is no regular file is refused
 // before it is opened (RefusedSource of common/text), for a FIFO would keep the window waiting
 // for good. Returns whether it is a spread: grid and notes then hold it; else error says why, in
-// Dutch, as "FILE: reason" or "FILE:LINE:COLUMN: message", and grid and notes stay as they were.
+// the window's `language`, as "FILE: reason" or "FILE:LINE:COLUMN: message", and grid and notes stay
+// as they were. The reasons of common/text come in the language of the installed catalogue, which is
+// the window's.
 bool ReadSpreadFile(const QString& path, int maxCard, TSpreadGrid& grid, TSpreadFileNotes& notes,
-                    QString& error);
+                    QString& error, TLanguage language = TLanguage::Dutch);
 
 // Parses the bytes of a whole spread file into grid, as TSpreadReader does.
 // Returns whether it succeeded; on failure error says where and why.

@@ -36,13 +36,13 @@ TReadingResult ReadSpreadReading(QIODevice& device, const TEdition& edition, TSp
 }
 
 bool ReadSpreadReadingFile(const QString& path, const TEdition& edition, TSpreadReading& reading,
-                           QString& error) {
+                           QString& error, TLanguage language) {
     TSpreadReading read;
-    if (!ReadSpreadFile(path, edition.MaxCardNumber(), read.Grid, read.Notes, error))
+    if (!ReadSpreadFile(path, edition.MaxCardNumber(), read.Grid, read.Notes, error, language))
         return false;
     TSpreadFileError unknown;
     if (!NamedKindItem(read.Notes, edition, read.Item, unknown)) {
-        error = unknown.At(QDir::toNativeSeparators(path), TLanguage::Dutch);
+        error = unknown.At(QDir::toNativeSeparators(path), language);
         return false;
     }
     reading = read;

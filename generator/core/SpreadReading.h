@@ -38,7 +38,7 @@ bool NamedKindItem(const TSpreadFileNotes& notes, const TEdition& edition, const
                    TSpreadFileError& error);
 
 // Reads the spread file named path as the windows do (ReadSpreadFile), with its kind. Returns
-// whether the reading can be taken; else error says why in Dutch, "FILE: reason" or
+// whether the reading can be taken; else error says why in the window's `language`, "FILE: reason" or
 // "FILE:LINE:COLUMN: message", an unknown kind among them.
 bool ReadSpreadReadingFile(const QString& path, const TEdition& edition, TSpreadReading& reading,
-                           QString& error);
+                           QString& error, TLanguage language = TLanguage::Dutch);

@@ -1,6 +1,7 @@
 #include "generator/ui/Help.h"
 
 #include "decks/DeckRegistry.h"
+#include "generator/core/DeckTable.h"
 #include "generator/core/WindowKeys.h"
 #include "generator/ui/ControlBuilder.h"
 #include "generator/ui/WindowProfile.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 constexpr int kWindowFontPixels = 12;
@@ -52,6 +54,24 @@ const char* const kAfterKeys[] = {
 QString KeyLine(const QStringList& keys, const QString& text) {
     return QStringLiteral("  ") + ListedKeys(keys) + QStringLiteral("  ") + text;
 }
+
+// The line that names the deck's picture folder holds the deck's folder and last card: it is matched
+// by its form, and those two go into the translated form.
+QString PictureFolderLine(const QString& line) {
+    const QString dutch = QString::fromUtf8(kPictureFolderHelp);
+    const qsizetype folder = dutch.indexOf(QLatin1String("%1"));
+    const qsizetype last = dutch.indexOf(QLatin1String("%2"));
+    static const QRegularExpression form(
+        QRegularExpression::escape(dutch.left(folder)) + QStringLiteral("(\\S+)") +
+        QRegularExpression::escape(dutch.mid(folder + 2, last - folder - 2)) + QStringLiteral("(\\d+)") +
+        QRegularExpression::escape(dutch.mid(last + 2)));
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return line;
+    return line.left(match.capturedStart()) +
+           TFormHelp::tr(kPictureFolderHelp).arg(match.captured(1), match.captured(2)) +
+           line.mid(match.capturedEnd());
+}
 } // namespace
 
 QStringList HelpKeyLines(const QList<QAction*>& commands) {
@@ -76,7 +96,8 @@ QStringList HelpKeyLines(const QList<QAction*>& commands) {
 QStringList DesignedHelpLines(const QStringList& designed) {
     QStringList lines;
     for (const QString& line : designed)
-        lines << (line.trimmed().isEmpty() ? line : TFormHelp::tr(line.toUtf8().constData()));
+        lines << (line.trimmed().isEmpty() ? line
+                                           : PictureFolderLine(TFormHelp::tr(line.toUtf8().constData())));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "generator/ui/Kaartje.h"
 
+#include "common/desktop/Translations.h"
 #include "common/text/AtomicSave.h"
 #include "generator/core/KeptGrid.h"
 #include "generator/core/SpreadFileWriter.h"
@@ -66,7 +67,7 @@ void TMyForm::OpenReading() {
 bool TMyForm::OpenReadingFile(const QString& fileName) {
     TSpreadReading reading;
     QString error;
-    if (!ReadSpreadReadingFile(fileName, m_model.Edition(), reading, error)) {
+    if (!ReadSpreadReadingFile(fileName, m_model.Edition(), reading, error, WindowLanguage())) {
         m_desktop.ShowError(this, m_model.Edition().Profile().ApplicationTitle, error);
         return false;
     }

@@ -1,8 +1,13 @@
 // The language of the windows, read from the locale variables in gettext's order.
 
 #include "common/desktop/Translations.h"
+#include "common/text/AtomicSave.h"
+#include "common/text/FileReading.h"
+#include "tests/shared/QStringPrinting.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +114,89 @@ TEST(Translations, EachLanguageInstallsItsCataloguesAndNoneOfTheOther) {
         EXPECT_EQ(QCoreApplication::translate("RenderViewContextMenuQt", "Copy").toStdString(), c.MenuWord)
             << NameOf(c.Language);
     }
+}
+
+// The reasons why a file is not read or saved, as the windows and the viewer's command line say them:
+// in the installed catalogue's language, and exactly as before without one. Each case in an
+// application of its own.
+TEST(Translations, TheReasonsOfReadingAndSavingFollowTheCatalogue) {
+    const QTemporaryDir folder;
+    const QString readOnly = folder.filePath(QStringLiteral("read-only.txt"));
+    {
+        QFile file(readOnly);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner));
+    }
+    const struct {
+        std::optional<TLanguage> Installed; // none: no catalogue at all, as the generators' command line
+        const char* Missing;
+        const char* NotAFile;
+        const char* TooLarge;
+        const char* NotARegularFile;
+        const char* ReadOnly;
+        const char* Incomplete;
+        TLanguage Shown;
+    } cases[] = {
+        {std::nullopt, "Het bestand bestaat niet.", "Dit is geen bestand.", "Het bestand is groter dan 2 MB.",
+         "Dit is geen gewoon bestand.", "Het bestand is alleen-lezen.",
+         "Het bestand is niet volledig geschreven.", TLanguage::Dutch},
+        {TLanguage::Dutch, "Het bestand bestaat niet.", "Dit is geen bestand.",
+         "Het bestand is groter dan 2 MB.", "Dit is geen gewoon bestand.", "Het bestand is alleen-lezen.",
+         "Het bestand is niet volledig geschreven.", TLanguage::Dutch},
+        {TLanguage::English, "The file does not exist.", "This is not a file.",
+         "The file is larger than 2 MB.", "This is not a regular file.", "The file is read-only.",
+         "The file was not written completely.", TLanguage::English},
+    };
+    for (const auto& c : cases) {
+        int argc = 1;
+        char name[] = "test_common_desktop";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        if (c.Installed) {
+            EXPECT_TRUE(InstallTranslations(app, *c.Installed, TQtTexts::Base));
+        }
+        const std::string language = c.Installed ? NameOf(*c.Installed) : "none";
+        QByteArray bytes;
+        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("missing")), bytes).toStdString(), c.Missing)
+            << language;
+        EXPECT_EQ(ReadFileBytes(folder.path(), bytes).toStdString(), c.NotAFile) << language;
+        EXPECT_EQ(RefusedSize(3 * 1024 * 1024, 2 * 1024 * 1024).toStdString(), c.TooLarge) << language;
+        EXPECT_EQ(SaveAtomically(folder.path(), "x").toStdString(), c.NotARegularFile) << language;
+        EXPECT_EQ(SaveAtomically(readOnly, "x").toStdString(), c.ReadOnly) << language;
+        EXPECT_EQ(SaveTexts::Incomplete().toStdString(), c.Incomplete) << language;
+        EXPECT_STREQ(NameOf(WindowLanguage()), NameOf(c.Shown)) << language;
+    }
+}
+
+// What a user gave, cut short in a message of Vistarel's command line, says so in the environment's
+// language: Dutch unless English.
+TEST(Translations, AQuotedTextIsCutInTheCommandLinesLanguage) {
+    const QString given(30, u'x');
+    const QString shown = QStringLiteral("'xxxxxxxxxxxxxxxxxxxxxxxx...'");
+    const struct {
+        const char* Lang;
+        QString Quoted;
+    } cases[] = {
+        {"nl_NL.UTF-8", shown + QStringLiteral(" (afgekapt, 30 tekens in totaal)")},
+        {"C.UTF-8", shown + QStringLiteral(" (afgekapt, 30 tekens in totaal)")},
+        {"en_US.UTF-8", shown + QStringLiteral(" (cut, 30 characters in all)")},
+    };
+    const std::pair<const char*, std::optional<QByteArray>> saved[] = {
+        {"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", {}}};
+    std::vector<std::optional<QByteArray>> before;
+    for (const auto& [name, unused] : saved)
+        before.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (const auto& c : cases) {
+        qunsetenv("LANGUAGE");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", c.Lang);
+        EXPECT_EQ(CommandLineQuoted(given), c.Quoted) << c.Lang;
+        EXPECT_EQ(CommandLineQuoted(QStringLiteral("kort")), QStringLiteral("'kort'")) << c.Lang;
+    }
+    for (size_t index = 0; index < before.size(); ++index)
+        if (before[index])
+            qputenv(saved[index].first, *before[index]);
+        else
+            qunsetenv(saved[index].first);
 }

@@ -77,7 +77,7 @@ TEST(AtomicSave, AReadOnlyFileIsNotReplacedEvenByRoot) {
     const QString name = dir.filePath("old.htm");
     WriteFile(name, "old");
     QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup);
-    EXPECT_EQ(SaveAtomically(name, "new"), SaveTexts::kReadOnly);
+    EXPECT_EQ(SaveAtomically(name, "new"), SaveTexts::ReadOnly());
     EXPECT_EQ(ReadFile(name), "old");
     EXPECT_EQ(Entries(dir.path()), QStringList{"old.htm"});
 }
@@ -117,7 +117,7 @@ TEST(AtomicSave, ATargetThatIsNoRegularFileIsRefused) {
         struct stat before {};
         ASSERT_EQ(stat(path.toLocal8Bit().constData(), &before), 0);
         const QStringList entries = Entries(dir.path());
-        EXPECT_EQ(SaveAtomically(path, "x"), SaveTexts::kNotARegularFile);
+        EXPECT_EQ(SaveAtomically(path, "x"), SaveTexts::NotARegularFile());
         struct stat after {};
         ASSERT_EQ(stat(path.toLocal8Bit().constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
@@ -145,8 +145,8 @@ TEST(AtomicSave, ALinkLoopIsRefused) {
             ASSERT_TRUE(QFile::link(link.section(u'>', 1), dir.filePath(link.section(u'>', 0, 0))));
         const QString target = dir.filePath(c.Links.first().section(u'>', 0, 0));
         const QStringList entries = Entries(dir.path());
-        EXPECT_EQ(SaveAtomically(target, "x"), SaveTexts::kNotARegularFile);
-        EXPECT_EQ(RefusedTarget(QFileInfo(target)), SaveTexts::kNotARegularFile);
+        EXPECT_EQ(SaveAtomically(target, "x"), SaveTexts::NotARegularFile());
+        EXPECT_EQ(RefusedTarget(QFileInfo(target)), SaveTexts::NotARegularFile());
         for (const QString& link : c.Links)
             EXPECT_EQ(QFile::symLinkTarget(dir.filePath(link.section(u'>', 0, 0))),
                       dir.filePath(link.section(u'>', 1)));

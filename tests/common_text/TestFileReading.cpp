@@ -37,10 +37,10 @@ TEST(ReadFileBytes, RefusesWhatItCannotReadAndLeavesTheBytes) {
         qint64 Limit;
         QString Reason;
     } cases[] = {
-        {dir.filePath("missing"), kMaxTextFileBytes, ReadTexts::kMissing},
-        {dir.path(), kMaxTextFileBytes, ReadTexts::kNotAFile},
+        {dir.filePath("missing"), kMaxTextFileBytes, ReadTexts::Missing()},
+        {dir.path(), kMaxTextFileBytes, ReadTexts::NotAFile()},
         // A FIFO would keep the reader waiting for a writer.
-        {fifo, kMaxTextFileBytes, ReadTexts::kNotAFile},
+        {fifo, kMaxTextFileBytes, ReadTexts::NotAFile()},
         {large, 2 * 1024 * 1024, QStringLiteral("Het bestand is groter dan 2 MB.")},
         {large, 3 * 1024 * 1024 - 1, QStringLiteral("Het bestand is groter dan 2 MB.")},
     };
@@ -84,23 +84,23 @@ TEST(RefusedSource, OnlyARegularFileIsOpened) {
         {base + "/plain.txt", ""},
         {base + "/link-to-plain", ""},
         {base + "/\xFE.txt", ""},
-        {base + "/missing", ReadTexts::kMissing},
-        {base + "/dangling", ReadTexts::kMissing},
-        {base + "/loop-a", ReadTexts::kMissing},
-        {"", ReadTexts::kMissing},
-        {base, ReadTexts::kNotAFile},
-        {base + "/fifo", ReadTexts::kNotAFile},
-        {base + "/link-to-fifo", ReadTexts::kNotAFile},
-        {base + "/\xFF.pipe", ReadTexts::kNotAFile},
-        {"/dev/zero", ReadTexts::kNotAFile},
-        {"/dev/null", ReadTexts::kNotAFile},
+        {base + "/missing", ReadTexts::Missing()},
+        {base + "/dangling", ReadTexts::Missing()},
+        {base + "/loop-a", ReadTexts::Missing()},
+        {"", ReadTexts::Missing()},
+        {base, ReadTexts::NotAFile()},
+        {base + "/fifo", ReadTexts::NotAFile()},
+        {base + "/link-to-fifo", ReadTexts::NotAFile()},
+        {base + "/\xFF.pipe", ReadTexts::NotAFile()},
+        {"/dev/zero", ReadTexts::NotAFile()},
+        {"/dev/null", ReadTexts::NotAFile()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());
         EXPECT_EQ(RefusedSource(c.Name), c.Refusal);
     }
     // By text as by bytes.
-    EXPECT_EQ(RefusedSource(dir.filePath("fifo")), ReadTexts::kNotAFile);
+    EXPECT_EQ(RefusedSource(dir.filePath("fifo")), ReadTexts::NotAFile());
     EXPECT_EQ(RefusedSource(dir.filePath("plain.txt")), QString());
 }
 

@@ -84,6 +84,9 @@ for target in "$disk/null" "$disk/fifo" "$disk/folder" "$disk/link" /dev/null; d
     [ "$(stat -L -c '%F %i %t:%T' "$target")" = "$before" ] || fail "$target: changed"
 done
 [ -L "$disk/link" ] || fail "the link was replaced"
+# The command line's messages are the same under every locale, the reason of the save with them.
+LANGUAGE=en LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 "$program" --kind cards-names -o "$disk/folder" >"$work/out" 2>"$work/err"
+[ "$(cat "$work/err")" = "$disk/folder: Dit is geen gewoon bestand." ] || fail "English locale: message: $(cat "$work/err")"
 # A link loop resolves to no file at all: refused the same way, and it stays the loop it was.
 ln -s "$disk/loop-b" "$disk/loop-a"
 ln -s "$disk/loop-a" "$disk/loop-b"

@@ -107,8 +107,8 @@ TEST(DiskFiles, ATargetThatIsNoRegularFileIsRefusedWithTheSharedText) {
     TDiskFiles files;
     const QString fifo = dir.filePath("fifo");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
-    EXPECT_EQ(files.Write(fifo, "x"), SaveTexts::kNotARegularFile);
-    EXPECT_EQ(files.Write(dir.path(), "x"), SaveTexts::kNotARegularFile);
+    EXPECT_EQ(files.Write(fifo, "x"), SaveTexts::NotARegularFile());
+    EXPECT_EQ(files.Write(dir.path(), "x"), SaveTexts::NotARegularFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"fifo"});
 }

@@ -92,7 +92,7 @@ TEST_F(DocumentHandedCode, ShowsTheCodeAsAPasteWouldWithItsOwnFolder) {
     EXPECT_EQ(document.ShownText(), pasted.document.ShownText());
     EXPECT_EQ(document.WorkText(), pasted.document.WorkText());
     EXPECT_EQ(document.OriginalText(), kFragment);
-    EXPECT_EQ(window.Caption, ViewerTexts::kPasteCaption);
+    EXPECT_EQ(window.Caption, ViewerTexts::PasteCaption());
     EXPECT_EQ(display.Text, document.ShownText());
     EXPECT_EQ(display.BaseFolder, QDir::cleanPath(pictures.path()));
     EXPECT_EQ(document.ShownBaseFolder(), QDir::cleanPath(pictures.path()));
@@ -131,7 +131,7 @@ TEST_F(DocumentHandedCode, RefusedCodeChangesNothingAndSaysWhy) {
     EXPECT_EQ(document.OriginalText(), kFragment);
     EXPECT_EQ(document.ShownBaseFolder(), base);
     EXPECT_EQ(display.Shows, shows);
-    EXPECT_EQ(window.Caption, ViewerTexts::kPasteCaption);
+    EXPECT_EQ(window.Caption, ViewerTexts::PasteCaption());
     EXPECT_EQ(clipboard.Content, "kept");
 }
 
@@ -150,7 +150,7 @@ TEST_F(DocumentHandedCode, AtTheStartItIsShownInsteadOfTheHelp) {
     EXPECT_EQ(document.ShownText(), pasted.document.ShownText());
     EXPECT_EQ(display.Text, document.ShownText());
     EXPECT_EQ(display.BaseFolder, QDir::cleanPath(pictures.path()));
-    EXPECT_EQ(window.Caption, ViewerTexts::kPasteCaption);
+    EXPECT_EQ(window.Caption, ViewerTexts::PasteCaption());
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(KeptPage, ADamagedFileIsRefusedAndReadsNothing) {
         SCOPED_TRACE(c.Name);
         TKeptPage read;
         read.Shown = QStringLiteral("left as it was");
-        EXPECT_EQ(KeptPageFrom(c.Bytes, read), KeptPageTexts::kDamaged);
+        EXPECT_EQ(KeptPageFrom(c.Bytes, read), KeptPageTexts::Damaged());
         EXPECT_EQ(read.Shown, "left as it was");
     }
 }
@@ -113,7 +113,7 @@ TEST(KeptPage, IsKeptInItsFolderAndReadBack) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("Vistarel");
     TKeptPage read;
-    EXPECT_EQ(ReadKeptPage(folder, read), KeptPageTexts::kNone);
+    EXPECT_EQ(ReadKeptPage(folder, read), KeptPageTexts::None());
 
     TKeptPage page = APage();
     page.PictureFolder = dir.path();
@@ -136,7 +136,7 @@ TEST(KeptPage, IsKeptInItsFolderAndReadBack) {
     ASSERT_TRUE(WriteBytes(KeptPagePath(folder), "damaged"));
     read = TKeptPage();
     EXPECT_EQ(ReadKeptPage(folder, read),
-              QDir::toNativeSeparators(KeptPagePath(folder)) + ": " + KeptPageTexts::kDamaged);
+              QDir::toNativeSeparators(KeptPagePath(folder)) + ": " + KeptPageTexts::Damaged());
     EXPECT_EQ(read, TKeptPage());
 }
 
@@ -152,7 +152,7 @@ TEST(KeptPage, AFailedKeepLeavesTheEarlierPage) {
 
     TKeptPage later = APage();
     later.Shown = QStringLiteral("later");
-    EXPECT_EQ(KeepPage(folder, later), SaveTexts::kReadOnly);
+    EXPECT_EQ(KeepPage(folder, later), SaveTexts::ReadOnly());
     EXPECT_EQ(ReadBytes(KeptPagePath(folder)), earlier);
     EXPECT_EQ(ReadBytes(QDir(folder).filePath("HELP-HTML-RozarOdudiri.html")), "help");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);

@@ -1,14 +1,19 @@
 #include "tests/viewer_ui/TestEnglishTexts.h"
 
+#include "common/text/HandOver.h"
 #include "tests/shared/BuildPaths.h"
 #include "tests/viewer_ui/ScriptedUser.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "viewer/core/KeptPage.h"
+#include "viewer/program/ViewerService.h"
+#include "viewer/window/Arrivals.h"
 #include "viewer/window/CardImportDialog.h"
 #include "viewer/window/DialogUser.h"
 #include "viewer/window/MessageBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +28,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace {
 
@@ -162,6 +169,7 @@ void TestEnglishTexts::theCardImportDialogIsEnglish() {
     const QStringList shown = ShownTexts(&dialog);
     QVERIFY2(shown.contains(QStringLiteral("Add your own cards")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Card height:")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("Add")), qPrintable(shown.join(u'|')));
     // The decks are offered by their names, which are data of the deck registry.
     QVERIFY2(shown.contains(QStringLiteral("Playing cards")), qPrintable(shown.join(u'|')));
     const QStringList dutch = DutchAmong(shown);
@@ -184,5 +192,89 @@ void TestEnglishTexts::theWebsiteDialogIsEnglish() {
     QVERIFY2(shown.contains(QStringLiteral("Prepare for website")), qPrintable(shown.join(u'|')));
     QVERIFY2(shown.contains(QStringLiteral("Meanings below the spread")), qPrintable(shown.join(u'|')));
     const QStringList dutch = DutchAmong(shown);
+    QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
+}
+
+void TestEnglishTexts::theDocumentsRefusalsAreEnglish() {
+    QTemporaryDir folder;
+    TViewerSetup setup;
+    setup.WorkingFolder = folder.path();
+    setup.HelpFolder = folder.path();
+    setup.ProgramFolder = folder.path();
+    setup.SettingsFile = folder.filePath(QStringLiteral("settings.ini"));
+    TTestWindow window;
+    window.Create(setup);
+    TViewerDocument& document = window.Form->Document();
+    QFile page(folder.filePath(QStringLiteral("page.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<!DOCTYPE html><p>x</p>") > 0);
+    page.close();
+    const QString missing = folder.filePath(QStringLiteral("missing.htm"));
+    const QString shownFolder = QDir::toNativeSeparators(folder.path());
+    const struct {
+        const char* Name;
+        std::function<void()> Step;
+        const QStringList& Said;
+        QString Expected;
+    } cases[] = {
+        {"an empty clipboard pasted",
+         [&] {
+             QGuiApplication::clipboard()->clear();
+             document.Paste();
+         },
+         window.User.Messages, QStringLiteral("There is no text on the clipboard.")},
+        {"a whole page appended from the clipboard",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("<!DOCTYPE html><p>x</p>"));
+             document.AppendClipboard();
+         },
+         window.User.Messages, QStringLiteral("This is not a valid Clip")},
+        {"a whole page appended from a file",
+         [&] {
+             window.User.OpenNames = {page.fileName()};
+             document.AppendFile();
+         },
+         window.User.Messages, QStringLiteral("This is not a valid .htm file")},
+        {"a file that is not there", [&] { document.OpenFile(missing); }, window.User.Errors,
+         QStringLiteral("Cannot read the file:\n%1\n\nThe file does not exist.")
+             .arg(QDir::toNativeSeparators(missing))},
+        {"a folder opened", [&] { document.OpenFile(folder.path()); }, window.User.Errors,
+         QStringLiteral("Cannot read the file:\n%1\n\nThis is not a file.").arg(shownFolder)},
+        {"a save over a folder",
+         [&] {
+             window.User.SaveNames = {folder.path()};
+             document.Save();
+         },
+         window.User.Errors,
+         QStringLiteral("Cannot save the file:\n%1\n\nThis is not a regular file.").arg(shownFolder)},
+    };
+    for (const auto& c : cases) {
+        c.Step();
+        QVERIFY2(!c.Said.isEmpty(), c.Name);
+        QCOMPARE(c.Said.last(), c.Expected);
+    }
+
+    // A pasted page's caption, no kept page, and the count of refused messages.
+    QGuiApplication::clipboard()->setText(QStringLiteral("<p>x</p>"));
+    document.Paste();
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Playing cards"));
+    TKeptPage kept;
+    QCOMPARE(ReadKeptPage(folder.path(), kept), QStringLiteral("No previous page was kept."));
+    QCOMPARE(ArrivalTexts::Refused(QStringLiteral("No."), 3), QStringLiteral("No. (3 messages refused)"));
+
+    // A hand-over the window cannot take says why in the message bar.
+    QTemporaryDir handOver(HandOverFolderTemplate());
+    const QString handedFile = handOver.filePath(QLatin1String(kHandOverFileName));
+    QFile handed(handedFile);
+    QVERIFY(handed.open(QIODevice::WriteOnly) && handed.resize(kMaxTextFileBytes + 1));
+    handed.close();
+    QVERIFY(QFile::setPermissions(handOver.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(handedFile, QFile::ReadOwner | QFile::WriteOwner));
+    QString failure;
+    QVERIFY(!TakeHandedCode(handedFile, failure, TLanguage::Dutch));
+    QCOMPARE(failure,
+             QStringLiteral("Vistarel cannot read the handed-over spread '%1': The file is larger than "
+                            "256 MB. The file stays where it is.")
+                 .arg(handedFile));
+    const QStringList dutch = DutchAmong(window.User.Messages + window.User.Errors + QStringList{failure});
     QVERIFY2(dutch.isEmpty(), qPrintable(dutch.join(u'\n')));
 }

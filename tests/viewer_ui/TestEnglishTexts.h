@@ -1,6 +1,7 @@
 #pragma once
 // The window under an English locale: with the English catalogue installed, the display's menu, the
-// message bar, the card import dialog and the website dialog show none of their Dutch texts.
+// message bar, the card import dialog and the website dialog show none of their Dutch texts, and the
+// document says its refusals and the reasons under them in English.
 
 #include <QObject>
 
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void theMessageBarIsEnglish();
     void theCardImportDialogIsEnglish();
     void theWebsiteDialogIsEnglish();
+    void theDocumentsRefusalsAreEnglish();
 
 private:
     QTranslator* m_english = nullptr;

@@ -108,7 +108,7 @@ void TestKeptPage::nothingKeptIsSaid() {
     QCOMPARE(session.User.Errors.size(), 1);
     QVERIFY(session.User.Errors.constFirst().contains(
         QDir::toNativeSeparators(KeptPagePath(folder.filePath("data")))));
-    QVERIFY(session.User.Errors.constFirst().endsWith(KeptPageTexts::kDamaged));
+    QVERIFY(session.User.Errors.constFirst().endsWith(KeptPageTexts::Damaged()));
     QCOMPARE(session.Form->Document().ShownText(), shown);
 }
 

@@ -1785,6 +1785,24 @@ void TestPageExportCommandLine::aMistakeIsSaidInOneLanguage_data() {
         << importMistake << "en_US.UTF-8"
         << "Vistarel: --deck 'kipper' is none of len, spk and tar\nUsage: Vistarel "
            "--import-cards SRC";
+    const QStringList longSet{"--import-cards", "src", "--deck", "len", "--set", QString(30, u'x')};
+    QTest::newRow("import's long set, C") << longSet << "C.UTF-8"
+                                          << "Vistarel: --set 'xxxxxxxxxxxxxxxxxxxxxxxx...' (afgekapt, 30 "
+                                             "tekens in totaal) is geen set van het "
+                                             "spel len: ";
+    QTest::newRow("import's long set, en_US") << longSet << "en_US.UTF-8"
+                                              << "Vistarel: --set 'xxxxxxxxxxxxxxxxxxxxxxxx...' (cut, 30 "
+                                                 "characters in all) is no set of the deck len: ";
+    const QStringList missingPage{"--pdf", "page.pdf", "missing.htm"};
+    QTest::newRow("export's missing page, C")
+        << missingPage << "C.UTF-8"
+        << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+    QTest::newRow("export's missing page, nl_NL")
+        << missingPage << "nl_NL.UTF-8"
+        << "Vistarel: Kan het bestand niet lezen: missing.htm: Het bestand bestaat niet.\n";
+    QTest::newRow("export's missing page, en_US")
+        << missingPage << "en_US.UTF-8"
+        << "Vistarel: Cannot read the file: missing.htm: The file does not exist.\n";
     QTest::newRow("window, C") << noCardFolder << "C.UTF-8"
                                << "Vistarel: --cards 'nowhere' is geen map\n";
     QTest::newRow("window, en_GB") << noCardFolder << "en_GB"

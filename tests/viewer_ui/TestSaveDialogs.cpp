@@ -146,9 +146,9 @@ void TestSaveDialogs::initTestCase() {
 // The rule on every filter of the viewer's save dialogs: a bare name gets a suffix under which
 // the same filter lists the file; a name with a suffix of its own keeps it.
 void TestSaveDialogs::everyFilterNamesABareFileAfterItself() {
-    for (const QString& filter : {kSaveTextFilter, kSavePictureFilter}) {
+    for (const QString& filter : {SaveTextFilter(), kSavePictureFilter}) {
         const QList<TDialogFilter> filters = ParseDialogFilters(filter);
-        QCOMPARE(filters.size(), filter == kSaveTextFilter ? 3 : 2);
+        QCOMPARE(filters.size(), filter == SaveTextFilter() ? 3 : 2);
         for (const TDialogFilter& entry : filters) {
             const QString saved = SavedFileName("/home/u/mijn-gt", entry, QStringLiteral("html"));
             QVERIFY2(saved.startsWith("/home/u/mijn-gt.") && !saved.contains(u')') &&
@@ -168,10 +168,10 @@ void TestSaveDialogs::saveHtmlWritesUnderEveryFilter() {
     QVERIFY(window.Start());
     QGuiApplication::clipboard()->setText(QStringLiteral("<p>mijn legging é</p>"));
     window.Click("btPlak");
-    const int count = int(ParseDialogFilters(kSaveTextFilter).size());
+    const int count = int(ParseDialogFilters(SaveTextFilter()).size());
     for (int index = 0; index <= count; ++index) {
         QTemporaryDir folder;
-        const QString saved = SaveThroughDialog(window, "btBewaar", kSaveTextFilter, index, folder.path());
+        const QString saved = SaveThroughDialog(window, "btBewaar", SaveTextFilter(), index, folder.path());
         QVERIFY2(!saved.isEmpty(), qPrintable(QString::number(index)));
         QCOMPARE(window.Form->windowTitle(), saved);
         const QByteArray bytes = ReadBytes(saved);

@@ -360,16 +360,17 @@ private Q_SLOTS:
         TTestWindow window;
         window.Create(m_setup);
         QCoreApplication::removeTranslator(&english);
-        const QStringList sameInEnglish = {QStringLiteral("X"),          QStringLiteral("Mint"),
-                                           QStringLiteral("Sepia"),      QStringLiteral("Open Html"),
-                                           QStringLiteral("Save Html"),  QStringLiteral("Save Bmp"),
-                                           QStringLiteral("Bmp>Clip"),   QStringLiteral("TxT>Clip"),
-                                           QStringLiteral("Reset+Clip"), QStringLiteral("Back>Space")};
+        const QStringList sameInEnglish = {
+            QStringLiteral("X"), QStringLiteral("Mint"), QStringLiteral("Sepia"), QStringLiteral("Open Html"),
+            QStringLiteral("Save Html"), QStringLiteral("Save Bmp"), QStringLiteral("Bmp>Clip"),
+            QStringLiteral("TxT>Clip"), QStringLiteral("Reset+Clip"), QStringLiteral("Back>Space"),
+            // the picture sets' names, which no language changes
+            QStringLiteral("LenCartaM"), QStringLiteral("Lenorm. 3"), QStringLiteral("Lenorm. 4"),
+            QStringLiteral("RWS Tarot"), QStringLiteral("Tarot 3"), QStringLiteral("Tarot 4")};
         int inEnglish = 0;
         for (const TViewerControl& control : ViewerControls()) {
             const TViewerCommand command = control.Design.Command;
-            if (command == TViewerCommand::Display || command == TViewerCommand::PictureSet ||
-                command == TViewerCommand::Companion)
+            if (command == TViewerCommand::Display || command == TViewerCommand::Companion)
                 continue;
             auto* widget = window.Control<QWidget>(control.Name.toLatin1().constData());
             QVERIFY2(widget, qPrintable(control.Name));
@@ -387,8 +388,9 @@ private Q_SLOTS:
                 ++inEnglish;
             }
         }
-        // The captions and hints of the top row, the display choices, the colours and the text editor.
-        QCOMPARE(inEnglish, 30);
+        // The captions and hints of the top row, the display choices, the colours, the text editor and the
+        // picture sets whose captions hold Dutch words.
+        QCOMPARE(inEnglish, 34);
     }
 
 private:

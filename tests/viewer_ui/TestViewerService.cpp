@@ -246,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(CallViewer("ShowCode", {kSpread, pictures.path()}).type(), QDBusMessage::ReplyMessage);
 
         QTRY_COMPARE(m_form->Document().OriginalText(), kSpread);
-        QCOMPARE(m_form->windowTitle(), ViewerTexts::kPasteCaption);
+        QCOMPARE(m_form->windowTitle(), ViewerTexts::PasteCaption());
         QCOMPARE(m_form->Document().ShownBaseFolder(), QDir::cleanPath(pictures.path()));
         QVERIFY(m_form->Document().ShownText().startsWith(kSpread.left(40)));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own clipboard"));
@@ -375,7 +375,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(m_form->Document().OriginalText(), kOtherSpread);
         QCOMPARE(m_form->windowTitle(),
-                 kind == "file" ? QDir(folder.path()).filePath("page.htm") : ViewerTexts::kPasteCaption);
+                 kind == "file" ? QDir(folder.path()).filePath("page.htm") : ViewerTexts::PasteCaption());
         QCOMPARE(m_form->Document().ShownBaseFolder(), QDir::cleanPath(folder.path()));
         if (kind == "code") {
             QVERIFY(!QFileInfo::exists(handOver));
@@ -415,7 +415,7 @@ private Q_SLOTS:
         QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
         QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(ViewerServiceName()), kProcessTimeoutMs);
         QCOMPARE(qint64(bus->servicePid(ViewerServiceName()).value()), viewer->processId());
-        QTRY_VERIFY_WITH_TIMEOUT(WindowTitles().contains(ViewerTexts::kPasteCaption), kProcessTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowTitles().contains(ViewerTexts::PasteCaption()), kProcessTimeoutMs);
         QVERIFY(!QFileInfo::exists(handOver));
         QVERIFY(!QFileInfo::exists(QFileInfo(handOver).path()));
 

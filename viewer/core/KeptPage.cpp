@@ -11,8 +11,12 @@
 #include <QHash>
 
 namespace KeptPageTexts {
-const QString kNone = QStringLiteral("Er is geen vorige pagina bewaard.");
-const QString kDamaged = QStringLiteral("Het bestand is beschadigd.");
+QString None() {
+    return QCoreApplication::translate("KeptPage", "Er is geen vorige pagina bewaard.");
+}
+QString Damaged() {
+    return QCoreApplication::translate("KeptPage", "Het bestand is beschadigd.");
+}
 } // namespace KeptPageTexts
 
 namespace {
@@ -74,7 +78,7 @@ QByteArray KeptPageBytes(const TKeptPage& page) {
 QString KeptPageFrom(const QByteArray& bytes, TKeptPage& page) {
     QHash<QByteArray, QByteArray> fields;
     if (!ReadFields(bytes, fields) || !fields.contains("shown") || !fields.contains("original"))
-        return KeptPageTexts::kDamaged;
+        return KeptPageTexts::Damaged();
     TKeptPage read;
     read.Shown = QString::fromUtf8(fields.value("shown"));
     read.Original = QString::fromUtf8(fields.value("original"));
@@ -103,7 +107,7 @@ QString KeepPage(const QString& folder, const TKeptPage& page) {
 QString ReadKeptPage(const QString& folder, TKeptPage& page) {
     const QString path = KeptPagePath(folder);
     if (folder.isEmpty() || !QFileInfo::exists(path))
-        return KeptPageTexts::kNone;
+        return KeptPageTexts::None();
     QByteArray bytes;
     QString reason = ReadFileBytes(path, bytes, kMaxKeptPageBytes);
     TKeptPage read;

@@ -33,16 +33,17 @@ struct TKeptPage {
     bool operator==(const TKeptPage&) const = default;
 };
 
+// In the language of the installed catalogue.
 namespace KeptPageTexts {
-extern const QString kNone;    // "Er is geen vorige pagina bewaard."
-extern const QString kDamaged; // "Het bestand is beschadigd."
+QString None();    // "Er is geen vorige pagina bewaard."
+QString Damaged(); // "Het bestand is beschadigd."
 } // namespace KeptPageTexts
 
 QString KeptPagePath(const QString& folder);
 
 QByteArray KeptPageBytes(const TKeptPage& page);
 
-// Reads a kept page from its bytes. Returns an empty text on success, else KeptPageTexts::kDamaged;
+// Reads a kept page from its bytes. Returns an empty text on success, else KeptPageTexts::Damaged;
 // `page` is then left as it was. A colour scheme that does not exist reads as scheme 1.
 QString KeptPageFrom(const QByteArray& bytes, TKeptPage& page);
 
@@ -51,7 +52,7 @@ QString KeptPageFrom(const QByteArray& bytes, TKeptPage& page);
 QString KeepPage(const QString& folder, const TKeptPage& page);
 
 // Reads the page kept in `folder`. Returns an empty text on success, else why not:
-// KeptPageTexts::kNone when there is none, else the reason with the file's name. A picture folder
+// KeptPageTexts::None when there is none, else the reason with the file's name. A picture folder
 // that no longer is a folder, or that named an open file of the last session's process
 // (/proc/self/fd/N), comes back empty: the pictures then come from the working folder.
 QString ReadKeptPage(const QString& folder, TKeptPage& page);

@@ -15,22 +15,47 @@
 #include <algorithm>
 
 namespace ViewerTexts {
-const QString kPasteCaption = QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten");
-const QString kOpenFilter =
-    QStringLiteral("Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|"
-                   "Van alles (*.*)|*.*");
-const QString kAppendFilter =
-    QStringLiteral("Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*");
-const QString kRgbFound = QStringLiteral("RGB codes gevonden - geen kleur verandering.");
-const QString kBacksToSpacesQuestion = QStringLiteral(
-    "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
-const QString kHelpQuestion = QStringLiteral(
-    "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
-const QString kRefusedFile = QStringLiteral("Dit is geen geldig .htm bestand");
-const QString kRefusedClip = QStringLiteral("Dit is geen geldige Clip");
-const QString kNoClipboardText = QStringLiteral("Er staat geen tekst op het klembord.");
-const QString kTypedTextCaption = QStringLiteral("Extra Tekst Toevoegen");
-const QString kTypedTextPrompt = QStringLiteral("Max aantal letters = 256");
+QString PasteCaption() {
+    return QCoreApplication::translate("TViewerDocument", "HTML Viewer: LeNormand, Tarot & Speelkaarten");
+}
+QString OpenFilter() {
+    return QCoreApplication::translate(
+        "TViewerDocument",
+        "Html tekst (*.html / *.htm)|*.html;*.htm|Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|"
+        "Van alles (*.*)|*.*");
+}
+QString AppendFilter() {
+    return QCoreApplication::translate("TViewerDocument",
+                                       "Html tekst (*.htm)|*.htm|Tekst (*.txt)|*.txt|Van alles (*.*)|*.*");
+}
+QString RgbFound() {
+    return QCoreApplication::translate("TViewerDocument", "RGB codes gevonden - geen kleur verandering.");
+}
+QString BacksToSpacesQuestion() {
+    return QCoreApplication::translate(
+        "TViewerDocument",
+        "Vervang de 0-Kaarten (Backs) door spaties.\rHerstel door Reset-knop daarna PlakHtml-knop.");
+}
+QString HelpQuestion() {
+    return QCoreApplication::translate(
+        "TViewerDocument",
+        "Dit Helpbestand bij elke start tonen?\rHELP bestand staat in de map:\rHELP-HtmlKaartlegging.html\r");
+}
+QString RefusedFile() {
+    return QCoreApplication::translate("TViewerDocument", "Dit is geen geldig .htm bestand");
+}
+QString RefusedClip() {
+    return QCoreApplication::translate("TViewerDocument", "Dit is geen geldige Clip");
+}
+QString NoClipboardText() {
+    return QCoreApplication::translate("TViewerDocument", "Er staat geen tekst op het klembord.");
+}
+QString TypedTextCaption() {
+    return QCoreApplication::translate("TViewerDocument", "Extra Tekst Toevoegen");
+}
+QString TypedTextPrompt() {
+    return QCoreApplication::translate("TViewerDocument", "Max aantal letters = 256");
+}
 const QString kHelpFileName = QStringLiteral("HELP-HTML-RozarOdudiri.html");
 const QString kDeclinedHelpName = QStringLiteral("HELP-HTMLKaartLegging.html");
 } // namespace ViewerTexts
@@ -149,7 +174,7 @@ void TViewerDocument::ApplyTableBorders() {
 void TViewerDocument::ApplyBodyLine() {
     const TBodyLineResult result = BodyLineText(m_shown, kHeadText, m_bodyLine);
     if (result.RgbFound)
-        User().ShowMessage(ViewerTexts::kRgbFound);
+        User().ShowMessage(ViewerTexts::RgbFound());
     SetShown(result.Text);
     m_work = m_shown;
 }
@@ -187,12 +212,12 @@ void TViewerDocument::Paste() {
     // A clipboard without text (empty, or holding only a picture) would leave an empty document and
     // lose the shown one for good, as Reset+Clip brings back only what was pasted.
     const QString pasted = m_clipboard.Text();
-    if (Refused(pasted.isEmpty(), ViewerTexts::kNoClipboardText) || RefusedAsTooLarge(Utf8Size(pasted)))
+    if (Refused(pasted.isEmpty(), ViewerTexts::NoClipboardText()) || RefusedAsTooLarge(Utf8Size(pasted)))
         return;
     m_documentBase = m_workingFolder;
     m_fileName.clear();
     SetShown(pasted);
-    AdoptDocument(ViewerTexts::kPasteCaption);
+    AdoptDocument(ViewerTexts::PasteCaption());
     NormaliseDocumentEnd();
 }
 
@@ -207,7 +232,7 @@ void TViewerDocument::OpenDocument(const QString& fileName) {
 
 void TViewerDocument::Open() {
     TUpdate update(*this);
-    const QString fileName = User().ChooseOpenFile(ViewerTexts::kOpenFilter);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::OpenFilter());
     if (!fileName.isEmpty())
         OpenDocument(fileName);
 }
@@ -238,7 +263,7 @@ void TViewerDocument::ShowCode(const QString& code, const QString& folder) {
         return;
     m_documentBase = QDir::cleanPath(folder);
     SetShown(code);
-    AdoptDocument(ViewerTexts::kPasteCaption);
+    AdoptDocument(ViewerTexts::PasteCaption());
     NormaliseDocumentEnd();
     m_startDocument = true;
 }
@@ -260,7 +285,7 @@ void TViewerDocument::Activate(const QString& helpFolder) {
     m_shown = help;
     m_shownBase = helpFolder;
     m_displayOutdated = true;
-    if (User().AskNoOrOk(ViewerTexts::kHelpQuestion))
+    if (User().AskNoOrOk(ViewerTexts::HelpQuestion()))
         return;
     const QString declined = QDir(helpFolder).filePath(ViewerTexts::kDeclinedHelpName);
     const QString reason = m_files.Rename(helpFile, declined);
@@ -374,7 +399,7 @@ void TViewerDocument::SetHideTableBorders(bool ticked) {
 
 void TViewerDocument::BacksToSpaces() {
     TUpdate update(*this);
-    if (!User().Confirm(ViewerTexts::kBacksToSpacesQuestion))
+    if (!User().Confirm(ViewerTexts::BacksToSpacesQuestion()))
         return;
     m_work = BacksToSpacesText(m_work);
     SetShown(m_work);
@@ -388,13 +413,13 @@ void TViewerDocument::SwitchPictureSet(const TPictureSetSwitch& change) {
 
 void TViewerDocument::AppendFile() {
     TUpdate update(*this);
-    const QString fileName = User().ChooseOpenFile(ViewerTexts::kAppendFilter);
+    const QString fileName = User().ChooseOpenFile(ViewerTexts::AppendFilter());
     QString text;
     if (fileName.isEmpty() || !ReadTextFile(fileName, text))
         return;
     const QString lines = LinesText(text);
     m_clipboard.SetText(lines);
-    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::kRefusedFile))
+    if (Refused(PositionOf(lines, kDocTypeWord) > 0, ViewerTexts::RefusedFile()))
         return;
     AppendClipboardText(lines);
 }
@@ -402,7 +427,7 @@ void TViewerDocument::AppendFile() {
 void TViewerDocument::AppendClipboard() {
     TUpdate update(*this);
     const QString added = m_clipboard.Text();
-    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::kRefusedClip))
+    if (Refused(PositionOf(added, kDocTypeWord) > 0, ViewerTexts::RefusedClip()))
         return;
     AppendClipboardText(added);
 }
@@ -410,7 +435,7 @@ void TViewerDocument::AppendClipboard() {
 void TViewerDocument::AppendTypedText() {
     TUpdate update(*this);
     QString typed;
-    if (!User().AskText(ViewerTexts::kTypedTextCaption, ViewerTexts::kTypedTextPrompt,
+    if (!User().AskText(ViewerTexts::TypedTextCaption(), ViewerTexts::TypedTextPrompt(),
                         ViewerTexts::kTypedTextMaxLength, typed) ||
         typed.isEmpty())
         return;

@@ -14,20 +14,21 @@
 
 #include <optional>
 
-// The fixed texts of the viewer that the user sees.
+// The fixed texts of the viewer that the user sees, in the language of the installed catalogue.
 namespace ViewerTexts {
-extern const QString kPasteCaption;
-extern const QString kOpenFilter;
-extern const QString kAppendFilter;
-extern const QString kRgbFound;
-extern const QString kBacksToSpacesQuestion;
-extern const QString kHelpQuestion;
-extern const QString kRefusedFile;
-extern const QString kRefusedClip;
-extern const QString kNoClipboardText;
-extern const QString kTypedTextCaption;
-extern const QString kTypedTextPrompt;
+QString PasteCaption();
+QString OpenFilter();
+QString AppendFilter();
+QString RgbFound();
+QString BacksToSpacesQuestion();
+QString HelpQuestion();
+QString RefusedFile();
+QString RefusedClip();
+QString NoClipboardText();
+QString TypedTextCaption();
+QString TypedTextPrompt();
 inline constexpr int kTypedTextMaxLength = 255;
+// File names, the same in every language.
 extern const QString kHelpFileName;     // shown at start while it has this name
 extern const QString kDeclinedHelpName; // its name once the user declined it
 } // namespace ViewerTexts

@@ -1,6 +1,7 @@
 #include "viewer/program/CardImportMain.h"
 
 #include "common/desktop/ProgramFolder.h"
+#include "common/desktop/Translations.h"
 #include "common/text/MessageText.h"
 #include "viewer/cards/CardFolder.h"
 #include "viewer/cards/CardImport.h"
@@ -32,7 +33,7 @@ void SayWhatIsMissing(const TDeck& deck, const TCardFiles& files) {
     for (auto contested = files.Contested.cbegin(); contested != files.Contested.cend(); ++contested) {
         QStringList names;
         for (const QString& name : contested.value())
-            names.append(QuotedText(name));
+            names.append(CommandLineQuoted(name));
         Say(QCoreApplication::translate("Vistarel",
                                         "Vistarel: %1 wordt genoemd door %2; geen van hen wordt genomen")
                 .arg(CardLabel(deck, contested.key()),
@@ -42,7 +43,7 @@ void SayWhatIsMissing(const TDeck& deck, const TCardFiles& files) {
         Say(QCoreApplication::translate("Vistarel", "Vistarel: %1 bestanden noemen geen kaart:")
                 .arg(files.Unrecognised.size()));
         for (const QString& name : files.Unrecognised)
-            Say(QuotedText(name));
+            Say(CommandLineQuoted(name));
     }
 }
 
@@ -70,7 +71,7 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
     if (files.Files.isEmpty() || (files.Files.size() == 1 && files.Files.contains(0))) {
         Say(QCoreApplication::translate("Vistarel",
                                         "Vistarel: geen plaatje in %1 noemt een kaart van het spel %2")
-                .arg(QuotedText(QDir::toNativeSeparators(given.Source)), deck.Folder));
+                .arg(CommandLineQuoted(QDir::toNativeSeparators(given.Source)), deck.Folder));
         SayWhatIsMissing(deck, files);
         return kImportMistakeStatus;
     }
@@ -87,7 +88,7 @@ int CardImportMain(const TVistarelArguments& arguments, const QString& settingsF
     const TImportResult result = ImportCards(request);
     if (result.Outcome == TImportResult::TOutcome::SetExists) {
         Say(QCoreApplication::translate("Vistarel", "Vistarel: de set %1 bestaat; --replace vervangt hem")
-                .arg(QuotedText(QDir::toNativeSeparators(result.SetFolder))));
+                .arg(CommandLineQuoted(QDir::toNativeSeparators(result.SetFolder))));
         return kImportMistakeStatus;
     }
     if (result.Outcome == TImportResult::TOutcome::Failed) {

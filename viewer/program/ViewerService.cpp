@@ -28,7 +28,8 @@ QString ShownName(const QString& fileName) {
 
 QString Unreadable(const QString& fileName, const QString& reason, TLanguage language) {
     return language == TLanguage::Dutch
-               ? QStringLiteral(
+               ? QCoreApplication::translate(
+                     "ViewerService",
                      "Vistarel kan de doorgegeven legging %1 niet lezen: %2 Het bestand blijft staan.")
                      .arg(ShownName(fileName), reason)
                : QStringLiteral("--hand-over %1: %2; left alone").arg(ShownName(fileName), reason);

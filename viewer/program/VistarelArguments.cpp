@@ -300,14 +300,14 @@ QString CheckImport(const TImportArguments& request) {
     }
     if (!folders.contains(request.Deck))
         return CommandLineText("Vistarel", "--deck %1 is geen van %2")
-            .arg(QuotedText(request.Deck), Enumerated(folders, CommandLineText("Vistarel", " en ")));
+            .arg(CommandLineQuoted(request.Deck), Enumerated(folders, CommandLineText("Vistarel", " en ")));
     if (!request.Set.isEmpty()) {
         QStringList sets;
         for (const TPictureSet& set : DeckIn(request.Deck).Sets)
             sets.append(set.Folder.mid(request.Deck.size() + 1));
         if (!sets.contains(request.Set))
             return CommandLineText("Vistarel", "--set %1 is geen set van het spel %2: %3")
-                .arg(QuotedText(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
+                .arg(CommandLineQuoted(request.Set), request.Deck, sets.join(QStringLiteral(", ")));
     }
     if (request.Source.isEmpty())
         return CommandLineText("Vistarel", "de naam van de map met plaatjes is leeg");

@@ -18,7 +18,7 @@ namespace ArrivalTexts {
 QString Refused(const QString& message, int count) {
     QString line = message.split(u'\n', Qt::SkipEmptyParts).join(u' ');
     if (count > 1)
-        line += QStringLiteral(" (%1 berichten geweigerd)").arg(count);
+        line += QCoreApplication::translate("TArrivals", " (%1 berichten geweigerd)").arg(count);
     return line;
 }
 

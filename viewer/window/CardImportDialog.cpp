@@ -103,10 +103,11 @@ TCardImportDialog::TCardImportDialog(const TCardImportSetup& setup, IFormUser& u
     lbProblems->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* add = buttons->addButton(QStringLiteral("Toevoegen"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(QCoreApplication::translate("TCardImportDialog", "Toevoegen"),
+                                          QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("btToevoegen"));
-    buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btAnnuleren"));
+    // Qt's own Cancel, in the language of Qt's catalogue as every other dialog of the viewer has it.
+    buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btAnnuleren"));
     connect(add, &QPushButton::clicked, this, &TCardImportDialog::btToevoegenClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

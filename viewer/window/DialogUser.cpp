@@ -20,8 +20,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-const QString kSaveTextFilter =
-    QStringLiteral("Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
+QString SaveTextFilter() {
+    return QCoreApplication::translate(
+        "TDialogUser", "Html Tekst (*.html)|*.html|Html Tekst (*.htm)|*.htm| Tekst (*.txt)|*.txt");
+}
 const QString kSavePictureFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png");
 
 namespace {
@@ -127,7 +129,7 @@ QString TDialogUser::ChooseOpenFile(const QString& filter) {
 }
 
 QString TDialogUser::ChooseSaveFile() {
-    return ChooseFile(QCoreApplication::translate("TDialogUser", "Bewaar als Html Tekst"), kSaveTextFilter,
+    return ChooseFile(QCoreApplication::translate("TDialogUser", "Bewaar als Html Tekst"), SaveTextFilter(),
                       QStringLiteral("html"), true, m_lastFolder);
 }
 

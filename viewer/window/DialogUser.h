@@ -11,8 +11,9 @@
 class QFileDialog;
 class QWidget;
 
-// The filters of the viewer's save dialogs, in the form "Title|*.a;*.b|Title|*.c".
-extern const QString kSaveTextFilter;
+// The filters of the viewer's save dialogs, in the form "Title|*.a;*.b|Title|*.c"; the text's titles
+// in the language of the installed catalogue.
+QString SaveTextFilter();
 extern const QString kSavePictureFilter;
 
 // The file name the accepted dialog stands for: the name as chosen, with the chosen filter's

@@ -43,7 +43,7 @@ void TPageKeeper::Restore() {
     }
     TKeptPage page;
     const QString reason = ReadKeptPage(m_dataFolder, page);
-    if (reason == KeptPageTexts::kNone)
+    if (reason == KeptPageTexts::None())
         m_user.ShowMessage(reason);
     else if (!reason.isEmpty())
         m_user.ShowError(
