@@ -89,6 +89,10 @@
         <source>Er is geen teksteditor gevonden.</source>
         <translation>No text editor was found.</translation>
     </message>
+    <message>
+        <source>Kladblok</source>
+        <translation>Notepad</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>

@@ -71,7 +71,7 @@ QString TCompanions::StartTextEditor(const QString& file) const {
     const TAppInfo editor(m_editorCommand.isEmpty() ? g_app_info_get_default_for_type("text/plain", FALSE)
                                                     : AppOfCommand(m_editorCommand).release());
     if (!editor || !G_IS_DESKTOP_APP_INFO(editor.get()))
-        return Failure(QStringLiteral("Kladblok"),
+        return Failure(QCoreApplication::translate("Companions", "Kladblok"),
                        QCoreApplication::translate("Companions", "Er is geen teksteditor gevonden."));
     // GIO starts the program through a helper of its own, so a program that is not there would start
     // without a word; a desktop entry's program GIO has found already.
