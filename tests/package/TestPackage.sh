@@ -52,6 +52,8 @@ echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6core6" || fail "no computed dependency on Qt"
 # Qt WebEngine renders in a helper process that no program links; its library's symbols name it.
 dpkg-deb -f "$deb" Depends | grep -q "libqt6webenginecore6-bin" || fail "no dependency on Qt WebEngine's process"
+# Web addresses and written files open with the desktop's program, xdg-open on a plain desktop.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils" ] || fail "xdg-utils is not recommended"
 apt-get install --simulate -qq "$deb" > "$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
 
 step "lintian"
