@@ -10,9 +10,11 @@
 #   kaartlegging_gtest(NAME SOURCES ... [LINKS ...] [OWN_MAIN] [DISCOVER ...] [ENVIRONMENT_MODIFICATION ...])
 #       a GoogleTest program, its tests found by gtest_discover_tests (DISCOVER: its further arguments),
 #       each run with the environment changed as ENVIRONMENT_MODIFICATION's entries say ("DISPLAY=unset:")
-#   kaartlegging_qtest(NAME SOURCES ... [LINKS ...] [TEST name] [run options])
+#   kaartlegging_qtest(NAME SOURCES ... [LINKS ...] [TEST name] [UNITY batch] [run options])
 #       a QtTest program and its run in ctest, named TEST (by default NAME), as kaartlegging_qtest_run
-#       registers it; NO_TEST leaves the runs to the caller.
+#       registers it; NO_TEST leaves the runs to the caller. UNITY compiles its sources as a unity
+#       build, `batch` sources a unit (kaartlegging_unity_build), without a precompiled header, for a
+#       program of many sources that each include the same window headers.
 include_guard(GLOBAL)
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/KaartleggingBuild.cmake)
@@ -69,9 +71,8 @@ function(kaartlegging_window_library name)
 endfunction()
 
 # A test program; HEADERS names the precompiled headers its sources include, taken when it has
-# many sources, or "unity": its sources are compiled as one unit per batch of eight, since a test's
-# own code is short beside the headers that each source includes again (its sources keep their
-# file-local names apart).
+# many sources, or "unity": its sources are compiled as one unit per batch of eight
+# (kaartlegging_unity_build).
 function(kaartlegging_test_program name headers)
     add_executable(${name} ${ARGN})
     set(sources ${ARGN})
@@ -79,16 +80,23 @@ function(kaartlegging_test_program name headers)
     list(LENGTH sources compiled)
     if(headers STREQUAL "unity")
         kaartlegging_test_target(${name} none)
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
-        # A source of a unity build is included into another, which GCC then takes for a header: its
-        # file-local fixtures under GoogleTest's test classes would be warned about in every test.
-        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-            target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-        endif()
+        kaartlegging_unity_build(${name} 8)
     elseif(headers MATCHES "^qtest" AND compiled GREATER_EQUAL kaartlegging_window_precompile_from)
         kaartlegging_test_target(${name} ${headers})
     else()
         kaartlegging_test_target(${name} none)
+    endif()
+endfunction()
+
+# Compiles the target's sources as one unit per batch of `batch` sources: each source's own code is
+# short beside the headers it includes, which a unit then reads once. Its sources keep their
+# file-local names apart.
+function(kaartlegging_unity_build name batch)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # A source of a unity build is included into another, which GCC then takes for a header: its
+    # file-local fixtures under GoogleTest's test classes would be warned about in every test.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
 
@@ -121,8 +129,13 @@ set(kaartlegging_run_values SCREEN PLATFORM TIMEOUT COST)
 set(kaartlegging_run_lists ARGS ENVIRONMENT)
 
 function(kaartlegging_qtest name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "NO_TEST" "TEST" "SOURCES;LINKS")
-    if(WEBENGINE IN_LIST arg_UNPARSED_ARGUMENTS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NO_TEST" "TEST;UNITY" "SOURCES;LINKS")
+    if(arg_UNITY)
+        # No precompiled header: a unit reads the window headers once anyway, and building one costs
+        # more than it saves on a few units.
+        kaartlegging_test_program(${name} none ${arg_SOURCES})
+        kaartlegging_unity_build(${name} ${arg_UNITY})
+    elseif(WEBENGINE IN_LIST arg_UNPARSED_ARGUMENTS)
         kaartlegging_test_program(${name} qtest-webengine ${arg_SOURCES})
     else()
         kaartlegging_test_program(${name} qtest ${arg_SOURCES})

@@ -6,6 +6,7 @@
 #include "tests/viewer_ui/NetworkTrap.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "tests/viewer_ui/WrittenFiles.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/window/MessageBar.h"
 #include "viewer/window/Viewer.h"
@@ -31,19 +32,10 @@
 
 namespace {
 
-const QColor kCard1(220, 30, 30);
-const QColor kCard2(30, 160, 60);
 const QColor kOutside(0xFF, 0, 0xFF);
 
-void WritePicture(const QString& name, const QColor& colour) {
-    QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
-    QImage picture(60, 100, QImage::Format_RGB32);
-    picture.fill(colour);
-    QVERIFY(picture.save(name, "JPG", 100));
-}
-
 // A spread fragment of the two cards, as a generator writes it.
-QString Spread(const QString& set = QStringLiteral("tar/taro1")) {
+QString TarotSpread(const QString& set = QStringLiteral("tar/taro1")) {
     return QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                           "&nbsp<img src=\"%1/01.jpg\">&nbsp<img src=\"%1/02.jpg\"><br>\r\n")
         .arg(set);
@@ -128,7 +120,7 @@ void TestCardFolder::cardFolderShowsWhatThePageFolderLacks() {
     TFolders folders;
     // The page's own folder has card 2 in another colour: it goes first.
     WritePicture(folders.Page("tar/taro1/02.jpg"), QColor(30, 30, 200));
-    const QString page = Spread() + (large ? LargeFiller() : QString());
+    const QString page = TarotSpread() + (large ? LargeFiller() : QString());
     QVERIFY(WriteBytes(folders.Page("spread.htm"), page.toUtf8()));
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());
@@ -157,7 +149,7 @@ void TestCardFolder::chosenCardFolderIsRememberedForTheNextStart() {
     {
         TCardWindow first(folders.Page(), {}, folders.Settings());
         QVERIFY(first.Start());
-        QVERIFY(first.Paste(Spread()));
+        QVERIFY(first.Paste(TarotSpread()));
         QCOMPARE(CountNear(first.DisplayPicture(), kCard1, 40), 0);
         QVERIFY(first.BarShown());
         // "Kaartenmap kiezen…" on the display's menu: the page shows anew with the chosen folder.
@@ -174,7 +166,7 @@ void TestCardFolder::chosenCardFolderIsRememberedForTheNextStart() {
     TCardWindow second(folders.Page(), {}, folders.Settings(), folders.Out());
     QVERIFY(second.Start());
     QCOMPARE(second.Form->CardFolder(), folders.Cards());
-    QVERIFY(second.Paste(Spread()));
+    QVERIFY(second.Paste(TarotSpread()));
     QTRY_VERIFY(CountNear(second.DisplayPicture(), kCard2, 40) > 5000);
     // A folder named on the command line wins for its run, and leaves the remembered one as it was.
     {
@@ -222,7 +214,7 @@ void TestCardFolder::theBarListsExactlyTheMissingPictures() {
         {QStringLiteral("<img src=\"a/1.jpg\"><img src=\"tar/taro1/01.jpg\"><img src=\"a/2.jpg\">"
                         "<img src=\"a/3.jpg\"><img src=\"a/4.jpg\">"),
          QStringLiteral("4 van 5 plaatjes niet gevonden: a/1.jpg, a/2.jpg, a/3.jpg, … (Kaartenmap kiezen…)")},
-        {Spread(), QString()},
+        {TarotSpread(), QString()},
     };
     for (const TCase& c : cases) {
         QVERIFY(window.Paste(c.Page));
@@ -258,7 +250,7 @@ void TestPicturesAndWebsite::aPicturePutInPlaceShowsOnTheNextLoad_data() {
 void TestPicturesAndWebsite::aPicturePutInPlaceShowsOnTheNextLoad() {
     QFETCH(QString, how);
     TFolders folders;
-    const QString page = Spread(QStringLiteral("len/leno3"));
+    const QString page = TarotSpread(QStringLiteral("len/leno3"));
     QVERIFY(WriteBytes(folders.Page("spread.htm"), page.toUtf8()));
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());
@@ -300,7 +292,7 @@ void TestPicturesAndWebsite::nothingComesFromOutsideTheTwoFolders() {
     QVERIFY(outside.save(folders.Out("outside.png")));
     QVERIFY(outside.save(folders.Out("02.png")));
     const QString outUrl = QUrl::fromLocalFile(folders.Out()).toString();
-    QString page = Spread();
+    QString page = TarotSpread();
     for (const QString& source :
          {outUrl + "/outside.png", folders.Out("outside.png"), QStringLiteral("../out/outside.png"),
           QStringLiteral("../../out/02.png"), server.Address() + "/card.jpg"})
@@ -413,8 +405,8 @@ void TestPicturesAndWebsite::publishedFolderHoldsThePageAndItsPicturesAndShowsTh
     QVERIFY(QFile::remove(folders.Cards("tar/taro1/02.jpg")));
     QVERIFY(QFile::link(folders.Cards("eigen/two.jpg"), folders.Cards("tar/taro1/02.jpg")));
     WritePicture(folders.Cards("tar/taro1/03.jpg"), Qt::yellow); // in the card folder, not in the page
-    const QString page = Spread() + QStringLiteral("<img src=\"tar/taro1/00.jpg\" alt=\"eigen\">"
-                                                   "<img src=\"logo/zon.jpg\"> Café ☕");
+    const QString page = TarotSpread() + QStringLiteral("<img src=\"tar/taro1/00.jpg\" alt=\"eigen\">"
+                                                        "<img src=\"logo/zon.jpg\"> Café ☕");
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());
     QVERIFY(window.Paste(page));
@@ -527,7 +519,7 @@ void TestPicturesAndWebsite::publishingIntoAFolderThatIsNotEmptyChangesNothing()
     TFolders folders;
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());
-    QVERIFY(window.Paste(Spread()));
+    QVERIFY(window.Paste(TarotSpread()));
     QTemporaryDir site;
     QVERIFY(WriteBytes(site.filePath("index.htm"), "mine"));
     QVERIFY(WriteBytes(site.filePath("file"), "a file"));
@@ -553,7 +545,7 @@ void TestPicturesAndWebsite::theDialogNamesThePageAndTheBarOpensIt() {
     TFolders folders;
     TCardWindow window(folders.Page(), folders.Cards(), folders.Settings());
     QVERIFY(window.Start());
-    QVERIFY(window.Paste(Spread()));
+    QVERIFY(window.Paste(TarotSpread()));
     QTemporaryDir site;
     // Cancelled, the dialog writes nothing.
     window.User.WebsiteFolders = {site.filePath("cancelled")};

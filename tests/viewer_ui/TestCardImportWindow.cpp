@@ -28,14 +28,14 @@ QColor CardColour(int card) {
     return QColor(40 + card % 6 * 40, 200 - card * 4, 60 + card / 6 * 30);
 }
 
-void WritePicture(const QString& name, const QColor& colour) {
+void WritePictureAsNamed(const QString& name, const QColor& colour) {
     QImage picture(60, 100, QImage::Format_RGB32);
     picture.fill(colour);
     QVERIFY(picture.save(name));
 }
 
 // Two Lenormand cards as a generator writes them.
-const QString kSpread =
+const QString kLenormandSpread =
     QStringLiteral("<br>Lenormand / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                    "&nbsp<img src=\"len/leno1/02.jpg\">&nbsp<img src=\"len/leno1/07.jpg\"><br>\r\n");
 
@@ -100,13 +100,13 @@ void TestCardImportWindow::initTestCase() {
     const TDeck& deck = DeckIn(u"len");
     for (int card = 1; card <= deck.CardCount(); ++card)
         if (card != 7)
-            WritePicture(g_folders->Source() + QStringLiteral("/%1 %2.jpg")
-                                                   .arg(card, 2, 10, QLatin1Char('0'))
-                                                   .arg(deck.CardName(card).section(u' ', 1)),
-                         CardColour(card));
-    WritePicture(g_folders->Source() + QStringLiteral("/achterkant.jpg"), Qt::darkBlue);
-    WritePicture(g_folders->Source() + QStringLiteral("/foto.jpg"), Qt::red);
-    WritePicture(g_folders->Snake(), kSnake);
+            WritePictureAsNamed(g_folders->Source() + QStringLiteral("/%1 %2.jpg")
+                                                          .arg(card, 2, 10, QLatin1Char('0'))
+                                                          .arg(deck.CardName(card).section(u' ', 1)),
+                                CardColour(card));
+    WritePictureAsNamed(g_folders->Source() + QStringLiteral("/achterkant.jpg"), Qt::darkBlue);
+    WritePictureAsNamed(g_folders->Source() + QStringLiteral("/foto.jpg"), Qt::red);
+    WritePictureAsNamed(g_folders->Snake(), kSnake);
     // The user's pictures folder, where the import goes while no card folder is chosen, is the test's own.
     g_configHome = qgetenv("XDG_CONFIG_HOME");
     const QString config = g_folders->Root.filePath(QStringLiteral("config"));
@@ -126,7 +126,7 @@ void TestCardImportWindow::cleanupTestCase() {
 
 void TestCardImportWindow::dialogShowsTheCardsTakesOneByHandAndThePageShowsTheSet() {
     TImportWindow& window = *g_window;
-    QVERIFY(window.Paste(kSpread));
+    QVERIFY(window.Paste(kLenormandSpread));
     // No card folder yet: the page shows broken-picture icons, a few of whose pixels may come near.
     QVERIFY(CountNear(window.DisplayPicture(), CardColour(2), 20) < 100);
 
@@ -179,7 +179,7 @@ void TestCardImportWindow::anExistingSetIsReplacedOnlyAfterTheQuestion() {
     TImportWindow& window = *g_window;
     const QString set = g_folders->Pictures() + QStringLiteral("/Kaartlegging/len/leno2");
     QVERIFY(QDir().mkpath(set));
-    WritePicture(set + QStringLiteral("/02.jpg"), Qt::white);
+    WritePictureAsNamed(set + QStringLiteral("/02.jpg"), Qt::white);
     const QByteArray before = ReadBytes(set + QStringLiteral("/02.jpg"));
 
     window.User.ImportFolders = {g_folders->Source()};

@@ -57,9 +57,10 @@ private:
     QTemporaryDir m_folder;
 };
 
-const QString kSpread = QStringLiteral("<br>Legging<br>\r\n<img src=\"len/leno1/25.jpg\">"
-                                       "<img src=\"tar/taro1/13.jpg\" style=\"transform: rotate(180deg)\">"
-                                       "<img src=\"len/leno1/00.jpg\"><br>\r\n");
+const QString kMeaningSpread =
+    QStringLiteral("<br>Legging<br>\r\n<img src=\"len/leno1/25.jpg\">"
+                   "<img src=\"tar/taro1/13.jpg\" style=\"transform: rotate(180deg)\">"
+                   "<img src=\"len/leno1/00.jpg\"><br>\r\n");
 
 bool Write(const QString& name, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(name).absolutePath()) && WriteBytes(name, bytes);
@@ -83,7 +84,7 @@ void TestCardMeanings::tooltipsShowNameAndMeaning() {
     TMeaningWindow window(cards.path(), cards.filePath("settings.ini"));
     QVERIFY(window.Start());
     const QString page =
-        kSpread +
+        kMeaningSpread +
         (large ? QStringLiteral("<!--") + QString(2300 * 1024, u' ') + QStringLiteral("-->") : QString());
     QVERIFY(window.Paste(page));
     const QString html = window.EngineHtml();
@@ -120,7 +121,7 @@ void TestCardMeanings::editMeaningsWritesTheFileAndOpensTheEditor() {
     QVERIFY(!QFile::exists(cards.filePath("len/betekenissen.txt")));
     window.User.Errors.clear();
 
-    QVERIFY(window.Paste(kSpread));
+    QVERIFY(window.Paste(kMeaningSpread));
     edit->trigger();
     QVERIFY2(window.User.Errors.isEmpty(), qPrintable(window.User.Errors.join(u'\n')));
     const QString file = cards.filePath("len/betekenissen.txt");
@@ -152,7 +153,7 @@ void TestCardMeanings::publishedPageTitlesAndListsTheCards() {
     {
         TMeaningWindow window(cards.path(), settings);
         QVERIFY(window.Start());
-        QVERIFY(window.Paste(kSpread));
+        QVERIFY(window.Paste(kMeaningSpread));
         window.User.WebsiteFolders = {site.filePath("zonder")};
         window.Form->PublishForWebsite();
         QCOMPARE(window.User.MeaningsOffered, QList<bool>{false});
@@ -173,7 +174,7 @@ void TestCardMeanings::publishedPageTitlesAndListsTheCards() {
     }
     TMeaningWindow again(cards.path(), settings);
     QVERIFY(again.Start());
-    QVERIFY(again.Paste(kSpread));
+    QVERIFY(again.Paste(kMeaningSpread));
     again.User.WebsiteFolders = {site.filePath("weer")};
     again.Form->PublishForWebsite();
     QCOMPARE(again.User.MeaningsOffered, QList<bool>{true});

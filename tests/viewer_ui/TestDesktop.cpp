@@ -2,6 +2,7 @@
 
 #include "tests/shared/HomeEnvironment.h"
 #include "tests/shared/TestFiles.h"
+#include "tests/viewer_ui/WrittenFiles.h"
 
 #include "viewer/program/HelpFolder.h"
 #include "viewer/window/Companions.h"
@@ -15,14 +16,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QVERIFY(WriteBytes(name, bytes));
-}
-
-} // namespace
 
 void TestDesktop::dialogFilters() {
     QCOMPARE(QtNameFilters(QStringLiteral("Html tekst (*.html / *.htm)|*.html;*.htm|Van alles (*.*)|*.*")),

@@ -5,6 +5,7 @@
 #include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "tests/viewer_ui/WrittenFiles.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/display/PageExport.h"
 #include "viewer/program/ViewerService.h"
@@ -31,15 +32,8 @@ constexpr int kCardPixels = 5000;
 // A demo deck's card shows its set's colour round a light panel.
 constexpr int kDemoCardPixels = 1000;
 
-void WritePicture(const QString& name, const QColor& colour) {
-    QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
-    QImage picture(60, 100, QImage::Format_RGB32);
-    picture.fill(colour);
-    QVERIFY(picture.save(name, "JPG", 100));
-}
-
 // A spread of two cards of a set, as a generator writes it.
-QString Spread(const QString& set) {
+QString SpreadWithoutDeckName(const QString& set) {
     return QStringLiteral("<br>Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                           "&nbsp<img src=\"%1/01.jpg\">&nbsp<img src=\"%1/02.jpg\"><br>\r\n")
         .arg(set);
@@ -184,7 +178,7 @@ void TestFreshPictures::aReplacedPictureShowsOnTheNextLoad() {
     if (where != QStringLiteral("demo"))
         WritePicture(first, kRed);
     WritePicture(QDir(folder).filePath(set + QStringLiteral("/02.jpg")), kGreen);
-    const QString page = Spread(set) + (large ? LargeFiller() : QString());
+    const QString page = SpreadWithoutDeckName(set) + (large ? LargeFiller() : QString());
     QVERIFY(WriteBytes(window.Page("spread.htm"), page.toUtf8()));
     const auto show = [&] {
         if (how == QStringLiteral("paste"))
@@ -221,7 +215,7 @@ void TestFreshPictures::anotherCardFolderShowsItsPictures() {
     WritePicture(window.Other("len/leno1/01.jpg"), kBlue);
     WritePicture(window.Cards("len/leno1/02.jpg"), kGreen);
     WritePicture(window.Other("len/leno1/02.jpg"), kGreen);
-    const QString spread = Spread(QStringLiteral("len/leno1"));
+    const QString spread = SpreadWithoutDeckName(QStringLiteral("len/leno1"));
     const auto show = [&] {
         return throughService ? window.ShowCode(spread, window.Page()) : window.Paste(spread);
     };
@@ -254,12 +248,12 @@ void TestFreshPictures::theDemoDeckStandsInForTheDecksTheCardFolderLacks() {
     WritePicture(window.Cards("len/leno1/01.jpg"), kRed);
     WritePicture(window.Cards("len/leno1/02.jpg"), kGreen);
 
-    QVERIFY(window.Paste(Spread(QStringLiteral("tar/taro1"))));
+    QVERIFY(window.Paste(SpreadWithoutDeckName(QStringLiteral("tar/taro1"))));
     QTRY_VERIFY(window.Shown(DemoColour(QStringLiteral("tar/taro1")), 30) > 2 * kDemoCardPixels);
     QVERIFY(window.BarShown());
     QCOMPARE(window.BarText(), Bar(MessageBarTexts::FromDemoDeckFor({QStringLiteral("tar/taro1")})));
 
-    QVERIFY(window.Paste(Spread(QStringLiteral("len/leno1"))));
+    QVERIFY(window.Paste(SpreadWithoutDeckName(QStringLiteral("len/leno1"))));
     QTRY_VERIFY(window.Shown(kRed) > kCardPixels);
     QVERIFY(window.Shown(kGreen) > kCardPixels);
     QCOMPARE(window.Shown(DemoColour(QStringLiteral("len/leno1")), 30), 0);
@@ -285,7 +279,7 @@ void TestFreshPictures::setButtonsFallBackToTheDemoDeck() {
     TFreshPicturesWindow& window = *m_window;
     WritePicture(window.Cards("len/leno1/01.jpg"), kRed);
     WritePicture(window.Cards("len/leno1/02.jpg"), kGreen);
-    QVERIFY(window.Paste(Spread(QStringLiteral("len/leno1"))));
+    QVERIFY(window.Paste(SpreadWithoutDeckName(QStringLiteral("len/leno1"))));
     QTRY_VERIFY(window.Shown(kRed) > kCardPixels);
 
     const struct {

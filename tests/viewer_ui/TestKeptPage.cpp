@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kSpread =
+const QString kKeptSpread =
     QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                    "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/00.jpg\"><br>\r\n");
 
@@ -54,7 +54,7 @@ void TestKeptPage::restyledPageComesBackInTheNextSession() {
     {
         TSession first(folder.path(), data);
         QVERIFY(first.Start());
-        QGuiApplication::clipboard()->setText(kSpread);
+        QGuiApplication::clipboard()->setText(kKeptSpread);
         first.Click("btPlak");
         first.Click("btKleur6");
         first.Click("btTar4");
@@ -88,8 +88,8 @@ void TestKeptPage::restyledPageComesBackInTheNextSession() {
     QVERIFY(next.User.Messages.isEmpty() && next.User.Errors.isEmpty());
     // Reset+Clip brings back the spread as it was pasted in the first session.
     next.Click("btClep");
-    QCOMPARE(next.Form->Document().ShownText(), kSpread);
-    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    QCOMPARE(next.Form->Document().ShownText(), kKeptSpread);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kKeptSpread);
 }
 
 void TestKeptPage::nothingKeptIsSaid() {
@@ -125,7 +125,7 @@ void TestKeptPage::closingIsNotHeldUpWhenThePageCannotBeKept() {
 
     TSession session(folder.path(), data);
     QVERIFY(session.Start());
-    QGuiApplication::clipboard()->setText(kSpread);
+    QGuiApplication::clipboard()->setText(kKeptSpread);
     session.Click("btPlak");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot keep the page")));
     QVERIFY(session.Form->close());
@@ -162,7 +162,7 @@ void TestKeptPage::anEmptyStartOffersTheKeptPageInTheBar() {
         TSession first(folder.path(), data);
         QVERIFY(first.Start());
         QVERIFY(!first.Form->MessageBar().isVisible());
-        QGuiApplication::clipboard()->setText(kSpread);
+        QGuiApplication::clipboard()->setText(kKeptSpread);
         first.Click("btPlak");
         first.Click("btKleur6");
         QVERIFY(first.WaitRendered());

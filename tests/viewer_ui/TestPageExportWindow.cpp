@@ -6,6 +6,7 @@
 #include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
 #include "tests/viewer_ui/UrlCatcher.h"
+#include "tests/viewer_ui/WrittenFiles.h"
 #include "tools/demo-deck/DemoDeck.h"
 #include "viewer/core/ColourSchemes.h"
 #include "viewer/display/PageExport.h"
@@ -35,16 +36,7 @@
 namespace {
 
 constexpr int kTimeoutMs = TTestWindow::kRenderTimeoutMs;
-const QColor kCard1(220, 30, 30);
-const QColor kCard2(30, 160, 60);
 const QColor kCream(0xFF, 0xFB, 0xF0); // the page colour of colour scheme 1
-
-void WritePicture(const QString& name, const QColor& colour) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QImage picture(60, 100, QImage::Format_RGB32);
-    picture.fill(colour);
-    QVERIFY(picture.save(name, "JPG", 100));
-}
 
 QByteArray Bytes(const QString& fileName) {
     QFile file(fileName);

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kRenderTimeoutMs = 60000;
-const QColor kRed(0xFF, 0, 0);
+const QColor kRefreshPageRed(0xFF, 0, 0);
 } // namespace
 
 void TestPageRefresh::theDisplayStaysOnItsPage_data() {
@@ -41,7 +41,7 @@ void TestPageRefresh::theDisplayStaysOnItsPage() {
     display.ShowDocument(text, folder.path());
     QVERIFY(QTest::qWaitFor([&display] { return display.IsRendered(); }, kRenderTimeoutMs));
     const QUrl shownUrl = display.page()->url();
-    QTRY_VERIFY(CountNear(display.grab().toImage(), kRed, 3) > 500 * 300);
+    QTRY_VERIFY(CountNear(display.grab().toImage(), kRefreshPageRed, 3) > 500 * 300);
 
     // A refresh of no delay, were it followed, would start a load within this while.
     QSignalSpy started(display.page(), &QWebEnginePage::loadStarted);
@@ -52,6 +52,6 @@ void TestPageRefresh::theDisplayStaysOnItsPage() {
     QCOMPARE(rendered.count(), 1);
     QCOMPARE(rendered.constFirst().constFirst().toBool(), true);
     QCOMPARE(display.Text(), text);
-    QVERIFY(CountNear(display.grab().toImage(), kRed, 3) > 500 * 300);
+    QVERIFY(CountNear(display.grab().toImage(), kRefreshPageRed, 3) > 500 * 300);
     QCOMPARE(CountNear(display.grab().toImage(), QColor(0, 0, 0xFF), 3), 0);
 }

@@ -3,7 +3,9 @@
 #include "tests/shared/TestFiles.h"
 #include "tests/viewer_ui/DemoPages.h"
 #include "tests/viewer_ui/NetworkTrap.h"
+#include "tests/viewer_ui/PictureChecks.h"
 #include "tests/viewer_ui/TestWindow.h"
+#include "tests/viewer_ui/WrittenFiles.h"
 #include "viewer/core/StartFile.h"
 #include "viewer/window/DialogUser.h"
 #include "viewer/window/Viewer.h"
@@ -41,39 +43,11 @@
 
 namespace {
 
-const QColor kCard1(220, 30, 30);
-const QColor kCard2(30, 160, 60);
-
 // A spread fragment as a generator writes it.
-const QString kSpread =
+const QString kSpreadWithNames =
     QStringLiteral("<br>Tarotkaarten / Legging: 5-3-2024 / 9:7:3<br>\r\n<br>\r\n"
                    "&nbsp<img src=\"tar/taro1/01.jpg\">&nbsp<img src=\"tar/taro1/02.jpg\"><br>\r\n"
                    "<br>\r\n 1) De Magier - 2) De Hogepriesteres<br>\r\n");
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QVERIFY(WriteBytes(name, bytes));
-}
-
-void WritePicture(const QString& name, const QColor& colour) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QImage picture(60, 100, QImage::Format_RGB32);
-    picture.fill(colour);
-    QVERIFY(picture.save(name, "JPG", 100));
-}
-
-bool Near(const QColor& a, const QColor& b, int tolerance = 40) {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-// How many pixels of the picture have about the colour.
-int CountNear(const QImage& picture, const QColor& colour, int tolerance = 40) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            count += Near(picture.pixelColor(x, y), colour, tolerance) ? 1 : 0;
-    return count;
-}
 
 // A folder with the first tarot set's cards 1 and 2, to which documents name their pictures.
 struct TSpreadFolder {
@@ -217,34 +191,34 @@ void TestViewerWindow::controlsStandWhereTheyBelong() {
 void TestViewerWindow::pasteRendersThePicturesOfASpread() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.StartWithPasted(kSpread));
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
     QCOMPARE(window.Form->windowTitle(), QStringLiteral("HTML Viewer: LeNormand, Tarot & Speelkaarten"));
     // Each card is 60 x 100 pixels; most of it must show.
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
-    QVERIFY(CountNear(window.DisplayPicture(), kCard2) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
+    QVERIFY(CountNear(window.DisplayPicture(), kCard2, 40) > 5000);
 
     // Another picture set that the folder lacks: the pictures go.
     window.Click("btTar3");
     QVERIFY(window.WaitRendered());
     QVERIFY(window.Form->Document().ShownText().contains("tar/taro3/01.jpg"));
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) < 100);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) < 100);
 }
 
 void TestViewerWindow::colourButtonChangesThePageBackground() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.StartWithPasted(kSpread));
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
     const QPoint empty(window.Form->Display().width() - 40, window.Form->Display().height() - 20);
-    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xFF, 0xFB, 0xF0), 3));
+    QTRY_VERIFY(NearColour(window.DisplayPicture().pixelColor(empty), QColor(0xFF, 0xFB, 0xF0), 3));
 
     window.Click("btKleur8");
     QVERIFY(window.WaitRendered());
     QVERIFY(window.Form->Document().ShownText().startsWith("<!DOCTYPE"));
-    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0, 0, 0), 3));
+    QTRY_VERIFY(NearColour(window.DisplayPicture().pixelColor(empty), QColor(0, 0, 0), 3));
 
     window.Click("btKleur5");
     QVERIFY(window.WaitRendered());
-    QTRY_VERIFY(Near(window.DisplayPicture().pixelColor(empty), QColor(0xD7, 0xEB, 0xFF), 3));
+    QTRY_VERIFY(NearColour(window.DisplayPicture().pixelColor(empty), QColor(0xD7, 0xEB, 0xFF), 3));
     QCOMPARE(window.Form->Display().page()->backgroundColor(), QColor(0xD7, 0xEB, 0xFF));
 }
 
@@ -281,7 +255,7 @@ void TestViewerWindow::ctrlVPastesInTheDisplayOnly() {
 void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTemporaryDir folder;
     TWindow window(folder.path());
-    QVERIFY(window.StartWithPasted(kSpread));
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
     const QString shown = window.Form->Display().Text();
     QImage picture(20, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -291,7 +265,7 @@ void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
     QTest::keyClick(display.focusProxy() ? display.focusProxy() : &display, Qt::Key_V, Qt::ControlModifier);
     const QString noText = QStringLiteral("Er staat geen tekst op het klembord.");
     QCOMPARE(window.User.Messages, QStringList({noText, noText}));
-    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(window.Form->Document().OriginalText(), kSpreadWithNames);
     QCOMPARE(window.Form->Display().Text(), shown);
     QCOMPARE(window.Form->Document().ShownText(), shown);
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
@@ -299,16 +273,16 @@ void TestViewerWindow::pasteOfAPictureOnlyClipboardChangesNothing() {
 
 void TestViewerStart::commandLineFileOpens() {
     TSpreadFolder folder;
-    WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("spread.htm"), kSpreadWithNames.toLatin1());
     QTemporaryDir elsewhere;
     TWindow window(elsewhere.path(), folder.Dir.filePath("spread.htm"));
     QVERIFY(window.Start());
     QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("spread.htm"));
-    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
-    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    QCOMPARE(window.Form->Document().OriginalText(), kSpreadWithNames);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpreadWithNames);
     // Its pictures come from the file's folder, not from the working folder.
     QCOMPARE(window.Form->Display().BaseFolder(), folder.Path());
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 }
 
 void TestViewerStart::commandLineFileOpensByTheBytesOfItsName_data() {
@@ -326,7 +300,7 @@ void TestViewerStart::commandLineFileOpensByTheBytesOfItsName() {
     const std::shared_ptr<void> removal(nullptr, [folderBytes](void*) { RemoveTree(folderBytes); });
     const int descriptor = ::open((folderBytes + "/\xFF.htm").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     QVERIFY(descriptor >= 0);
-    const QByteArray spread = kSpread.toLatin1();
+    const QByteArray spread = kSpreadWithNames.toLatin1();
     QCOMPARE(::write(descriptor, spread.constData(), size_t(spread.size())), ssize_t(spread.size()));
     ::close(descriptor);
     const TStartFile start = StartFileOf(folderBytes + "/\xFF.htm");
@@ -339,8 +313,8 @@ void TestViewerStart::commandLineFileOpensByTheBytesOfItsName() {
     QVERIFY(window.Start());
     QVERIFY(window.User.Errors.isEmpty());
     QCOMPARE(window.Form->windowTitle(), QFile::decodeName(folderBytes) + QStringLiteral("/\uFFFD.htm"));
-    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QCOMPARE(window.Form->Document().OriginalText(), kSpreadWithNames);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 }
 
 void TestViewerStart::helpFileShowsAtStartAndIsRenamedOnNo() {
@@ -358,10 +332,10 @@ void TestViewerStart::helpFileShowsAtStartAndIsRenamedOnNo() {
 void TestViewerWindow::savedPictureHasTheSizeAndShowsThePage() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.StartWithPasted(kSpread));
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
     window.Click("btKleur9");
     QVERIFY(window.WaitRendered());
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 
     QTemporaryDir out;
     window.User.PictureNames = {out.filePath("page.bmp"), out.filePath("page.png")};
@@ -374,7 +348,7 @@ void TestViewerWindow::savedPictureHasTheSizeAndShowsThePage() {
         QCOMPARE(picture.size(), QSize(906, 797));
         // The page: its sepia background and the cards, shifted by the cut of 80 and 45 pixels.
         QVERIFY(CountNear(picture, QColor(0xBB, 0x9F, 0x82), 3) > 100000);
-        QVERIFY(CountNear(picture, kCard1) > 5000);
+        QVERIFY(CountNear(picture, kCard1, 40) > 5000);
     }
     window.Click("btBitmap");
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
@@ -391,14 +365,14 @@ void TestViewerWindow::bmpClipLeavesTheScrollBarOut() {
     QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
     // The display's right edge in the picture: 84 - 80 + its width; the scroll bar stands left of it.
     const int edge = 84 - 80 + window.Form->Display().width() - 6;
-    QTRY_VERIFY(!Near(window.Form->CapturePage().pixelColor(edge, 300), QColor(0, 0, 0), 3));
+    QTRY_VERIFY(!NearColour(window.Form->CapturePage().pixelColor(edge, 300), QColor(0, 0, 0), 3));
 
     QSignalSpy copied(window.Form.get(), &TForm1::PictureCopied);
     window.Click("btBmpClip");
     QVERIFY(copied.wait(10000));
     const QImage picture = QGuiApplication::clipboard()->image();
     QCOMPARE(picture.size(), QSize(906, 797));
-    QVERIFY(Near(picture.pixelColor(edge, 300), QColor(0, 0, 0), 3));
+    QVERIFY(NearColour(picture.pixelColor(edge, 300), QColor(0, 0, 0), 3));
     QCOMPARE(window.Form->Display().ScrollBars(), TDisplayView::TScrollBars::Both);
 }
 
@@ -460,7 +434,7 @@ void TestViewerPageBounds::largeDocumentDisplays() {
     QVERIFY(window.WaitRendered());
     QCOMPARE(window.Form->Display().Text(), window.Form->Document().ShownText());
     QCOMPARE(window.Form->Document().OriginalText(), large);
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 }
 
 void TestViewerPageBounds::nothingIsLoadedFromTheNetwork_data() {
@@ -528,7 +502,7 @@ void TestViewerStart::companionsStartFromTheProgramFolder() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     TWindow window(working.path(), {}, programs.path(), {programs.filePath("editor")});
-    QVERIFY(window.StartWithPasted(kSpread));
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
     const QString shown = window.Form->Document().ShownText();
     const QString caption = window.Form->windowTitle();
 
@@ -614,8 +588,8 @@ void TestViewerWindow::qtsOwnTextsAreDutch() {
 void TestViewerWindow::noOpenGlDriverIsLoaded() {
     TSpreadFolder folder;
     TWindow window(folder.Path());
-    QVERIFY(window.StartWithPasted(kSpread));
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QVERIFY(window.StartWithPasted(kSpreadWithNames));
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QString loaded = QString::fromLocal8Bit(maps.readAll());
@@ -627,21 +601,21 @@ void TestViewerWindow::noOpenGlDriverIsLoaded() {
 
 void TestViewerStart::startFileIsShownNotTheHelp() {
     TSpreadFolder folder;
-    WriteFile(folder.Dir.filePath("spread.htm"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("spread.htm"), kSpreadWithNames.toLatin1());
     WriteFile(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html"), "<html><body><h1>Hulp</h1></body></html>");
     TWindow window(SetupIn(folder.Path(), StartFileOf(folder.Dir.filePath("spread.htm").toUtf8())));
     QVERIFY(window.Start());
     QVERIFY(window.User.Asked.isEmpty());
-    QVERIFY(window.Form->Display().Text().startsWith(kSpread.left(40)));
+    QVERIFY(window.Form->Display().Text().startsWith(kSpreadWithNames.left(40)));
     QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 
     // The first colour colours the start file.
     window.Click("btKleur5");
     QVERIFY(window.WaitRendered());
     QVERIFY(window.Form->Display().Text().contains(QStringLiteral("tar/taro1/02.jpg")));
     QVERIFY(!window.Form->Display().Text().contains(QStringLiteral("Hulp")));
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard2) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard2, 40) > 5000);
     QTRY_VERIFY(CountNear(window.DisplayPicture(), QColor(0xD7, 0xEB, 0xFF), 3) > 10000);
     QVERIFY(QFile::exists(folder.Dir.filePath("HELP-HTML-RozarOdudiri.html")));
 }
@@ -667,7 +641,7 @@ bool DropFile(QWidget* target, const QString& fileName) {
 
 void TestViewerStart::droppedFileOpensAsOpenHtmlDoes() {
     TSpreadFolder folder;
-    WriteFile(folder.Dir.filePath("spread.HTML"), kSpread.toLatin1());
+    WriteFile(folder.Dir.filePath("spread.HTML"), kSpreadWithNames.toLatin1());
     WriteFile(folder.Dir.filePath("more.txt"), "<p>tekst</p>");
     WriteFile(folder.Dir.filePath("picture.png"), "not a page");
     QTemporaryDir elsewhere;
@@ -680,15 +654,15 @@ void TestViewerStart::droppedFileOpensAsOpenHtmlDoes() {
     QVERIFY(DropFile(onDisplay, folder.Dir.filePath("spread.HTML")));
     QVERIFY(window.WaitRendered());
     QCOMPARE(window.Form->windowTitle(), folder.Dir.filePath("spread.HTML"));
-    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
-    QCOMPARE(QGuiApplication::clipboard()->text(), kSpread);
+    QCOMPARE(window.Form->Document().OriginalText(), kSpreadWithNames);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kSpreadWithNames);
     QCOMPARE(display.BaseFolder(), folder.Path());
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
 
     // Other files are refused and change nothing.
     QVERIFY(!DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("picture.png")));
     QVERIFY(!DropFile(onDisplay, folder.Dir.filePath("picture.png")));
-    QCOMPARE(window.Form->Document().OriginalText(), kSpread);
+    QCOMPARE(window.Form->Document().OriginalText(), kSpreadWithNames);
 
     // On a button.
     QVERIFY(DropFile(window.Control<QWidget>("btKleur1"), folder.Dir.filePath("more.txt")));
@@ -747,7 +721,7 @@ void TestViewerPageBounds::pageShowsOnlyItsOwnFolder() {
     QVERIFY(window.WaitRendered());
     QCOMPARE(window.Form->Document().OriginalText(), page);
     // The inside picture and page show: the folder is the page's.
-    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1) > 5000);
+    QTRY_VERIFY(CountNear(window.DisplayPicture(), kCard1, 40) > 5000);
     QTRY_VERIFY(CountNear(window.DisplayPicture(), insideColour, 3) > 10000);
     // Nothing from outside: no magenta, no letters.
     const QImage shown = window.DisplayPicture();
